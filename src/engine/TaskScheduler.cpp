@@ -1,0 +1,172 @@
+#include "engine/TaskScheduler.h"
+
+#include <atomic>
+#include <cassert>
+
+namespace korvel {
+
+struct TaskScheduler::Entry {
+    Entry(TaskId taskId, std::uint64_t owner, Task started)
+        : id(taskId), ownerId(owner), task(std::move(started)), resumePoint(task._handle)
+    {
+    }
+
+    TaskId id;
+    std::uint64_t ownerId;
+    Task task;
+    std::coroutine_handle<> resumePoint;
+    std::function<bool()> ready;
+    std::uint64_t suspendedInFrame = 0;
+    bool running = false;
+    bool cancelled = false;
+};
+
+namespace {
+// The task being resumed, so that an awaitable can record what it waits for.
+struct CurrentTask {
+    TaskScheduler* scheduler = nullptr;
+    void* entry = nullptr;
+};
+thread_local CurrentTask t_current;
+
+std::atomic<std::uint64_t> s_lastOwnerId { 0 };
+}
+
+TaskOwner::TaskOwner() : _ownerId(++s_lastOwnerId) {}
+
+TaskOwner::~TaskOwner() { CancelTasks(); }
+
+void TaskOwner::CancelTasks()
+{
+    if (!_scheduler.expired() && _schedulerPointer)
+        _schedulerPointer->CancelOwner(*this);
+}
+
+void TaskWait::await_suspend(std::coroutine_handle<> handle) const
+{
+    assert(t_current.entry && "a task can only wait while its scheduler runs it");
+    auto* entry = static_cast<TaskScheduler::Entry*>(t_current.entry);
+    entry->resumePoint = handle;
+    entry->ready = ready;
+}
+
+TaskWait Delay(double seconds)
+{
+    assert(t_current.scheduler);
+    const Clock& clock = t_current.scheduler->GetClock();
+    const double until = clock.Now() + seconds;
+    return TaskWait { [&clock, until] { return clock.Now() >= until; } };
+}
+
+TaskWait NextFrame()
+{
+    return TaskWait { [] { return true; } };
+}
+
+TaskWait Until(std::function<bool()> predicate)
+{
+    return TaskWait { std::move(predicate) };
+}
+
+TaskScheduler::TaskScheduler(const Clock& clock) : _clock(clock) {}
+
+TaskScheduler::~TaskScheduler() = default;
+
+TaskScheduler::TaskId TaskScheduler::Start(TaskOwner& owner, Task task)
+{
+    owner._scheduler = _alive;
+    owner._schedulerPointer = this;
+    const TaskId id = ++_lastId;
+    auto entry = std::make_unique<Entry>(id, owner.OwnerId(), std::move(task));
+    Entry* started = entry.get();
+    _entries.push_back(std::move(entry));
+    Resume(*started);
+    RemoveEnded();
+    return id;
+}
+
+void TaskScheduler::Cancel(TaskId id)
+{
+    for (auto& entry : _entries)
+        if (entry->id == id)
+            entry->cancelled = true;
+    RemoveEnded();
+}
+
+void TaskScheduler::CancelOwner(const TaskOwner& owner)
+{
+    for (auto& entry : _entries)
+        if (entry->ownerId == owner.OwnerId())
+            entry->cancelled = true;
+    RemoveEnded();
+}
+
+bool TaskScheduler::IsRunning(TaskId id) const
+{
+    for (const auto& entry : _entries)
+        if (entry->id == id)
+            return !entry->cancelled && !entry->task.Done();
+    return false;
+}
+
+std::size_t TaskScheduler::RunningCount() const
+{
+    std::size_t count = 0;
+    for (const auto& entry : _entries)
+        count += (!entry->cancelled && !entry->task.Done()) ? 1 : 0;
+    return count;
+}
+
+void TaskScheduler::Step()
+{
+    ++_frame;
+    _stepping = true;
+    const auto count = _entries.size();
+    for (std::size_t i = 0; i < count && i < _entries.size(); ++i) {
+        Entry* entry = _entries[i].get();
+        if (entry->cancelled || entry->task.Done() || entry->suspendedInFrame == _frame)
+            continue;
+        if (entry->ready && !entry->ready())
+            continue;
+        try {
+            Resume(*entry);
+        } catch (...) {
+            _stepping = false;
+            RemoveEnded();
+            throw;
+        }
+    }
+    _stepping = false;
+    RemoveEnded();
+}
+
+void TaskScheduler::Resume(Entry& entry)
+{
+    const auto saved = t_current;
+    t_current = CurrentTask { this, &entry };
+    entry.running = true;
+    entry.ready = nullptr;
+    entry.resumePoint.resume();
+    entry.running = false;
+    entry.suspendedInFrame = _frame;
+    t_current = saved;
+
+    auto& promise = entry.task._handle.promise();
+    if (entry.task.Done() && promise.exception) {
+        auto exception = std::exchange(promise.exception, nullptr);
+        entry.cancelled = true;
+        std::rethrow_exception(exception);
+    }
+}
+
+void TaskScheduler::RemoveEnded()
+{
+    if (_stepping)
+        return; // Step walks the list by index; it removes the ended tasks when it is done
+    // Entries are erased only when not running; a running one is erased after it suspends.
+    std::erase_if(_entries, [](const std::unique_ptr<Entry>& entry) {
+        return !entry->running && (entry->cancelled || entry->task.Done());
+    });
+}
+
+}

@@ -1,0 +1,67 @@
+#include "services/SettingsStore.h"
+
+namespace korvel {
+
+namespace {
+SqlDatabase OpenStore(const std::filesystem::path& folder, std::string_view key)
+{
+    std::filesystem::create_directories(folder);
+    SqlDatabase database(folder / SettingsStore::FILE_NAME, key, SqlDatabase::Mode::Create);
+    // Values keep their own type (integer or text) in an untyped column.
+    database.Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
+    return database;
+}
+}
+
+SettingsStore::SettingsStore(const std::filesystem::path& persistentFolder, std::string_view key)
+    : _database(OpenStore(persistentFolder, key)),
+      _read(_database.Prepare("SELECT value FROM settings WHERE key = ?")),
+      _write(_database.Prepare("INSERT INTO settings (key, value) VALUES (?, ?) "
+                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value"))
+{
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const
+{
+    _read.Bind(1, key);
+    const int value = _read.Step() ? _read.ColumnInt(0) : defaultValue;
+    _read.Reset();
+    return value;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    _read.Bind(1, key);
+    std::string value = _read.Step() ? _read.ColumnText(0) : std::string(defaultValue);
+    _read.Reset();
+    return value;
+}
+
+bool SettingsStore::GetBool(std::string_view key, bool defaultValue) const
+{
+    return GetInt(key, defaultValue ? 1 : 0) != 0;
+}
+
+bool SettingsStore::Has(std::string_view key) const
+{
+    _read.Bind(1, key);
+    const bool found = _read.Step();
+    _read.Reset();
+    return found;
+}
+
+void SettingsStore::SetInt(std::string_view key, int value)
+{
+    _write.Bind(1, key).Bind(2, value);
+    _write.Run();
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value)
+{
+    _write.Bind(1, key).Bind(2, value);
+    _write.Run();
+}
+
+void SettingsStore::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+
+}
