@@ -1,0 +1,639 @@
+#include "data/DatabaseManager.h"
+#include "data/SettingsKeys.h"
+#include "engine/Log.h"
+#include "services/SqlError.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace korvel {
+
+DatabaseManager* DatabaseManager::_instance = nullptr;
+GameEvent DatabaseManager::DatabaseLoadingDone;
+
+namespace {
+// Content tables of info23.db and the save tables of saved23.db, checked before anything is
+// read so that a missing table stops the start-up with its name.
+constexpr const char* INFO_TABLES[] = { "PlayerQuality", "storePacks", "Nations", "Leagues", "Clubs", "Positions",
+                                        "formations", "presavedsquads", "Achievements", "Sbc", "SbcInfo" };
+constexpr const char* SAVED_TABLES[] = { "savedPlayers", "savedStorePacks", "savedPacks", "playerWishlist", "savedSquads",
+                                         "savedDraft", "savedSbc", "dailyMatches", "savedAchievements" };
+
+std::string CardKey(const std::string& id, const std::string& classId)
+{
+    // A separator that no id contains, so ("a:b", "c") and ("a", "b:c") stay apart.
+    return id + '\x1f' + classId;
+}
+
+// The order of the day's selections: a key per item from the seeded generator, ascending,
+// input order kept among equal keys.
+template <typename T>
+std::vector<T*> SortByDrawnKeys(const std::vector<T*>& items, Random& rnd)
+{
+    std::vector<std::pair<int, T*>> keyed;
+    keyed.reserve(items.size());
+    for (T* item : items)
+        keyed.emplace_back(rnd.NextNonNegative(), item);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<T*> sorted;
+    sorted.reserve(keyed.size());
+    for (auto& [key, item] : keyed)
+        sorted.push_back(item);
+    return sorted;
+}
+
+template <typename T>
+const T* PickSmallestKey(const std::vector<T>& items, Random& rnd)
+{
+    const T* best = nullptr;
+    int bestKey = 0;
+    for (const T& item : items) {
+        const int key = rnd.NextNonNegative();
+        if (!best || key < bestKey) {
+            best = &item;
+            bestKey = key;
+        }
+    }
+    return best;
+}
+}
+
+DatabaseManager::DatabaseManager(SettingsStore& settings, Folders folders, Random& random, int appVersion, std::string key)
+    : _settings(settings), _folders(std::move(folders)), _random(random), _appVersion(appVersion), _key(std::move(key))
+{
+    _instance = this;
+}
+
+DatabaseManager::~DatabaseManager()
+{
+    if (_instance == this)
+        _instance = nullptr;
+}
+
+void DatabaseManager::OnEnable(GameEvent& onlineDataDownloadDone)
+{
+    _onlineDone = onlineDataDownloadDone.Subscribe([this] { GameManagerDone(); });
+}
+
+void DatabaseManager::OnDisable() { _onlineDone.Reset(); }
+
+void DatabaseManager::GameManagerDone()
+{
+    try {
+        CopyDatabases();
+        OpenDatabases();
+    } catch (const std::exception& error) {
+        _loadError = error.what();
+        Log::Error(std::string("DatabaseManager: cannot start: ") + error.what());
+        return;
+    }
+    _loaded = true;
+    Log::Line("DatabaseManager: Database loading done!");
+    DatabaseLoadingDone.Fire();
+}
+
+void DatabaseManager::CopyDatabases()
+{
+    CopyDatabase(PLAYERS_DB, true);
+    CopyDatabase(INFO_DB, true);
+    CopyDatabase(SAVED_DB, false);
+    CopyCards();
+    if (GetWholeNumber(_settings, SettingsKeys::LAST_DB_UPDATE) < _appVersion)
+        Set(_settings, SettingsKeys::LAST_DB_UPDATE, std::to_string(_appVersion));
+}
+
+void DatabaseManager::CopyDatabase(const std::string& name, bool update)
+{
+    if (_folders.Persistent.Exists(name)) {
+        if (!update)
+            return; // the save database is never overwritten
+        if (GetWholeNumber(_settings, SettingsKeys::LAST_DB_UPDATE) >= _appVersion)
+            return;
+    }
+    const auto source = _folders.Package.PathOf(name);
+    if (!std::filesystem::exists(source))
+        throw SqlError(name + ": the packaged file is missing from " + _folders.Package.Root().string());
+    _folders.Persistent.CopyFrom(source, name);
+    Log::Line("Copied to: " + _folders.Persistent.PathOf(name).string());
+}
+
+void DatabaseManager::CopyDatabase(const std::string& name, const std::vector<std::uint8_t>& data)
+{
+    _folders.Persistent.WriteBytes(name, data);
+}
+
+void DatabaseManager::CopyCards()
+{
+    _folders.Persistent.CreateFolder("Cards");
+    for (const auto& file : _folders.Package.ListFiles("Cards", ".png")) {
+        const std::string relative = "Cards/" + file;
+        if (_folders.Persistent.Exists(relative))
+            continue; // downloaded or earlier copies are never overwritten
+        _folders.Persistent.CopyFrom(_folders.Package.PathOf(relative), relative);
+    }
+}
+
+SqlDatabase DatabaseManager::OpenDatabase(const std::string& name) const
+{
+    return SqlDatabase(_folders.Persistent.PathOf(name), _key, SqlDatabase::Mode::ReadWrite);
+}
+
+void DatabaseManager::OpenDatabases()
+{
+    _connectionPlayers.emplace(OpenDatabase(PLAYERS_DB));
+    _connectionInfo.emplace(OpenDatabase(INFO_DB));
+    _connectionSaved.emplace(OpenDatabase(SAVED_DB));
+    for (const char* table : INFO_TABLES)
+        if (!_connectionInfo->HasTable(table))
+            throw SqlError(std::string(INFO_DB) + ": table " + table + " is missing");
+    for (const char* table : SAVED_TABLES)
+        if (!_connectionSaved->HasTable(table))
+            throw SqlError(std::string(SAVED_DB) + ": table " + table + " is missing");
+
+    const int seed = Get(_settings, SettingsKeys::SEED);
+    _rnd.emplace(static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)));
+    const int lastSeed = Get(_settings, SettingsKeys::LAST_SEED);
+    if (lastSeed != 0 && lastSeed != seed) {
+        ResetPromoPacks();
+        ResetDailyMatches();
+    }
+    Set(_settings, SettingsKeys::LAST_SEED, seed);
+    SetAllData();
+}
+
+template <typename Record>
+std::vector<Record> DatabaseManager::ReadTable(const SqlDatabase& database, const std::string& table) const
+{
+    auto statement = database.Prepare("SELECT * FROM " + QuoteIdentifier(table));
+    return Record::Mapping().ReadAll(statement);
+}
+
+void DatabaseManager::SetAllData()
+{
+    GetCards();
+    SetAllQualities();
+    SetAllPlayers();
+    SetSavedPacks();
+    SetStorePacks();
+    SetSavedStorePacks();
+    SetNationsLeaguesClubsPositions();
+    SetSavedPlayers();
+    SetPlayerQualitiesNumbers();
+    SetPlayerNationsNumbers();
+    SetPlayerClubsNumbers();
+    SetSquadFormations();
+    SetSavedDraft();
+    SetPreSavedSquads();
+    SetDailyMatches();
+    SetAllAchievements();
+    SetAllSavedAchievements();
+    SetAllSbc();
+    SetSavedSquads();
+}
+
+void DatabaseManager::GetCards()
+{
+    _cards.clear();
+    for (const auto& file : _folders.Persistent.ListFiles("Cards", ".png")) {
+        const auto key = file.substr(0, file.find('.'));
+        if (!_cards.emplace(key, _folders.Persistent.PathOf("Cards/" + file)).second)
+            Log::Error("ERROR: two card images give the key " + key + "; keeping the first");
+    }
+}
+
+void DatabaseManager::SetAllQualities() { _allQualities = ReadTable<PlayerQuality>(*_connectionInfo, "PlayerQuality"); }
+
+void DatabaseManager::SetAllPlayers()
+{
+    // One union of every quality table: rows identical in every column come out once.
+    std::string query;
+    for (const auto& quality : _allQualities) {
+        if (!_connectionPlayers->HasTable(quality.Id))
+            throw SqlError(std::string(PLAYERS_DB) + ": table " + quality.Id + " is missing");
+        if (!query.empty())
+            query += " UNION ";
+        query += "SELECT * FROM " + QuoteIdentifier(quality.Id);
+    }
+    _allPlayers.clear();
+    if (!query.empty()) {
+        auto statement = _connectionPlayers->Prepare(query);
+        _allPlayers = Player::Mapping().ReadAll(statement);
+    }
+
+    _playersByKey.clear();
+    _playersByKey.reserve(_allPlayers.size());
+    _newPlayers.clear();
+    std::vector<Player*> eligible;
+    for (auto& card : _allPlayers) {
+        _playersByKey.emplace(CardKey(card.Id, card.ClassId), &card);
+        if (card.IsNew == "1")
+            _newPlayers.push_back(&card);
+        if (card.Rating <= TRANSFER_MAX_RATING)
+            eligible.push_back(&card);
+    }
+    _transferPlayers = SortByDrawnKeys(eligible, *_rnd);
+    if (_transferPlayers.size() > TRANSFER_LIST_SIZE)
+        _transferPlayers.resize(TRANSFER_LIST_SIZE);
+    _packDraw = std::make_unique<PackDraw>(_allQualities, _allPlayers, _random);
+}
+
+void DatabaseManager::SetSavedPacks() { _savedPacks = ReadTable<SavedPack>(*_connectionSaved, "savedPacks"); }
+
+void DatabaseManager::SetStorePacks()
+{
+    _storePacks = ReadTable<StorePack>(*_connectionInfo, "storePacks");
+    std::vector<StorePack*> candidates;
+    for (auto& pack : _storePacks)
+        if (pack.IsPromo == "1" && pack.Cost > 0)
+            candidates.push_back(&pack);
+    _promoPacks = SortByDrawnKeys(candidates, *_rnd);
+    if (_promoPacks.size() > PROMO_PACK_COUNT)
+        _promoPacks.resize(PROMO_PACK_COUNT);
+}
+
+void DatabaseManager::SetSavedStorePacks()
+{
+    _savedStorePacks = ReadTable<SavedStorePackInfo>(*_connectionSaved, "savedStorePacks");
+    std::unordered_map<std::string, StorePack*> packsById;
+    packsById.reserve(_storePacks.size());
+    for (auto& pack : _storePacks)
+        packsById.emplace(pack.Id, &pack);
+    for (const auto& row : _savedStorePacks) {
+        const auto found = packsById.find(row.Id);
+        if (found == packsById.end()) {
+            Log::Error("ERROR: Pack with id: " + row.Id + " not found!");
+            continue;
+        }
+        found->second->Count = row.Count;
+        found->second->BoughtCount = row.BoughtCount;
+    }
+}
+
+void DatabaseManager::SetNationsLeaguesClubsPositions()
+{
+    _nations = ReadTable<Nation>(*_connectionInfo, "Nations");
+    _leagues = ReadTable<League>(*_connectionInfo, "Leagues");
+    _clubs = ReadTable<Club>(*_connectionInfo, "Clubs");
+    _positions = ReadTable<Position>(*_connectionInfo, "Positions");
+}
+
+void DatabaseManager::SetSavedPlayers()
+{
+    std::unordered_map<std::string, int> counts;
+    auto statement = _connectionSaved->Prepare("SELECT * FROM savedPlayers");
+    SavedPlayerInfo::Mapping().ReadEach(statement, [&counts](SavedPlayerInfo&& row) {
+        counts.emplace(CardKey(row.Id, row.ClassId), row.Count); // the first row wins
+    });
+    for (auto& card : _allPlayers) {
+        const auto found = counts.find(CardKey(card.Id, card.ClassId));
+        card.SavedCount = found == counts.end() ? 0 : found->second;
+    }
+}
+
+namespace {
+template <typename Record>
+void CountCards(std::vector<Record>& records, const std::vector<Player>& cards, std::string Player::*field)
+{
+    std::unordered_map<std::string, std::pair<int, int>> counts;
+    for (const auto& card : cards) {
+        auto& count = counts[card.*field];
+        ++count.first;
+        if (card.SavedCount > 0)
+            ++count.second;
+    }
+    for (auto& record : records) {
+        const auto found = counts.find(record.Id);
+        record.AllPlayerNum = found == counts.end() ? 0 : found->second.first;
+        record.SavedPlayerNum = found == counts.end() ? 0 : found->second.second;
+    }
+}
+}
+
+void DatabaseManager::SetPlayerQualitiesNumbers() { CountCards(_allQualities, _allPlayers, &Player::ClassId); }
+void DatabaseManager::SetPlayerNationsNumbers() { CountCards(_nations, _allPlayers, &Player::Nation); }
+void DatabaseManager::SetPlayerClubsNumbers() { CountCards(_clubs, _allPlayers, &Player::Club); }
+
+void DatabaseManager::SetSquadFormations() { _squadFormations = ReadTable<Formation>(*_connectionInfo, "formations"); }
+
+void DatabaseManager::SetSavedDraft()
+{
+    _savedDraft = ReadTable<Draft>(*_connectionSaved, "savedDraft");
+    for (auto& draft : _savedDraft)
+        draft.SetPlayers([this](const std::string& key) { return SelectSinglePlayer(key); });
+}
+
+void DatabaseManager::SetPreSavedSquads()
+{
+    _preSavedSquads = ReadTable<Squad>(*_connectionInfo, "presavedsquads");
+    for (auto& squad : _preSavedSquads)
+        squad.SetPlayers([this](const std::string& key) { return SelectSinglePlayer(key); });
+
+    // Today's opponents: easy below 182, middle 182 to 185, hard above 185.
+    _matchPreSavedSquads.clear();
+    const std::pair<int, int> bands[] = { { 0, 181 }, { 182, 185 }, { 186, 200 } };
+    for (const auto& [low, high] : bands) {
+        std::vector<Squad> band;
+        std::vector<Squad*> members;
+        for (auto& squad : _preSavedSquads)
+            if ((squad.Overall >= low || low == 0) && (squad.Overall <= high || high == 200))
+                members.push_back(&squad);
+        Squad* chosen = nullptr;
+        int bestKey = 0;
+        for (Squad* squad : members) {
+            const int key = _rnd->NextNonNegative();
+            if (!chosen || key < bestKey) {
+                chosen = squad;
+                bestKey = key;
+            }
+        }
+        if (!chosen)
+            Log::Error("ERROR: no prepared squad with an Overall from " + std::to_string(low) + " to " + std::to_string(high));
+        _matchPreSavedSquads.push_back(chosen);
+    }
+    SetChallengeSquadRewards();
+}
+
+void DatabaseManager::SetChallengeSquadRewards()
+{
+    _matchPreSavedSquadsRewards.clear();
+    _matchPreSavedSquadsRewards.push_back(EasyPreSavedSquadRewards());
+    _matchPreSavedSquadsRewards.push_back(MidPreSavedSquadRewards());
+    _matchPreSavedSquadsRewards.push_back(HardPreSavedSquadRewards());
+}
+
+std::string DatabaseManager::BandReward(const std::vector<const char*>& packs, int minCount, int maxCount,
+                                        const std::vector<const char*>& coins)
+{
+    const char* pack = *PickSmallestKey(packs, *_rnd);
+    const int count = _rnd->Range(minCount, maxCount);
+    const char* coin = *PickSmallestKey(coins, *_rnd);
+    return std::string(pack) + ":" + std::to_string(count) + "/" + coin;
+}
+
+std::string DatabaseManager::EasyPreSavedSquadRewards()
+{
+    return BandReward({ "pa#2", "pa#3", "pa#6" }, 1, 3, { "co#5000", "co#20000", "co#10000" });
+}
+
+std::string DatabaseManager::MidPreSavedSquadRewards()
+{
+    return BandReward({ "pa#4", "pa#8", "pa#9" }, 1, 2, { "co#12500", "co#35000", "co#40000" });
+}
+
+std::string DatabaseManager::HardPreSavedSquadRewards()
+{
+    return BandReward({ "pa#5", "pa#20", "pa#10" }, 1, 2, { "co#50000", "co#55000", "co#60000" });
+}
+
+void DatabaseManager::SetDailyMatches() { _dailyMatches = ReadTable<DailyMatch>(*_connectionSaved, "dailyMatches"); }
+
+void DatabaseManager::InsertIntoDailyMatch(const std::string& id)
+{
+    _connectionSaved->Execute("INSERT INTO dailyMatches (Id) VALUES (?)", id);
+    SetDailyMatches();
+}
+
+void DatabaseManager::ResetDailyMatches() { _connectionSaved->Execute("DELETE FROM dailyMatches"); }
+
+void DatabaseManager::SetAllAchievements() { _allAchievements = ReadTable<Achievement>(*_connectionInfo, "Achievements"); }
+
+void DatabaseManager::SetAllSavedAchievements()
+{
+    _allSavedAchievements = ReadTable<SavedAchievement>(*_connectionSaved, "savedAchievements");
+}
+
+const SavedAchievement* DatabaseManager::GetSavedAchievement(const Achievement& achievement) const
+{
+    for (const auto& saved : _allSavedAchievements)
+        if (saved.Id == achievement.Id)
+            return &saved;
+    return nullptr;
+}
+
+void DatabaseManager::InsertSavedAchievement(const Achievement& achievement)
+{
+    _connectionSaved->Execute("INSERT INTO savedAchievements (Id) VALUES (?)", achievement.Id);
+    SetAllSavedAchievements();
+}
+
+void DatabaseManager::SetAllSbc()
+{
+    _allSbc = ReadTable<Sbc>(*_connectionInfo, "Sbc");
+    _allSbcInfo = ReadTable<SbcInfo>(*_connectionInfo, "SbcInfo");
+    _savedSbcs = ReadTable<SavedSbc>(*_connectionSaved, "savedSbc");
+    for (auto& sbc : _allSbc)
+        sbc.Completed = std::any_of(_savedSbcs.begin(), _savedSbcs.end(), [&](const SavedSbc& s) { return s.Id == sbc.Id; });
+}
+
+void DatabaseManager::SetSavedSquads()
+{
+    _savedSquads = ReadTable<Squad>(*_connectionSaved, "savedSquads");
+    for (auto& squad : _savedSquads)
+        squad.SetPlayers([this](const std::string& key) { return SelectSinglePlayer(key); });
+}
+
+Player* DatabaseManager::SelectSinglePlayer(const std::string& playerId)
+{
+    const auto colon = playerId.find(':');
+    if (playerId.empty() || colon == std::string::npos)
+        return nullptr;
+    const auto found = _playersByKey.find(CardKey(playerId.substr(0, colon), playerId.substr(colon + 1)));
+    return found == _playersByKey.end() ? nullptr : found->second;
+}
+
+const PlayerQuality* DatabaseManager::GetPlayerQuality(const std::string& playerQualityId) const
+{
+    for (const auto& quality : _allQualities)
+        if (quality.Id == playerQualityId)
+            return &quality;
+    return nullptr;
+}
+
+const Nation& DatabaseManager::GetNation(const std::string& id) const
+{
+    for (const auto& nation : _nations)
+        if (nation.Id == id)
+            return nation;
+    Log::Error("ERROR: Nation " + id + " NOT FOUND");
+    return _nations.at(0);
+}
+
+League DatabaseManager::GetLeague(const std::string& id) const
+{
+    for (const auto& league : _leagues)
+        if (league.Id == id)
+            return league;
+    if (id == "2118") {
+        League icon;
+        icon.Name = "ICON";
+        return icon;
+    }
+    Log::Error("ERROR: LEAGUE " + id + " NOT FOUND");
+    return _leagues.at(0);
+}
+
+Club DatabaseManager::GetClub(const std::string& id) const
+{
+    for (const auto& club : _clubs)
+        if (club.Id == id)
+            return club;
+    if (id == "112658" || id == "114605") {
+        Club special;
+        special.Name = id == "112658" ? "ICON" : "BRIX HERO";
+        return special;
+    }
+    Log::Error("ERROR: CLUB " + id + " NOT FOUND");
+    return _clubs.at(0);
+}
+
+const Formation* DatabaseManager::GetFormation(const std::string& id) const
+{
+    for (const auto& formation : _squadFormations)
+        if (formation.Name == id)
+            return &formation;
+    return _squadFormations.empty() ? nullptr : &_squadFormations.front();
+}
+
+const Squad* DatabaseManager::GetPreSavedSquad(const std::string& squadName) const
+{
+    for (const auto& squad : _preSavedSquads)
+        if (squad.Name == squadName)
+            return &squad;
+    return _preSavedSquads.empty() ? nullptr : &_preSavedSquads.front();
+}
+
+bool DatabaseManager::IsPlayerSaved(const Player& player) const
+{
+    const auto found = _playersByKey.find(CardKey(player.Id, player.ClassId));
+    return found != _playersByKey.end() && found->second->SavedCount > 0;
+}
+
+void DatabaseManager::AddOneCopy(const Player& player)
+{
+    // Decided card by card, so a card twice in one pack gets one row and two copies.
+    _connectionSaved->Execute("UPDATE savedPlayers SET Count = Count + 1 WHERE Id = ? AND ClassId = ?", player.Id,
+                              player.ClassId);
+    if (_connectionSaved->ChangedRows() == 0)
+        _connectionSaved->Execute("INSERT INTO savedPlayers (Id, ClassId, Count) VALUES (?, ?, 1)", player.Id, player.ClassId);
+}
+
+void DatabaseManager::InsertIntoPlayerSave(const Player& player)
+{
+    AddOneCopy(player);
+    SetSavedPlayers();
+}
+
+void DatabaseManager::InsertIntoPlayerSave(const std::vector<Player*>& players)
+{
+    // One transaction for the whole list: a crash never leaves half a pack saved.
+    SqlTransaction transaction(*_connectionSaved);
+    for (const Player* player : players)
+        AddOneCopy(*player);
+    transaction.Commit();
+    SetSavedPlayers();
+}
+
+void DatabaseManager::DeleteSavedPlayer(const Player& player)
+{
+    _connectionSaved->Execute("UPDATE savedPlayers SET Count = Count - 1 WHERE Id = ? AND ClassId = ?", player.Id,
+                              player.ClassId);
+    SetSavedPlayers();
+}
+
+void DatabaseManager::DeleteSavedPlayers(const std::vector<Player*>& players)
+{
+    SqlTransaction transaction(*_connectionSaved);
+    for (const Player* player : players)
+        _connectionSaved->Execute("UPDATE savedPlayers SET Count = 1 WHERE Id = ? AND ClassId = ?", player->Id,
+                                  player->ClassId);
+    transaction.Commit();
+    SetSavedPlayers();
+}
+
+StorePack* DatabaseManager::SelectStorePack(const std::string& id)
+{
+    for (auto& pack : _storePacks)
+        if (pack.Id == id)
+            return &pack;
+    Log::Error("ERROR: Pack with id: " + id + " not found!");
+    return nullptr;
+}
+
+bool DatabaseManager::IsStorePackSaved(const StorePack& pack) const
+{
+    return std::any_of(_savedStorePacks.begin(), _savedStorePacks.end(),
+                       [&](const SavedStorePackInfo& row) { return row.Id == pack.Id; });
+}
+
+void DatabaseManager::InsertOrUpdateSavedStorePack(const StorePack& pack, int count)
+{
+    const bool promo = pack.IsPromo == "1";
+    if (IsStorePackSaved(pack)) {
+        _connectionSaved->Execute("UPDATE savedStorePacks SET Count = Count + ?, BoughtCount = BoughtCount + ? WHERE Id = ?",
+                                  count, promo ? count : 0, pack.Id);
+    } else {
+        _connectionSaved->Execute("INSERT INTO savedStorePacks (Id, IsPromo, Count, BoughtCount) VALUES (?, ?, ?, ?)", pack.Id,
+                                  promo ? 1 : 0, count, count);
+    }
+    SetSavedStorePacks();
+}
+
+void DatabaseManager::InsertOrUpdateSavedStorePack(const std::string& pack, int count)
+{
+    if (const StorePack* found = SelectStorePack(pack))
+        InsertOrUpdateSavedStorePack(*found, count);
+}
+
+void DatabaseManager::RemoveMySavedPack(const std::string& packId)
+{
+    _connectionSaved->Execute("UPDATE savedStorePacks SET Count = Count - 1 WHERE Id = ?", packId);
+    SetSavedStorePacks();
+}
+
+int DatabaseManager::SingleSavedStorePackBoughtCount(const StorePack& pack) const
+{
+    for (const auto& storePack : _storePacks)
+        if (storePack.Id == pack.Id)
+            return storePack.BoughtCount;
+    return 0;
+}
+
+void DatabaseManager::ResetPromoPacks()
+{
+    _connectionSaved->Execute("UPDATE savedStorePacks SET BoughtCount = 0");
+    if (!_storePacks.empty())
+        SetSavedStorePacks();
+}
+
+bool DatabaseManager::IsCardDownloaded(const std::string& cardName) const
+{
+    return FileStorage::IsPlainFileName(cardName) && _folders.Persistent.Exists("Cards/" + cardName + ".png");
+}
+
+void DatabaseManager::CopyCard(const std::string& cardName, const std::vector<std::uint8_t>& cardData)
+{
+    if (!FileStorage::IsPlainFileName(cardName))
+        throw std::invalid_argument("not a plain card image name: " + cardName);
+    _folders.Persistent.WriteBytes("Cards/" + cardName + ".png", cardData);
+}
+
+std::filesystem::path DatabaseManager::FacePath(const std::string& faceId) const
+{
+    return _folders.Persistent.PathOf("Faces/" + faceId.substr(0, faceId.find('.')) + ".png");
+}
+
+bool DatabaseManager::IsFaceDownloaded(const std::string& faceId) const
+{
+    const auto face = faceId.substr(0, faceId.find('.'));
+    return FileStorage::IsPlainFileName(face) && _folders.Persistent.Exists("Faces/" + face + ".png");
+}
+
+void DatabaseManager::CopyPlayerFace(const std::string& faceId, const std::vector<std::uint8_t>& faceData)
+{
+    const auto face = faceId.substr(0, faceId.find('.'));
+    if (!FileStorage::IsPlainFileName(face))
+        throw std::invalid_argument("not a plain face name: " + faceId);
+    _folders.Persistent.WriteBytes("Faces/" + face + ".png", faceData);
+}
+
+}

@@ -1,0 +1,250 @@
+#pragma once
+#include "data/Achievement.h"
+#include "data/Club.h"
+#include "data/Draft.h"
+#include "data/Formation.h"
+#include "data/League.h"
+#include "data/Nation.h"
+#include "data/PackDraw.h"
+#include "data/Player.h"
+#include "data/PlayerQuality.h"
+#include "data/Position.h"
+#include "data/SavedId.h"
+#include "data/SavedPack.h"
+#include "data/SavedPlayerInfo.h"
+#include "data/SavedStorePackInfo.h"
+#include "data/Sbc.h"
+#include "data/SbcInfo.h"
+#include "data/Squad.h"
+#include "data/StorePack.h"
+#include "engine/Event.h"
+#include "engine/Random.h"
+#include "services/FileStorage.h"
+#include "services/SettingsStore.h"
+#include "services/SqlDatabase.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace korvel {
+
+// Owns the three database connections, every in-memory catalogue and the day's seeded
+// generator. Content records are loaded once and shared by reference; the owned counts on
+// them are rewritten in place after every change to the save database.
+class DatabaseManager {
+public:
+    using GameEvent = korvel::GameEvent;
+
+    static constexpr const char* PLAYERS_DB = "players23.db";
+    static constexpr const char* INFO_DB = "info23.db";
+    static constexpr const char* SAVED_DB = "saved23.db";
+    static constexpr std::size_t TRANSFER_LIST_SIZE = 250;
+    static constexpr int TRANSFER_MAX_RATING = 90;
+    static constexpr std::size_t PROMO_PACK_COUNT = 4;
+
+    struct Folders {
+        FileStorage Package;    // the packaged databases and Cards/
+        FileStorage Persistent; // working copies, Cards/, Faces/
+    };
+
+    // `random` is the unseeded source (pack contents); the seeded Rnd is made at opening.
+    DatabaseManager(SettingsStore& settings, Folders folders, Random& random, int appVersion, std::string key);
+    ~DatabaseManager();
+    DatabaseManager(const DatabaseManager&) = delete;
+    DatabaseManager& operator=(const DatabaseManager&) = delete;
+
+    static DatabaseManager* Instance() { return _instance; }
+
+    // Fired when every table is loaded.
+    static GameEvent DatabaseLoadingDone;
+
+    // Subscribes the database stage to the end of the online stage.
+    void OnEnable(korvel::GameEvent& onlineDataDownloadDone);
+    void OnDisable();
+
+    // The database stage: copy, open, load; then DatabaseLoadingDone. A database that cannot
+    // be opened or lacks a table stops here with one log line (see LoadError).
+    void GameManagerDone();
+    const std::string& LoadError() const { return _loadError; }
+    bool Loaded() const { return _loaded; }
+
+    // Copying the packaged files into the persistent folder.
+    void CopyDatabases();
+    void CopyDatabase(const std::string& name, bool update);
+    // Writes a downloaded database over the working copy.
+    void CopyDatabase(const std::string& name, const std::vector<std::uint8_t>& data);
+    void CopyCards();
+
+    // Opens the three databases, seeds Rnd, applies the new-day resets and loads everything.
+    void OpenDatabases();
+    void SetAllData();
+
+    // Catalogues.
+    const std::vector<PlayerQuality>& AllQualities() const { return _allQualities; }
+    std::vector<Player>& AllPlayers() { return _allPlayers; }
+    const std::vector<Player*>& NewPlayers() const { return _newPlayers; }
+    const std::vector<Player*>& TransferPlayers() const { return _transferPlayers; }
+    std::vector<StorePack>& StorePacks() { return _storePacks; }
+    const std::vector<StorePack*>& PromoPacks() const { return _promoPacks; }
+    const std::vector<SavedStorePackInfo>& SavedStorePacks() const { return _savedStorePacks; }
+    const std::vector<SavedPack>& SavedPacks() const { return _savedPacks; }
+    std::vector<Nation>& Nations() { return _nations; }
+    std::vector<League>& Leagues() { return _leagues; }
+    std::vector<Club>& Clubs() { return _clubs; }
+    std::vector<Position>& Positions() { return _positions; }
+    // Card background pictures by key (file name up to its first "."): the file to load.
+    const std::map<std::string, std::filesystem::path>& Cards() const { return _cards; }
+    const std::vector<Formation>& SquadFormations() const { return _squadFormations; }
+    const std::vector<Squad>& PreSavedSquads() const { return _preSavedSquads; }
+    const std::vector<Squad*>& MatchPreSavedSquads() const { return _matchPreSavedSquads; }
+    const std::vector<std::string>& MatchPreSavedSquadsRewards() const { return _matchPreSavedSquadsRewards; }
+    const std::vector<Achievement>& AllAchievements() const { return _allAchievements; }
+    const std::vector<SavedAchievement>& AllSavedAchievements() const { return _allSavedAchievements; }
+    std::vector<Sbc>& AllSbc() { return _allSbc; }
+    const std::vector<SbcInfo>& AllSbcInfo() const { return _allSbcInfo; }
+    const std::vector<SavedSbc>& SavedSbcs() const { return _savedSbcs; }
+    std::vector<Squad>& SavedSquads() { return _savedSquads; }
+    std::vector<Draft>& SavedDraft() { return _savedDraft; }
+    const std::vector<DailyMatch>& DailyMatches() const { return _dailyMatches; }
+    Random& Rnd() { return *_rnd; }
+
+    // Lookups.
+    Player* SelectSinglePlayer(const std::string& playerId);
+    const PlayerQuality* GetPlayerQuality(const std::string& playerQualityId) const;
+    const Nation& GetNation(const std::string& id) const;
+    League GetLeague(const std::string& id) const;
+    Club GetClub(const std::string& id) const;
+    const Formation* GetFormation(const std::string& id) const;
+    const Squad* GetPreSavedSquad(const std::string& squadName) const;
+    void SetPlayerQualitiesNumbers();
+    void SetPlayerNationsNumbers();
+    void SetPlayerClubsNumbers();
+
+    // Owned cards.
+    bool IsPlayerSaved(const Player& player) const;
+    void InsertIntoPlayerSave(const Player& player);
+    void InsertIntoPlayerSave(const std::vector<Player*>& players);
+    void DeleteSavedPlayer(const Player& player);
+    void DeleteSavedPlayers(const std::vector<Player*>& players);
+
+    // Owned and bought packs.
+    void InsertOrUpdateSavedStorePack(const StorePack& pack, int count);
+    void InsertOrUpdateSavedStorePack(const std::string& pack, int count);
+    void RemoveMySavedPack(const std::string& packId);
+    int SingleSavedStorePackBoughtCount(const StorePack& pack) const;
+    bool IsStorePackSaved(const StorePack& pack) const;
+    void ResetPromoPacks();
+    StorePack* SelectStorePack(const std::string& id);
+
+    // The draw (unseeded).
+    std::vector<Player*> GetPlayersFromPack(const StorePack& pack) { return _packDraw->GetPlayersFromPack(pack); }
+    const PlayerQuality* GetPackPlayerQuality(const StorePack& pack) { return _packDraw->GetPackPlayerQuality(pack); }
+    Player* SelectRandomSinglePlayer(const PlayerQuality& quality, const std::string& nation, const std::string& league,
+                                     const std::string& position)
+    {
+        return _packDraw->SelectRandomSinglePlayer(quality, nation, league, position);
+    }
+    Player* SelectRandomSinglePlayerOverride(const std::string& quality, int overrideRating)
+    {
+        return _packDraw->SelectRandomSinglePlayerOverride(quality, overrideRating);
+    }
+
+    // Daily matches.
+    void InsertIntoDailyMatch(const std::string& id);
+    void SetDailyMatches();
+    void ResetDailyMatches();
+    std::string EasyPreSavedSquadRewards();
+    std::string MidPreSavedSquadRewards();
+    std::string HardPreSavedSquadRewards();
+
+    // Achievements.
+    const SavedAchievement* GetSavedAchievement(const Achievement& achievement) const;
+    void InsertSavedAchievement(const Achievement& achievement);
+
+    // Picture files in the persistent folder.
+    bool IsCardDownloaded(const std::string& cardName) const;
+    void CopyCard(const std::string& cardName, const std::vector<std::uint8_t>& cardData);
+    bool IsFaceDownloaded(const std::string& faceId) const;
+    void CopyPlayerFace(const std::string& faceId, const std::vector<std::uint8_t>& faceData);
+    // The stored face file for a face id (its text up to the first "." plus ".png").
+    std::filesystem::path FacePath(const std::string& faceId) const;
+    void GetCards();
+
+    const FileStorage& Persistent() const { return _folders.Persistent; }
+    const SqlDatabase& SavedConnection() const { return *_connectionSaved; }
+
+private:
+    SqlDatabase OpenDatabase(const std::string& name) const;
+    template <typename Record>
+    std::vector<Record> ReadTable(const SqlDatabase& database, const std::string& table) const;
+
+    void SetAllQualities();
+    void SetAllPlayers();
+    void SetSavedPacks();
+    void SetStorePacks();
+    void SetSavedStorePacks();
+    void SetNationsLeaguesClubsPositions();
+    void SetSavedPlayers();
+    void SetSquadFormations();
+    void SetSavedDraft();
+    void SetPreSavedSquads();
+    void SetChallengeSquadRewards();
+    void SetAllAchievements();
+    void SetAllSavedAchievements();
+    void SetAllSbc();
+    void SetSavedSquads();
+    void AddOneCopy(const Player& player);
+    std::string BandReward(const std::vector<const char*>& packs, int minCount, int maxCount,
+                           const std::vector<const char*>& coins);
+
+    static DatabaseManager* _instance;
+
+    SettingsStore& _settings;
+    Folders _folders;
+    Random& _random;
+    int _appVersion;
+    std::string _key;
+    Subscription _onlineDone;
+    std::string _loadError;
+    bool _loaded = false;
+
+    std::optional<SqlDatabase> _connectionPlayers;
+    std::optional<SqlDatabase> _connectionInfo;
+    std::optional<SqlDatabase> _connectionSaved;
+    std::optional<Random> _rnd;
+
+    std::vector<PlayerQuality> _allQualities;
+    std::vector<Player> _allPlayers;
+    std::unordered_map<std::string, Player*> _playersByKey;
+    std::vector<Player*> _newPlayers;
+    std::vector<Player*> _transferPlayers;
+    std::vector<StorePack> _storePacks;
+    std::vector<StorePack*> _promoPacks;
+    std::vector<SavedStorePackInfo> _savedStorePacks;
+    std::vector<SavedPack> _savedPacks;
+    std::vector<Nation> _nations;
+    std::vector<League> _leagues;
+    std::vector<Club> _clubs;
+    std::vector<Position> _positions;
+    std::map<std::string, std::filesystem::path> _cards;
+    std::vector<Formation> _squadFormations;
+    std::vector<Squad> _preSavedSquads;
+    std::vector<Squad*> _matchPreSavedSquads;
+    std::vector<std::string> _matchPreSavedSquadsRewards;
+    std::vector<Achievement> _allAchievements;
+    std::vector<SavedAchievement> _allSavedAchievements;
+    std::vector<Sbc> _allSbc;
+    std::vector<SbcInfo> _allSbcInfo;
+    std::vector<SavedSbc> _savedSbcs;
+    std::vector<Squad> _savedSquads;
+    std::vector<Draft> _savedDraft;
+    std::vector<DailyMatch> _dailyMatches;
+    std::unique_ptr<PackDraw> _packDraw;
+};
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "data/Player.h"
+#include "data/PlayerQuality.h"
+#include "data/StorePack.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace korvel {
+
+class Random;
+
+// The draw of a pack's cards, over the loaded catalogues and the unseeded random source.
+// On content that breaks the pack rules it still ends: the attempts are bounded and a slot
+// that cannot be filled by the rules gets the nearest card that can be justified.
+class PackDraw {
+public:
+    // Natural draws tried per card of the pack before the draw relaxes its rules.
+    static constexpr int ATTEMPTS_PER_CARD = 200;
+
+    PackDraw(const std::vector<PlayerQuality>& qualities, std::vector<Player>& players, Random& random);
+
+    std::vector<Player*> GetPlayersFromPack(const StorePack& pack);
+    const PlayerQuality* GetPackPlayerQuality(const StorePack& pack);
+    Player* SelectRandomSinglePlayer(const PlayerQuality& quality, const std::string& nation, const std::string& league,
+                                     const std::string& position);
+    Player* SelectRandomSinglePlayerOverride(const std::string& quality, int overrideRating);
+
+private:
+    const std::vector<Player*>& CardsOf(const std::string& qualityId) const;
+    Player* FillUnfillable(const StorePack& pack, const std::vector<Player*>& drawn);
+    Player* GuaranteeFallback(const std::string& quality, int overrideRating);
+
+    const std::vector<PlayerQuality>& _qualities;
+    std::vector<Player*> _inPacks;
+    std::unordered_map<std::string, std::vector<Player*>> _inPacksByQuality;
+    Random& _random;
+};
+
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include "economy/TopMenuTexts.h"
+#include "engine/Event.h"
+#include "engine/Task.h"
+#include "engine/TaskOwner.h"
+#include "services/SettingsStore.h"
+
+#include <functional>
+#include <string>
+
+namespace korvel {
+
+class DatabaseManager;
+class TaskScheduler;
+
+// Owns the coin balance, the online stage of the start-up and the reward drop.
+class GameManager : public TaskOwner {
+public:
+    using GameEvent = korvel::GameEvent;
+
+    static constexpr int STARTING_COINS = 50000;
+    static constexpr int MIN_FRAME_RATE = 60;
+
+    // Fired once, at the end of the online stage.
+    static GameEvent OnlineDataDownloadDone;
+
+    // The online stage as a task; empty means no content server (nothing is fetched).
+    using OnlineStage = std::function<Task()>;
+
+    GameManager(SettingsStore& settings, DatabaseManager& database);
+    ~GameManager() override;
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    static GameManager* Instance() { return _instance; }
+
+    // Starts the online stage on the scheduler; OnlineDataDownloadDone follows it, never
+    // sooner than one frame later, so every subscriber is in place by then.
+    void Start(TaskScheduler& tasks, OnlineStage onlineStage);
+    Task GetInternetData(OnlineStage onlineStage);
+
+    bool InternetUpdateDone() const { return _internetUpdateDone; }
+    void SetInternetUpdateDone() { _internetUpdateDone = true; }
+
+    int Coins() const { return _coins; }
+    bool HasEnoughCoins(int ammount) const { return _coins >= ammount; }
+    void AddCoins(int ammount);
+    // Does not check the balance: every caller checks first.
+    void RemoveCoins(int ammount);
+    void UpdateCoins();
+    void UpdateClubName();
+    // Gives one reward: "co#N", "pa#id:count" or "pl#id:class"; anything else is ignored.
+    void DropSelectedReward(const std::string& reward);
+
+    // The top menu registers itself here when it exists.
+    void SetTopMenu(TopMenuTexts* topMenu) { _topMenu = topMenu; }
+
+    // The draw rate for a display: its refresh rate, but at least 60 frames per second.
+    static int TargetFrameRate(int displayRefreshRate);
+
+private:
+    static GameManager* _instance;
+
+    SettingsStore& _settings;
+    DatabaseManager& _database;
+    TopMenuTexts* _topMenu = nullptr;
+    int _coins;
+    bool _internetUpdateDone = false;
+};
+
+// The balance as the top menu shows it: "0", or the "0,0" pattern, then the coin icon.
+std::string CoinsText(int coins);
+
+}

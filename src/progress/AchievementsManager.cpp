@@ -1,0 +1,52 @@
+#include "progress/AchievementsManager.h"
+#include "data/DatabaseManager.h"
+#include "engine/Log.h"
+
+#include <vector>
+
+namespace korvel {
+
+AchievementsManager* AchievementsManager::_instance = nullptr;
+
+AchievementsManager::AchievementsManager(SettingsStore& settings, DatabaseManager& database, GameServices* gameServices)
+    : _settings(settings), _database(database), _gameServices(gameServices)
+{
+    _instance = this;
+}
+
+AchievementsManager::~AchievementsManager()
+{
+    if (_instance == this)
+        _instance = nullptr;
+}
+
+int AchievementsManager::GetAchievementCounter(const std::string& category) const { return _settings.GetInt(category, 0); }
+
+void AchievementsManager::SetAchievementCounter(const std::string& category, int incrementValue)
+{
+    int count = GetAchievementCounter(category);
+    count = count <= COUNTER_LIMIT ? count + incrementValue : COUNTER_LIMIT;
+    _settings.SetInt(category, count);
+
+    std::vector<const Achievement*> ofCategory;
+    for (const auto& achievement : _database.AllAchievements())
+        if (achievement.Category == category)
+            ofCategory.push_back(&achievement);
+    if (ofCategory.empty()) {
+        Log::Line("Achievement not found: " + category);
+        return;
+    }
+    std::vector<const Achievement*> reached;
+    for (const auto* achievement : ofCategory)
+        if (achievement->Value <= count && !_database.GetSavedAchievement(*achievement))
+            reached.push_back(achievement);
+    if (reached.empty()) {
+        Log::Line("No new achievements!");
+        return;
+    }
+    if (_gameServices && _gameServices->IsSignedIn())
+        for (const auto* achievement : reached)
+            _gameServices->UnlockAchievement(achievement->Name);
+}
+
+}
