@@ -1,0 +1,20 @@
+#pragma once
+#include "services/HttpRequest.h"
+
+#include <string>
+
+namespace korvel {
+
+// HTTP GET for the game, non-blocking: requests advance only in Poll, which the frame loop
+// calls once per frame, so every reply is seen on the main thread.
+class IHttpClient {
+public:
+    virtual ~IHttpClient() = default;
+
+    // Starts a GET of an http:// or https:// URL. Other schemes end as a connection error.
+    virtual HttpRequest Get(const std::string& url) = 0;
+    // Moves every transfer on and finishes the ones that have ended.
+    virtual void Poll() = 0;
+};
+
+}
