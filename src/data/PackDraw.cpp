@@ -143,6 +143,7 @@ std::vector<Player*> PackDraw::GetPlayersFromPack(const StorePack& pack)
     std::vector<Player*> drawn;
     bool found = false;
     int attemptsLeft = ATTEMPTS_PER_CARD * std::max(count, 1);
+    bool relaxed = false;
     while (static_cast<int>(drawn.size()) < count) {
         Player* card = nullptr;
         if (attemptsLeft > 0) {
@@ -153,6 +154,10 @@ std::vector<Player*> PackDraw::GetPlayersFromPack(const StorePack& pack)
             if (!card || HasName(drawn, card->Name))
                 continue;
         } else {
+            if (!relaxed)
+                Log::Error("ERROR: Pack " + pack.Id + " cannot yield " + std::to_string(count) +
+                           " different names under its filters; filling from the nearest cards");
+            relaxed = true;
             card = FillUnfillable(pack, drawn);
             if (!card)
                 break; // no card in the content at all
@@ -178,8 +183,6 @@ std::vector<Player*> PackDraw::GetPlayersFromPack(const StorePack& pack)
 
 Player* PackDraw::FillUnfillable(const StorePack& pack, const std::vector<Player*>& drawn)
 {
-    Log::Error("ERROR: Pack " + pack.Id + " cannot yield " + std::to_string(pack.PlayerCount) +
-               " different names under its filters; filling from the nearest cards");
     // Relax one rule at a time: first keep the filters and the different names across every
     // quality, then allow a repeated name, then drop the filters.
     auto matches = [&](const Player* card) {

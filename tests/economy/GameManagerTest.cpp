@@ -1,0 +1,129 @@
+#include "data/SettingsKeys.h"
+#include "economy/GameManager.h"
+#include "engine/Log.h"
+#include "engine/TaskScheduler.h"
+#include "engine/VirtualClock.h"
+#include "support/DataWorld.h"
+#include "support/TestContent.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+struct RecordingTopMenu : TopMenuTexts {
+    void SetCoinsText(const std::string& text) override { Coins = text; }
+    void SetClubNameText(const std::string& text) override { ClubName = text; }
+    std::string Coins;
+    std::string ClubName;
+};
+
+class GameManagerTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        _folder = new TempFolder();
+        TestContent content;
+        content.Quality("gold", 3);
+        content.Card({ .Id = "158", .ClassId = "gold" });
+        content.Pack({ .Id = "2" }).Pack({ .Id = "20", .IsPromo = "1", .DailyCount = 3 });
+        _package = new std::filesystem::path(content.Build(_folder->Path()));
+    }
+    static void TearDownTestSuite()
+    {
+        delete _package;
+        delete _folder;
+    }
+    void SetUp() override
+    {
+        _world = std::make_unique<DataWorld>(*_package);
+        _world->Start();
+        _game = std::make_unique<GameManager>(*_world->Settings, *_world->Database);
+        _game->SetTopMenu(&_topMenu);
+    }
+
+    static TempFolder* _folder;
+    static std::filesystem::path* _package;
+    std::unique_ptr<DataWorld> _world;
+    std::unique_ptr<GameManager> _game;
+    RecordingTopMenu _topMenu;
+};
+
+TempFolder* GameManagerTest::_folder = nullptr;
+std::filesystem::path* GameManagerTest::_package = nullptr;
+
+TEST_F(GameManagerTest, NewPlayerStartsWith50000AndBalanceIsStored)
+{
+    EXPECT_EQ(GameManager::Instance(), _game.get());
+    EXPECT_EQ(_game->Coins(), 50000);
+    _game->UpdateCoins();
+    EXPECT_EQ(_topMenu.Coins, "50,000 <sprite=0>");
+    _game->UpdateClubName();
+    EXPECT_EQ(_topMenu.ClubName, "korvel fc");
+
+    _game->RemoveCoins(1234);
+    GameManager reloaded(*_world->Settings, *_world->Database);
+    EXPECT_EQ(reloaded.Coins(), 48766);
+}
+
+TEST_F(GameManagerTest, CoinTextsAndBalanceChecks)
+{
+    struct Case {
+        int coins;
+        const char* text;
+    };
+    for (const Case& c : { Case { 0, "0 <sprite=0>" }, Case { 7, "07 <sprite=0>" }, Case { 2500, "2,500 <sprite=0>" },
+                           Case { 1234567, "1,234,567 <sprite=0>" } })
+        EXPECT_EQ(CoinsText(c.coins), c.text);
+
+    _game->RemoveCoins(_game->Coins() - 5000);
+    EXPECT_TRUE(_game->HasEnoughCoins(5000));
+    EXPECT_FALSE(_game->HasEnoughCoins(5001));
+    _game->RemoveCoins(5000);
+    EXPECT_EQ(_topMenu.Coins, "0 <sprite=0>");
+}
+
+TEST_F(GameManagerTest, RewardsOfEveryKind)
+{
+    auto& db = *_world->Database;
+    _game->DropSelectedReward("co#12500");
+    EXPECT_EQ(_game->Coins(), 62500);
+    _game->DropSelectedReward("pa#20:1");
+    EXPECT_EQ(db.SelectStorePack("20")->Count, 1);
+    EXPECT_EQ(db.SelectStorePack("20")->BoughtCount, 1) << "promo rewards count towards the day's purchases";
+    _game->DropSelectedReward("pl#158:gold");
+    EXPECT_EQ(db.SelectSinglePlayer("158:gold")->SavedCount, 1);
+    _game->DropSelectedReward("xx#1");
+    EXPECT_EQ(_game->Coins(), 62500);
+
+    for (const char* reward : { "co#5000", "pa#2:1" })
+        _game->DropSelectedReward(reward);
+    EXPECT_EQ(_game->Coins(), 67500);
+    EXPECT_EQ(db.SelectStorePack("2")->Count, 1);
+}
+
+TEST_F(GameManagerTest, OnlineStageEndsOneFrameLaterWithItsEvent)
+{
+    VirtualClock clock;
+    TaskScheduler tasks(clock);
+    int done = 0;
+    auto subscription = GameManager::OnlineDataDownloadDone.Subscribe([&] { ++done; });
+    LogCapture log;
+    _game->Start(tasks, nullptr);
+    EXPECT_EQ(done, 0) << "subscribers that come later in the same frame must not miss it";
+    tasks.Step();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(log.Contains("GameManager: Online loading done!"));
+    EXPECT_FALSE(_game->InternetUpdateDone());
+}
+
+TEST(GameManagerFrameRate, AtLeastSixtyAndTheDisplayRateAbove)
+{
+    EXPECT_EQ(GameManager::TargetFrameRate(144), 144);
+    EXPECT_EQ(GameManager::TargetFrameRate(120), 120);
+    EXPECT_EQ(GameManager::TargetFrameRate(60), 60);
+    EXPECT_EQ(GameManager::TargetFrameRate(50), 60);
+}
+
+}
+}
