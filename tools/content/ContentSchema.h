@@ -1,0 +1,30 @@
+#pragma once
+#include "TableSchema.h"
+
+#include <string_view>
+#include <vector>
+
+namespace korvel {
+
+// Every table the game reads, with its exact column names and SQL types, and how the content
+// sources give each column.
+class ContentSchema {
+public:
+    // The columns of every quality table of players23.db; the cards come from players.json.
+    static const TableSchema& Players();
+    // The tables of info23.db, each read from <Name>.json.
+    static const std::vector<TableSchema>& InfoTables();
+    // The tables of saved23.db; their starting rows come from saved.json, keyed by table name.
+    static const std::vector<TableSchema>& SaveTables();
+
+    static const TableSchema& InfoTable(std::string_view name);
+    static const TableSchema& SaveTable(std::string_view name);
+
+    static constexpr const char* PLAYERS_DATABASE = "players23.db";
+    static constexpr const char* INFO_DATABASE = "info23.db";
+    static constexpr const char* SAVE_DATABASE = "saved23.db";
+    static constexpr const char* PLAYERS_SOURCE = "players.json";
+    static constexpr const char* SAVE_SOURCE = "saved.json";
+};
+
+}
