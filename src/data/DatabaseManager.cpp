@@ -1,4 +1,5 @@
 #include "data/DatabaseManager.h"
+#include "data/DatabaseFileCheck.h"
 #include "data/SettingsKeys.h"
 #include "engine/Log.h"
 #include "services/SqlError.h"
@@ -119,7 +120,12 @@ void DatabaseManager::CopyDatabase(const std::string& name, bool update)
 
 void DatabaseManager::CopyDatabase(const std::string& name, const std::vector<std::uint8_t>& data)
 {
-    _folders.Persistent.WriteBytes(name, data);
+    // A download replaces the working copy only once it has proved to be a whole database.
+    std::string why;
+    if (ReplaceDatabaseFile(_folders.Persistent, name, data, why))
+        Log::Line("Copied to: " + _folders.Persistent.PathOf(name).string());
+    else
+        Log::Error("DatabaseManager: kept the working " + name + ", the download was refused: " + why);
 }
 
 void DatabaseManager::CopyCards()

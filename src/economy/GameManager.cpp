@@ -1,4 +1,5 @@
 #include "economy/GameManager.h"
+#include "economy/OnlineSync.h"
 #include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
 #include "engine/Log.h"
@@ -51,19 +52,20 @@ GameManager::~GameManager()
 
 int GameManager::TargetFrameRate(int displayRefreshRate) { return std::max(displayRefreshRate, MIN_FRAME_RATE); }
 
-void GameManager::Start(TaskScheduler& tasks, OnlineStage onlineStage)
+void GameManager::Start(TaskScheduler& tasks, OnlineSync& sync)
 {
-    tasks.Start(*this, GetInternetData(std::move(onlineStage)));
+    _sync = &sync;
+    tasks.Start(*this, GetInternetData(sync));
 }
 
-Task GameManager::GetInternetData(OnlineStage onlineStage)
+Task GameManager::GetInternetData(OnlineSync& sync)
 {
     co_await NextFrame();
-    if (onlineStage)
-        co_await onlineStage();
-    Log::Line("GameManager: Online loading done!");
+    co_await sync.Run();
     OnlineDataDownloadDone.Fire();
 }
+
+bool GameManager::InternetUpdateDone() const { return _sync && _sync->InternetUpdateDone(); }
 
 void GameManager::AddCoins(int ammount)
 {

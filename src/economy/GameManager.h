@@ -5,12 +5,12 @@
 #include "engine/TaskOwner.h"
 #include "services/SettingsStore.h"
 
-#include <functional>
 #include <string>
 
 namespace korvel {
 
 class DatabaseManager;
+class OnlineSync;
 class TaskScheduler;
 
 // Owns the coin balance, the online stage of the start-up and the reward drop.
@@ -24,9 +24,6 @@ public:
     // Fired once, at the end of the online stage.
     static GameEvent OnlineDataDownloadDone;
 
-    // The online stage as a task; empty means no content server (nothing is fetched).
-    using OnlineStage = std::function<Task()>;
-
     GameManager(SettingsStore& settings, DatabaseManager& database);
     ~GameManager() override;
     GameManager(const GameManager&) = delete;
@@ -36,11 +33,11 @@ public:
 
     // Starts the online stage on the scheduler; OnlineDataDownloadDone follows it, never
     // sooner than one frame later, so every subscriber is in place by then.
-    void Start(TaskScheduler& tasks, OnlineStage onlineStage);
-    Task GetInternetData(OnlineStage onlineStage);
+    void Start(TaskScheduler& tasks, OnlineSync& sync);
+    Task GetInternetData(OnlineSync& sync);
 
-    bool InternetUpdateDone() const { return _internetUpdateDone; }
-    void SetInternetUpdateDone() { _internetUpdateDone = true; }
+    // Whether the day's values arrived in this run.
+    bool InternetUpdateDone() const;
 
     int Coins() const { return _coins; }
     bool HasEnoughCoins(int ammount) const { return _coins >= ammount; }
@@ -64,8 +61,8 @@ private:
     SettingsStore& _settings;
     DatabaseManager& _database;
     TopMenuTexts* _topMenu = nullptr;
+    OnlineSync* _sync = nullptr;
     int _coins;
-    bool _internetUpdateDone = false;
 };
 
 // The balance as the top menu shows it: "0", or the "0,0" pattern, then the coin icon.

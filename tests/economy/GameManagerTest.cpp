@@ -1,8 +1,10 @@
 #include "data/SettingsKeys.h"
 #include "economy/GameManager.h"
+#include "economy/OnlineSync.h"
 #include "engine/Log.h"
 #include "engine/TaskScheduler.h"
 #include "engine/VirtualClock.h"
+#include "services/HttpClient.h"
 #include "support/DataWorld.h"
 #include "support/TestContent.h"
 
@@ -109,7 +111,10 @@ TEST_F(GameManagerTest, OnlineStageEndsOneFrameLaterWithItsEvent)
     int done = 0;
     auto subscription = GameManager::OnlineDataDownloadDone.Subscribe([&] { ++done; });
     LogCapture log;
-    _game->Start(tasks, nullptr);
+    HttpClient http;
+    auto store = [](const std::string&, const std::vector<std::uint8_t>&) {};
+    OnlineSync sync(http, *_world->Settings, OnlineSync::NO_SERVER, 57, store, store, [](const std::string&) { return false; });
+    _game->Start(tasks, sync);
     EXPECT_EQ(done, 0) << "subscribers that come later in the same frame must not miss it";
     tasks.Step();
     EXPECT_EQ(done, 1);
