@@ -1,0 +1,168 @@
+#include "services/HttpClient.h"
+#include "support/CannedHttpServer.h"
+#include "support/SilentServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace korvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::size_t SMALL_LIMIT = 100000;
+
+HttpClient::Limits ShortLimits()
+{
+    HttpClient::Limits limits;
+    limits.ConnectTimeout = 1000ms;
+    limits.StallTimeout = 1s;
+    limits.TotalTimeout = 5000ms;
+    limits.MaxBodyBytes = SMALL_LIMIT;
+    return limits;
+}
+
+// Polls as the frame loop would, until the request is done (or a guard far beyond every
+// timeout); returns the seconds it took.
+double PollUntilDone(HttpClient& client, const HttpRequest& request)
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (!request.Done() && std::chrono::steady_clock::now() - start < 30s) {
+        client.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string Text(const HttpReply& reply) { return std::string(reply.Body.begin(), reply.Body.end()); }
+
+TEST(HttpClientTest, HandsOnTheBodyWhateverTheStatus)
+{
+    CannedHttpServer server;
+    server.Reply("/ok", "45\n3\n14\n0");
+    server.Reply("/gone", "404 Not Found\n", 404);
+    server.Reply("/broken", "500 Error\n", 500);
+    server.Reply("/empty", "");
+    struct Case {
+        const char* Path;
+        long Status;
+        const char* Body;
+    };
+    HttpClient client(ShortLimits());
+    for (const Case& c : { Case { "/ok", 200, "45\n3\n14\n0" }, Case { "/gone", 404, "404 Not Found\n" },
+                           Case { "/broken", 500, "500 Error\n" }, Case { "/empty", 200, "" } }) {
+        const HttpRequest request = client.Get(server.BaseUrl() + (c.Path + 1));
+        PollUntilDone(client, request);
+        ASSERT_TRUE(request.Done()) << c.Path;
+        EXPECT_FALSE(request.Reply().ConnectionError) << c.Path << ": " << request.Reply().Error;
+        EXPECT_EQ(request.Reply().Status, c.Status) << c.Path;
+        EXPECT_EQ(Text(request.Reply()), c.Body) << c.Path;
+    }
+    EXPECT_EQ(client.InFlight(), 0u);
+}
+
+TEST(HttpClientTest, BinaryBodiesArriveWhole)
+{
+    CannedHttpServer server;
+    std::string bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes += static_cast<char>(i % 256);
+    server.Reply("/players23.db", bytes);
+    HttpClient client(ShortLimits());
+    const HttpRequest request = client.Get(server.BaseUrl() + "players23.db");
+    PollUntilDone(client, request);
+    ASSERT_FALSE(request.Reply().ConnectionError) << request.Reply().Error;
+    EXPECT_EQ(Text(request.Reply()), bytes);
+}
+
+// Each of these must end as a connection error: the caller gets no body to act on.
+TEST(HttpClientTest, RefusesRepliesThatDidNotComeWhole)
+{
+    CannedHttpServer server;
+    server.Reply("/declared-too-large", std::string(SMALL_LIMIT + 1, 'x'));
+    server.Chunked("/chunked-too-large", SMALL_LIMIT * 3);
+    server.Chunked("/chunked-within-limit", SMALL_LIMIT);
+    server.CutOff("/cut-off", std::string(1000, 'x'), 50000);
+    struct Case {
+        std::string Path;
+        bool ConnectionError;
+        const char* ErrorPart;
+    };
+    HttpClient client(ShortLimits());
+    for (const Case& c : { Case { "declared-too-large", true, "larger than" }, Case { "chunked-too-large", true, "larger than" },
+                           Case { "chunked-within-limit", false, "" }, Case { "cut-off", true, "" } }) {
+        const HttpRequest request = client.Get(server.BaseUrl() + c.Path);
+        PollUntilDone(client, request);
+        ASSERT_TRUE(request.Done()) << c.Path;
+        const HttpReply& reply = request.Reply();
+        EXPECT_EQ(reply.ConnectionError, c.ConnectionError) << c.Path << ": " << reply.Error;
+        EXPECT_NE(reply.Error.find(c.ErrorPart), std::string::npos) << c.Path << ": " << reply.Error;
+        if (c.ConnectionError) {
+            EXPECT_TRUE(reply.Body.empty()) << c.Path;
+            EXPECT_EQ(reply.Status, 0) << c.Path;
+        } else {
+            EXPECT_EQ(reply.Body.size(), SMALL_LIMIT) << c.Path;
+        }
+    }
+}
+
+TEST(HttpClientTest, ServersThatCannotAnswerCostTheirTimeoutAtMost)
+{
+    SilentServer silent;
+    const auto limits = ShortLimits();
+    struct Case {
+        const char* What;
+        std::string Url;
+        double MostSeconds;
+    };
+    HttpClient client(limits);
+    for (const Case& c : { Case { "refused", RefusedLoopbackUrl() + "getTime.php", 0.5 },
+                           Case { "silent", silent.BaseUrl() + "getTime.php", limits.StallTimeout.count() + 1.5 } }) {
+        const HttpRequest request = client.Get(c.Url);
+        const double seconds = PollUntilDone(client, request);
+        ASSERT_TRUE(request.Done()) << c.What;
+        EXPECT_TRUE(request.Reply().ConnectionError) << c.What;
+        EXPECT_FALSE(request.Reply().Error.empty()) << c.What;
+        EXPECT_LT(seconds, c.MostSeconds) << c.What;
+    }
+}
+
+TEST(HttpClientTest, AsksNothingButTheWeb)
+{
+    HttpClient client(ShortLimits());
+    for (const char* url : { "file:///etc/hostname", "ftp://127.0.0.1/x", "gopher://127.0.0.1/" }) {
+        const HttpRequest request = client.Get(url);
+        PollUntilDone(client, request);
+        EXPECT_TRUE(request.Reply().ConnectionError) << url;
+        EXPECT_TRUE(request.Reply().Body.empty()) << url;
+    }
+}
+
+TEST(HttpClientTest, DropsARequestNobodyWaitsFor)
+{
+    SilentServer silent;
+    HttpClient client(ShortLimits());
+    {
+        const HttpRequest abandoned = client.Get(silent.BaseUrl() + "getCards.php");
+        client.Poll();
+        EXPECT_EQ(client.InFlight(), 1u);
+    }
+    client.Poll();
+    EXPECT_EQ(client.InFlight(), 0u);
+}
+
+TEST(HttpClientTest, ClosingEndsWhatIsInFlight)
+{
+    SilentServer silent;
+    std::optional<HttpClient> client(ShortLimits());
+    const HttpRequest request = client->Get(silent.BaseUrl() + "getTime.php");
+    client->Poll();
+    client.reset();
+    ASSERT_TRUE(request.Done());
+    EXPECT_TRUE(request.Reply().ConnectionError);
+}
+
+}
+}
