@@ -11,8 +11,6 @@
 #include "config/BuildConfig.h"
 #include "services/SqlDatabase.h"
 
-#include <stdexcept>
-
 namespace korvel {
 
 namespace {
@@ -51,13 +49,7 @@ void WriteCards(const ContentTable& qualities, const std::filesystem::path& fold
         specs.push_back({ qualities.Text(row, "Id"), qualities.Integer(row, "SortQuality"), qualities.Text(row, "TextColor"),
                           qualities.Text(row, "LinesColor"), qualities.Integer(row, "BrixHero"), qualities.Integer(row, "UniversalLink"),
                           qualities.Integer(row, "HasFaderImg") });
-    std::filesystem::create_directory(folder);
-    try {
-        WriteCardBackgrounds(specs, folder);
-    } catch (const std::invalid_argument& error) {
-        // The art refuses colours it cannot read: that is the content's fault.
-        throw ContentRefused({ qualities.SourceLabel() + ": " + error.what() });
-    }
+    WriteCardBackgrounds(specs, folder);
 }
 }
 

@@ -1,6 +1,8 @@
 #include "ContentRules.h"
 #include "squads/SquadModel.h"
 
+#include "art/Colour.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -111,6 +113,10 @@ void ContentRules::CheckQualities(ContentProblems& problems) const
             problems.Add(where, "Id \"default\" is taken by the decoy card images");
         else if (Lower(id).starts_with("sqlite_"))
             problems.Add(where, "Id must not start with sqlite_ (reserved table names)");
+        for (const char* column : { "TextColor", "LinesColor" })
+            if (!Colour::Parse(qualities.Text(row, column)))
+                problems.Add(where, std::string(column) + " " + Quoted(qualities.Text(row, column)) +
+                                        " must be an HTML colour (#RRGGBB, #RRGGBBAA, #RGB or a colour name)");
         const int tier = qualities.Integer(row, "SortQuality");
         if (tier < 1 || tier > 5)
             problems.Add(where, "SortQuality must be a tier from 1 to 5, not " + std::to_string(tier));
