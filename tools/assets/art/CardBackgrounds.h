@@ -1,0 +1,15 @@
+#pragma once
+#include <filesystem>
+#include <vector>
+
+#include "art/CardArtSpec.h"
+
+namespace korvel {
+
+// Writes <Id>Full.png (540 x 756) and <Id>Small.png (270 x 378) for every quality, and the
+// neutral decoy pair defaultFull.png and defaultSmall.png, into cardsDir. Throws
+// std::invalid_argument naming the quality when an id is not a plain file name or a colour
+// cannot be read, and std::runtime_error when a file cannot be written.
+void WriteCardBackgrounds(const std::vector<CardArtSpec>& qualities, const std::filesystem::path& cardsDir);
+
+}

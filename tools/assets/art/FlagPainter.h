@@ -1,0 +1,46 @@
+#pragma once
+#include <set>
+#include <string>
+
+#include <cairo.h>
+
+#include "art/Colour.h"
+
+namespace korvel {
+
+class Canvas;
+
+// Invented national flags: stripes, crosses, triangles, cantons and emblems in flag colours,
+// chosen from the nation's id. No two nations painted by one painter share a design.
+class FlagPainter {
+public:
+    static constexpr int WIDTH = 240;
+    static constexpr int HEIGHT = 160;
+
+    // Paints the flag of this nation id.
+    void Paint(Canvas& canvas, const std::string& nationId);
+    // The neutral flag for unknown nations and decoy cards: plain grey with a globe.
+    static void PaintDefault(Canvas& canvas);
+
+private:
+    enum class Layout {
+        HorizontalThree, VerticalThree, HorizontalTwo, NordicCross, Saltire, DiagonalTwo,
+        HoistTriangle, Canton, Disc, Chevron, FiveStripes, Border, Quartered
+    };
+    enum class Emblem { None, Star, Disc, Sun, Diamond, Stars };
+    struct Design {
+        Layout Kind;
+        Colour First, Second, Third, EmblemColour;
+        Emblem Mark;
+        std::string Signature;
+    };
+
+    static Design Choose(const std::string& nationId, int attempt);
+    static void Draw(cairo_t* cr, const Design& design, double width, double height);
+    static void DrawEmblem(cairo_t* cr, Emblem emblem, double cx, double cy, double size, const Colour& colour);
+    static void Finish(cairo_t* cr, double x, double y, double width, double height);
+
+    std::set<std::string> _used;
+};
+
+}

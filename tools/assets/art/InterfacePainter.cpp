@@ -1,0 +1,211 @@
+#include "art/InterfacePainter.h"
+
+#include <cmath>
+
+#include "art/Canvas.h"
+#include "art/CardPainter.h"
+#include "art/Glyphs.h"
+#include "art/Lettering.h"
+#include "art/Shapes.h"
+
+namespace korvel {
+
+namespace {
+void Coin(cairo_t* cr, double cx, double cy, double radius)
+{
+    Shapes::Circle(cr, cx, cy + radius * 0.06, radius);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+    cairo_fill(cr);
+    cairo_pattern_t* rim = cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius, cy + radius);
+    AddStop(rim, 0, Colour::FromRgb(0xFFF3B0));
+    AddStop(rim, 0.5, Colour::FromRgb(0xE5A91A));
+    AddStop(rim, 1, Colour::FromRgb(0x9A6408));
+    cairo_set_source(cr, rim);
+    Shapes::Circle(cr, cx, cy, radius);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rim);
+    cairo_pattern_t* face = cairo_pattern_create_linear(cx, cy - radius, cx, cy + radius);
+    AddStop(face, 0, Colour::FromRgb(0xFFD84A));
+    AddStop(face, 1, Colour::FromRgb(0xD08E0C));
+    cairo_set_source(cr, face);
+    Shapes::Circle(cr, cx, cy, radius * 0.78);
+    cairo_fill(cr);
+    cairo_pattern_destroy(face);
+    // An embossed K: dark below, light above.
+    for (int pass = 0; pass < 2; ++pass) {
+        Lettering::CentredPath(cr, "K", Typeface::Headline, radius * 1.15, cx, cy + (pass == 0 ? radius * 0.04 : 0),
+                               radius);
+        if (pass == 0)
+            SetColour(cr, Colour::FromRgb(0x8A5A06).WithAlpha(0.8));
+        else
+            SetColour(cr, Colour::FromRgb(0xFFF0A0));
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, radius * 0.89, M_PI * 1.1, M_PI * 1.6);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    cairo_set_line_width(cr, radius * 0.07);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void Plate(cairo_t* cr, double size, const Colour& colour)
+{
+    double c = size / 2;
+    Shapes::Circle(cr, c, c + 3, c - 8);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+    cairo_fill(cr);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, size);
+    AddStop(fill, 0, colour.Lighter(0.2));
+    AddStop(fill, 1, colour.Darker(0.25));
+    cairo_set_source(cr, fill);
+    Shapes::Circle(cr, c, c, c - 8);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+}
+
+void InterfacePainter::PaintIcon(Canvas& canvas, const std::string& glyph)
+{
+    double size = canvas.Width();
+    Glyphs::Draw(canvas.Cr(), glyph, size / 2, size / 2, size * 0.86, Colour{1, 1, 1, 1});
+}
+
+void InterfacePainter::PaintCoin(Canvas& canvas)
+{
+    double size = canvas.Width();
+    Coin(canvas.Cr(), size / 2, size / 2 - size * 0.02, size * 0.45);
+}
+
+void InterfacePainter::PaintLogo(Canvas& canvas)
+{
+    cairo_t* cr = canvas.Cr();
+    cairo_scale(cr, canvas.Width() / double(LOGO_WIDTH), canvas.Height() / double(LOGO_HEIGHT));
+    double cx = LOGO_WIDTH / 2.0, cy = 190;
+
+    // A wide dark plate with a gold edge carries the name.
+    cairo_save(cr);
+    cairo_translate(cr, 0, 8);
+    Shapes::RoundedRectangle(cr, 60, 70, LOGO_WIDTH - 120, 250, 46);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    Shapes::RoundedRectangle(cr, 60, 70, LOGO_WIDTH - 120, 250, 46);
+    cairo_pattern_t* plate = cairo_pattern_create_linear(0, 70, 0, 320);
+    AddStop(plate, 0, Colour::FromRgb(0x23324F));
+    AddStop(plate, 1, Colour::FromRgb(0x0C1222));
+    cairo_set_source(cr, plate);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(plate);
+    cairo_pattern_t* edge = cairo_pattern_create_linear(0, 0, LOGO_WIDTH, LOGO_HEIGHT);
+    AddStop(edge, 0, Colour::FromRgb(0xFFF1B8));
+    AddStop(edge, 0.5, Colour::FromRgb(0xD9A534));
+    AddStop(edge, 1, Colour::FromRgb(0x8A6212));
+    cairo_set_source(cr, edge);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(edge);
+
+    // KORVEL in gold letters with a dark outline.
+    Lettering::CentredPath(cr, "KORVEL", Typeface::Headline, 230, cx - 95, cy, 600);
+    cairo_set_source_rgb(cr, 0.04, 0.06, 0.12);
+    cairo_set_line_width(cr, 18);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* gold = cairo_pattern_create_linear(0, cy - 90, 0, cy + 90);
+    AddStop(gold, 0, Colour::FromRgb(0xFFF6C8));
+    AddStop(gold, 0.45, Colour::FromRgb(0xF6CC4A));
+    AddStop(gold, 0.55, Colour::FromRgb(0xD9A12A));
+    AddStop(gold, 1, Colour::FromRgb(0xFFE083));
+    cairo_set_source(cr, gold);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gold);
+
+    // 23 in a red shield at the right.
+    double badgeX = cx + 300, badgeY = cy;
+    Shapes::Shield(cr, badgeX - 78, badgeY - 108, 156, 210);
+    SetColour(cr, Colour::FromRgb(0xF6CC4A));
+    cairo_fill(cr);
+    Shapes::Shield(cr, badgeX - 66, badgeY - 96, 132, 184);
+    cairo_pattern_t* red = cairo_pattern_create_linear(0, badgeY - 96, 0, badgeY + 90);
+    AddStop(red, 0, Colour::FromRgb(0xF0463C));
+    AddStop(red, 1, Colour::FromRgb(0x9E1C1C));
+    cairo_set_source(cr, red);
+    cairo_fill(cr);
+    cairo_pattern_destroy(red);
+    Lettering::CentredPath(cr, "23", Typeface::Headline, 120, badgeX, badgeY - 6, 110);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    Shapes::Star(cr, badgeX, badgeY - 72, 14, 6, 5);
+    SetColour(cr, Colour::FromRgb(0xF6CC4A));
+    cairo_fill(cr);
+
+    // Tagline.
+    Lettering::CentredPath(cr, "FOOTBALL CARD CLUB", Typeface::Bold, 34, cx, 362, 600);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+void InterfacePainter::PaintFaceDefault(Canvas& canvas)
+{
+    cairo_t* cr = canvas.Cr();
+    double s = canvas.Width();
+    cairo_scale(cr, s / FACE_SIZE, canvas.Height() / double(FACE_SIZE));
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, FACE_SIZE);
+    AddStop(fill, 0, Colour::FromRgb(0xB7BDC4));
+    AddStop(fill, 1, Colour::FromRgb(0x7E858D));
+    // Head, neck and shoulders.
+    cairo_save(cr);
+    cairo_translate(cr, 128, 92);
+    cairo_scale(cr, 0.84, 1);
+    Shapes::Circle(cr, 0, 0, 58);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 104, 130, 48, 40);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 18, FACE_SIZE);
+    cairo_curve_to(cr, 18, 196, 52, 170, 100, 162);
+    cairo_line_to(cr, 156, 162);
+    cairo_curve_to(cr, 204, 170, 238, 196, 238, FACE_SIZE);
+    cairo_close_path(cr);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+}
+
+void InterfacePainter::PaintCardFader(Canvas& canvas)
+{
+    cairo_t* cr = canvas.Cr();
+    cairo_scale(cr, canvas.Width() / double(CardPainter::FULL_WIDTH), canvas.Height() / double(CardPainter::FULL_HEIGHT));
+    CardPainter::Outline(cr, 14);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 250, 0, 420);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0.55);
+    cairo_set_source(cr, fade);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 250, CardPainter::FULL_WIDTH, 170);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(fade);
+}
+
+void InterfacePainter::PaintPlaceholder(Canvas& canvas, const std::string& glyph)
+{
+    double size = canvas.Width();
+    Plate(canvas.Cr(), size, Colour::FromRgb(0x7D848C));
+    Glyphs::Draw(canvas.Cr(), glyph, size / 2, size / 2, size * 0.5, Colour{1, 1, 1, 0.95});
+}
+
+void InterfacePainter::PaintCostCoins(Canvas& canvas)
+{
+    double size = canvas.Width();
+    cairo_t* cr = canvas.Cr();
+    Plate(cr, size, Colour::FromRgb(0x2E7D32));
+    Coin(cr, size * 0.42, size * 0.56, size * 0.2);
+    Coin(cr, size * 0.6, size * 0.42, size * 0.2);
+}
+
+}

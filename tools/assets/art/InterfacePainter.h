@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+namespace korvel {
+
+class Canvas;
+
+// The game's own pictures that no content row names: the logo, the coin glyph, the menu
+// icons, the face silhouette, the card fader and the filter placeholders.
+class InterfacePainter {
+public:
+    static constexpr int ICON_SIZE = 128;
+    static constexpr int COIN_SIZE = 96;
+    static constexpr int LOGO_WIDTH = 1024;
+    static constexpr int LOGO_HEIGHT = 400;
+    static constexpr int FACE_SIZE = 256;
+    static constexpr int PLACEHOLDER_SIZE = 160;
+
+    // A white pictogram on transparency, for the screens to tint (a Glyphs name).
+    static void PaintIcon(Canvas& canvas, const std::string& glyph);
+    static void PaintCoin(Canvas& canvas);
+    static void PaintLogo(Canvas& canvas);
+    // Head and shoulders in grey: shown until a face arrives.
+    static void PaintFaceDefault(Canvas& canvas);
+    // Darkens the lower part of a card's face area so that a face blends into the card.
+    static void PaintCardFader(Canvas& canvas);
+    // A glyph on a round grey plate: the "any value" pictures of the filters (Cards/Default,
+    // Cost/Default).
+    static void PaintPlaceholder(Canvas& canvas, const std::string& glyph);
+    // A stack of coins on a gold plate: the cost filter's "Coins".
+    static void PaintCostCoins(Canvas& canvas);
+};
+
+}

@@ -1,0 +1,75 @@
+#include "art/PositionBadgePainter.h"
+
+#include <set>
+
+#include "art/Canvas.h"
+#include "art/Glyphs.h"
+#include "art/Lettering.h"
+#include "art/Shapes.h"
+
+namespace korvel {
+
+namespace {
+constexpr double S = PositionBadgePainter::SIZE;
+
+Colour RoleColour(const std::string& code)
+{
+    static const std::set<std::string> DEFENCE{"RB", "RWB", "CB", "LB", "LWB"};
+    static const std::set<std::string> MIDFIELD{"CDM", "CM", "CAM", "RM", "LM"};
+    static const std::set<std::string> ATTACK{"RW", "LW", "RF", "LF", "CF", "ST"};
+    if (code == "GK")
+        return Colour::FromRgb(0xF29F05);
+    if (DEFENCE.count(code))
+        return Colour::FromRgb(0x1E6FD9);
+    if (MIDFIELD.count(code))
+        return Colour::FromRgb(0x1FA35B);
+    if (ATTACK.count(code))
+        return Colour::FromRgb(0xD93A3A);
+    return Colour::FromRgb(0x7A5AC9);
+}
+
+void Plate(cairo_t* cr, const Colour& colour)
+{
+    Shapes::RoundedRectangle(cr, 10, 14, S - 20, S - 24, 30);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+    cairo_fill(cr);
+    Shapes::RoundedRectangle(cr, 10, 8, S - 20, S - 24, 30);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 8, 0, S - 16);
+    AddStop(fill, 0, colour.Lighter(0.2));
+    AddStop(fill, 1, colour.Darker(0.25));
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // Gloss on the upper half.
+    Shapes::RoundedRectangle(cr, 16, 13, S - 32, (S - 24) / 2 - 6, 24);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.16);
+    cairo_fill(cr);
+}
+}
+
+void PositionBadgePainter::Paint(Canvas& canvas, const std::string& code)
+{
+    cairo_t* cr = canvas.Cr();
+    cairo_scale(cr, canvas.Width() / S, canvas.Height() / S);
+    Plate(cr, RoleColour(code));
+    Lettering::CentredPath(cr, Lettering::Upper(code), Typeface::Headline, 78, S / 2, S / 2 - 4, S - 44);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+void PositionBadgePainter::PaintDefault(Canvas& canvas)
+{
+    cairo_t* cr = canvas.Cr();
+    cairo_scale(cr, canvas.Width() / S, canvas.Height() / S);
+    Plate(cr, Colour::FromRgb(0x7D848C));
+    Glyphs::Draw(cr, "pitch", S / 2, S / 2 - 4, 88, Colour{1, 1, 1, 0.95});
+}
+
+}
