@@ -47,8 +47,9 @@ double MedianOf(int runs, const std::function<void()>& work)
     return Median(times);
 }
 
-// Sources with `cards` cards over 16 qualities in five tiers and OWNED_ROWS owned rows (rows
-// beyond the card count name retired cards, which the game ignores).
+// Sources with `cards` cards over 16 qualities in five tiers and OWNED_ROWS owned rows. Rows
+// beyond the card count name retired cards, which the game ignores; the builder refuses such
+// rows, so they are added to the built save afterwards.
 fs::path BuildContent(const fs::path& folder, int cards)
 {
     std::map<std::string, json> tables;
@@ -81,7 +82,7 @@ fs::path BuildContent(const fs::path& folder, int cards)
                                       { "IsNew", i % 300 == 0 ? "1" : "0" }, { "Value", 1000 + i } });
     }
     json saved = { { "savedPlayers", json::array() } };
-    for (int i = 0; i < OWNED_ROWS; ++i)
+    for (int i = 0; i < std::min(cards, OWNED_ROWS); ++i)
         saved["savedPlayers"].push_back({ { "Id", std::to_string(i) }, { "ClassId", "q" + std::to_string(i % QUALITIES) }, { "Count", 1 + i % 3 } });
 
     const auto sources = folder / "sources";
@@ -96,6 +97,9 @@ fs::path BuildContent(const fs::path& folder, int cards)
         std::cerr << "the content builder failed\n";
         std::exit(1);
     }
+    korvel::SqlDatabase save(package / "saved23.db", korvel::config::DATABASE_KEY);
+    for (int i = cards; i < OWNED_ROWS; ++i)
+        save.Execute("INSERT INTO savedPlayers (Id, ClassId, Count) VALUES (?, 'retired', 1)", "r" + std::to_string(i));
     return package;
 }
 

@@ -5,7 +5,7 @@
 #include "services/SqlError.h"
 
 #include <algorithm>
-#include <numeric>
+#include <future>
 
 namespace korvel {
 
@@ -146,9 +146,15 @@ SqlDatabase DatabaseManager::OpenDatabase(const std::string& name) const
 
 void DatabaseManager::OpenDatabases()
 {
-    _connectionPlayers.emplace(OpenDatabase(PLAYERS_DB));
-    _connectionInfo.emplace(OpenDatabase(INFO_DB));
-    _connectionSaved.emplace(OpenDatabase(SAVED_DB));
+    // Each keyed open pays one key derivation (about 170 ms here); the three run side by side
+    // and the connections are used on the main thread only once all are open.
+    auto open = [this](const char* name) { return OpenDatabase(name); };
+    auto players = std::async(std::launch::async, open, PLAYERS_DB);
+    auto info = std::async(std::launch::async, open, INFO_DB);
+    auto saved = std::async(std::launch::async, open, SAVED_DB);
+    _connectionPlayers.emplace(players.get());
+    _connectionInfo.emplace(info.get());
+    _connectionSaved.emplace(saved.get());
     for (const char* table : INFO_TABLES)
         if (!_connectionInfo->HasTable(table))
             throw SqlError(std::string(INFO_DB) + ": table " + table + " is missing");
