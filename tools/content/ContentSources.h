@@ -14,6 +14,7 @@ public:
 
     ContentTable& Players() { return _players; }
     const ContentTable& Players() const { return _players; }
+    std::vector<ContentTable>& InfoTables() { return _info; }
     const std::vector<ContentTable>& InfoTables() const { return _info; }
     const std::vector<ContentTable>& SaveTables() const { return _saved; }
 

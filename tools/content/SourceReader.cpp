@@ -5,8 +5,6 @@
 
 #include <fstream>
 #include <limits>
-#include <set>
-#include <sstream>
 
 namespace korvel {
 
@@ -96,11 +94,9 @@ ContentSources SourceReader::Read() const
     ContentProblems problems;
 
     json parsed;
-    for (auto& table : sources.InfoTables()) {
-        auto& target = sources.InfoTable(table.Schema().Name);
+    for (auto& table : sources.InfoTables())
         if (ParseFile(table.SourceLabel(), true, parsed, problems))
-            ReadRows(parsed, target, problems);
-    }
+            ReadRows(parsed, table, problems);
     if (ParseFile(ContentSchema::PLAYERS_SOURCE, true, parsed, problems))
         ReadRows(parsed, sources.Players(), problems);
 
