@@ -59,13 +59,15 @@ std::optional<ContentValue> Typed(const json& value, ColumnType type)
     return std::nullopt;
 }
 
+// The value of a column the row leaves out: its fallback text, or zero for a computed
+// number until the builder fills it.
 ContentValue Fallback(const ColumnSchema& column)
 {
     if (column.Type == ColumnType::Text)
         return column.Fallback;
     if (column.Type == ColumnType::Integer)
-        return column.Fallback.empty() ? 0 : std::stoi(column.Fallback);
-    return column.Fallback.empty() ? 0.0 : std::stod(column.Fallback);
+        return 0;
+    return 0.0;
 }
 
 std::string RowLabel(const ContentTable& table, std::size_t index, const json& row)
@@ -175,7 +177,6 @@ void SourceReader::ReadRows(const json& rows, ContentTable& table, ContentProble
                     problems.Add(where, "missing column " + column.Name);
                     fits = false;
                 }
-                // Computed columns start at zero until the builder fills them.
                 values.push_back(Fallback(column));
                 continue;
             }

@@ -21,7 +21,7 @@ struct ColumnSchema {
     std::string Name;
     ColumnType Type = ColumnType::Text;
     ColumnSource Source = ColumnSource::Required;
-    // The text or whole number an omitted optional column gets.
+    // The text an omitted optional column gets (optional columns are text columns).
     std::string Fallback;
 };
 
