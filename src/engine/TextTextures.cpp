@@ -1,0 +1,70 @@
+#include "engine/TextTextures.h"
+
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+
+#include <functional>
+
+namespace korvel {
+
+namespace {
+constexpr std::uint64_t UNUSED_FRAMES = 600;
+
+std::uint32_t Packed(SDL_Color color)
+{
+    return (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+}
+}
+
+std::size_t TextTextures::KeyHash::operator()(const Key& key) const
+{
+    const std::size_t text = std::hash<std::string>()(key.text);
+    const std::size_t font = std::hash<const void*>()(key.font);
+    return text ^ (font * 0x9E3779B97F4A7C15ULL) ^ (static_cast<std::size_t>(key.color) << 1);
+}
+
+TextTextures::TextTextures(Renderer& renderer) : _renderer(renderer) {}
+
+std::shared_ptr<Texture> TextTextures::Get(TTF_Font* font, std::string_view text, SDL_Color color)
+{
+    if (!font || text.empty())
+        return nullptr;
+    Key key { font, Packed(color), std::string(text) };
+    if (auto it = _strings.find(key); it != _strings.end()) {
+        it->second.lastUsed = _frame;
+        return it->second.texture;
+    }
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, key.text.c_str(), SDL_Color { color.r, color.g, color.b, 255 });
+    ++_renderer.Stats().TextRasterisations;
+    if (!surface) {
+        Log::Error(std::string("Cannot rasterise a text: ") + TTF_GetError());
+        return nullptr;
+    }
+    auto texture = _renderer.Upload(surface);
+    SDL_FreeSurface(surface);
+    _asked.erase(key);
+    _strings.emplace(std::move(key), Entry { texture, _frame });
+    return texture;
+}
+
+bool TextTextures::Settled(TTF_Font* font, std::string_view text, SDL_Color color)
+{
+    Key key { font, Packed(color), std::string(text) };
+    if (_strings.count(key))
+        return true;
+    auto [it, inserted] = _asked.try_emplace(std::move(key), _frame);
+    const bool settled = !inserted && it->second + 1 >= _frame;
+    it->second = _frame;
+    return settled;
+}
+
+void TextTextures::EndFrame()
+{
+    ++_frame;
+    if (_frame % 60 != 0)
+        return;
+    std::erase_if(_strings, [&](const auto& item) { return item.second.lastUsed + UNUSED_FRAMES < _frame; });
+    std::erase_if(_asked, [&](const auto& item) { return item.second + 2 < _frame; });
+}
+
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/Texture.h"
+
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace korvel {
+
+class Renderer;
+
+// Strings rasterised once per font, pixel size and colour, and kept while they are drawn;
+// a frame that draws only known strings rasterises nothing and uploads nothing. Colours are
+// rasterised in, since the software renderer copies unmodulated pictures fastest.
+class TextTextures {
+public:
+    explicit TextTextures(Renderer& renderer);
+
+    // The string's picture; empty for an empty string or a failed rasterisation.
+    std::shared_ptr<Texture> Get(TTF_Font* font, std::string_view text, SDL_Color color);
+    // Whether the string is already rasterised, or was asked for in this or the previous
+    // frame (so its size holds still and is worth rasterising).
+    bool Settled(TTF_Font* font, std::string_view text, SDL_Color color);
+    void EndFrame();
+    std::size_t Count() const { return _strings.size(); }
+
+private:
+    struct Key {
+        TTF_Font* font;
+        std::uint32_t color;
+        std::string text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        std::uint64_t lastUsed;
+    };
+
+    Renderer& _renderer;
+    std::unordered_map<Key, Entry, KeyHash> _strings;
+    std::unordered_map<Key, std::uint64_t, KeyHash> _asked;
+    std::uint64_t _frame = 1;
+};
+
+}
