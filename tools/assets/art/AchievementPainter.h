@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace korvel {
+namespace korvel::art {
 
 class Canvas;
 

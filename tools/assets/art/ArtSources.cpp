@@ -1,10 +1,10 @@
-#include "art/ContentSources.h"
+#include "art/ArtSources.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 using Json = nlohmann::json;
@@ -62,9 +62,9 @@ int Number(const Json& row, const char* column, const std::string& table)
 }
 }
 
-ContentSources ContentSources::Read(const std::filesystem::path& folder)
+ArtSources ArtSources::Read(const std::filesystem::path& folder)
 {
-    ContentSources sources;
+    ArtSources sources;
     for (const auto& row : ReadTable(folder, "PlayerQuality.json", &sources.HasQualities))
         sources.Qualities.push_back({Text(row, "Id"), Number(row, "SortQuality", "PlayerQuality"),
                                      Text(row, "TextColor"), Text(row, "LinesColor"),

@@ -5,11 +5,11 @@
 
 #include "art/CardArtSpec.h"
 
-namespace korvel {
+namespace korvel::art {
 
 // The parts of a content source folder that the art is drawn from (the JSON tables of the
 // content format). A table that is absent reads as empty.
-class ContentSources {
+class ArtSources {
 public:
     struct Named {
         std::string Id;
@@ -51,7 +51,7 @@ public:
 
     // Reads the folder. Throws std::runtime_error naming the file when a table is not an
     // array of objects or a value has the wrong type.
-    static ContentSources Read(const std::filesystem::path& folder);
+    static ArtSources Read(const std::filesystem::path& folder);
 
     bool HasQualities = false;
     std::vector<CardArtSpec> Qualities;

@@ -22,7 +22,7 @@
 #include "art/SoundSynth.h"
 #include "art/WavFile.h"
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 // Ids that cards use but the content tables do not list.
@@ -38,7 +38,7 @@ const std::vector<std::string>& AssetGenerator::StandardPositions()
     return codes;
 }
 
-AssetGenerator::AssetGenerator(ContentSources sources, std::filesystem::path out)
+AssetGenerator::AssetGenerator(ArtSources sources, std::filesystem::path out)
     : _sources(std::move(sources))
     , _out(std::move(out))
 {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "art/ContentSources.h"
+#include "art/ArtSources.h"
 
-namespace korvel {
+namespace korvel::art {
 
 class Canvas;
 
@@ -17,7 +17,7 @@ public:
     // The game's position codes; their badges exist whatever the content lists.
     static const std::vector<std::string>& StandardPositions();
 
-    AssetGenerator(ContentSources sources, std::filesystem::path out);
+    AssetGenerator(ArtSources sources, std::filesystem::path out);
 
     // Writes everything, then removes images of an earlier run that this content no longer
     // names. Throws std::invalid_argument naming the row when content cannot be drawn (an id
@@ -47,7 +47,7 @@ private:
     bool Claim(const std::string& kind, const std::string& id, const std::string& table);
     void Save(const Canvas& canvas, const std::string& kind, const std::string& id) const;
 
-    ContentSources _sources;
+    ArtSources _sources;
     std::filesystem::path _out;
     std::vector<std::string> _written;
     std::set<std::string> _claimed;

@@ -8,13 +8,16 @@
 #include "art/Lettering.h"
 #include "art/Shapes.h"
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 constexpr double S = BadgePainter::SIZE;
 
-const std::vector<uint32_t> CLUB_COLOURS{0xC8102E, 0x0B3D91, 0x1B7F3B, 0xF2B705, 0x111111, 0x6A1B9A, 0xE65100,
-                                         0x6CACE4, 0x7B1E2B, 0x00796B, 0xFFFFFF, 0x37474F};
+// A club's main colour is a strong one; its second may also be black or white.
+const std::vector<uint32_t> MAIN_COLOURS{0xC8102E, 0x0B3D91, 0x1B7F3B, 0xF2B705, 0x6A1B9A, 0xE65100,
+                                         0x6CACE4, 0x7B1E2B, 0x00796B, 0xD81B60};
+const std::vector<uint32_t> SECOND_COLOURS{0xC8102E, 0x0B3D91, 0x1B7F3B, 0xF2B705, 0x111111, 0x6A1B9A, 0xE65100,
+                                           0x6CACE4, 0x7B1E2B, 0xFFFFFF, 0xFFFFFF, 0x111111};
 const std::vector<uint32_t> TRIM_COLOURS{0xF5C542, 0xFFFFFF, 0x1A1A1A};
 
 double Contrast(const Colour& a, const Colour& b)
@@ -36,6 +39,7 @@ void FillLit(cairo_t* cr, const Colour& colour)
 
 void Gloss(cairo_t* cr)
 {
+    // Callers clip to the badge first.
     cairo_pattern_t* gloss = cairo_pattern_create_linear(0, 0, S * 0.4, S);
     cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, 0.32);
     cairo_pattern_add_color_stop_rgba(gloss, 0.45, 1, 1, 1, 0.06);
@@ -171,10 +175,10 @@ void BadgePainter::Paint(Canvas& canvas, const std::string& clubId, const std::s
     IdDice dice(clubId, 202);
     auto outline = static_cast<Outline>(dice.Range(0, 4));
     auto field = static_cast<Field>(dice.Range(0, 6));
-    Colour main = Colour::FromRgb(dice.Pick(CLUB_COLOURS));
-    Colour second = Colour::FromRgb(dice.Pick(CLUB_COLOURS));
+    Colour main = Colour::FromRgb(dice.Pick(MAIN_COLOURS));
+    Colour second = Colour::FromRgb(dice.Pick(SECOND_COLOURS));
     for (int tries = 0; tries < 20 && Contrast(main, second) < 2.2; ++tries)
-        second = Colour::FromRgb(dice.Pick(CLUB_COLOURS));
+        second = Colour::FromRgb(dice.Pick(SECOND_COLOURS));
     Colour trim = Colour::FromRgb(dice.Pick(TRIM_COLOURS));
     if (Contrast(trim, main) < 1.6)
         trim = main.Luminance() > 0.4 ? Colour::FromRgb(0x1A1A1A) : Colour::FromRgb(0xF5C542);
@@ -253,6 +257,8 @@ void BadgePainter::PaintIcon(Canvas& canvas)
     Lettering::CentredPath(cr, "ICON", Typeface::Headline, 44, S / 2, S * 0.75, S * 0.5);
     SetColour(cr, gold);
     cairo_fill(cr);
+    OutlinePath(cr, Outline::Roundel, 8);
+    cairo_clip(cr);
     Gloss(cr);
 }
 
@@ -289,6 +295,8 @@ void BadgePainter::PaintHero(Canvas& canvas)
     Lettering::CentredPath(cr, "HERO", Typeface::Headline, 46, S / 2, S * 0.68, S * 0.5);
     SetColour(cr, gold);
     cairo_fill(cr);
+    OutlinePath(cr, Outline::Shield, 6);
+    cairo_clip(cr);
     Gloss(cr);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace korvel {
+namespace korvel::art {
 
 Canvas::Canvas(int width, int height)
     : _width(width)

@@ -5,7 +5,7 @@
 
 #include "art/Colour.h"
 
-namespace korvel {
+namespace korvel::art {
 
 // One transparent ARGB picture being drawn: owns the cairo surface and its context.
 class Canvas {

@@ -9,7 +9,7 @@
 #include "art/Patterns.h"
 #include "art/Shapes.h"
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 constexpr double W = CardPainter::FULL_WIDTH;
@@ -108,8 +108,8 @@ CardPainter::CardPainter(const CardArtSpec& quality, int placeInTier)
         _look = Look::Premium;
         _rim = {_accent.Darker(0.6), _accent, _accent.Lighter(0.55), Hex(0xFFFFFF)};
         // Deep and glowing behind light text, pearl behind dark text.
-        _faceTop = _darkFace ? Colour::FromHsv(hue, 0.88, 0.66) : Colour::FromHsv(hue, 0.07, 1.0);
-        _faceBottom = _darkFace ? Colour::FromHsv(hue + 25, 0.9, 0.06) : Colour::FromHsv(hue - 8, 0.32, 0.86);
+        _faceTop = _darkFace ? Colour::FromHsv(hue, 0.88, 0.66) : Colour::FromHsv(hue, 0.16, 1.0);
+        _faceBottom = _darkFace ? Colour::FromHsv(hue + 25, 0.9, 0.06) : Colour::FromHsv(hue - 8, 0.45, 0.86);
         _texture = PREMIUM_TEXTURES[place % 4];
         break;
     }

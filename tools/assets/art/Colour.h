@@ -5,7 +5,8 @@
 
 namespace korvel {
 
-// A colour with straight (not premultiplied) alpha, channels 0 to 1.
+// A colour with straight (not premultiplied) alpha, channels 0 to 1. Shared with the content
+// builder, which checks the quality colours with the same reading.
 struct Colour {
     double R = 0;
     double G = 0;

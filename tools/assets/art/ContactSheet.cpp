@@ -14,7 +14,7 @@
 #include "art/Shapes.h"
 #include "art/WavFile.h"
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 constexpr int COLUMNS = 10;

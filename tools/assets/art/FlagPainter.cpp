@@ -7,7 +7,7 @@
 #include "art/IdDice.h"
 #include "art/Shapes.h"
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 // Colours flags are made of; each has a name for the design's signature.

@@ -6,7 +6,7 @@
 
 #include "art/Colour.h"
 
-namespace korvel {
+namespace korvel::art {
 
 class Canvas;
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 constexpr std::array<const char*, 4> FONT_FILES{

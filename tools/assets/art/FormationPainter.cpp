@@ -10,7 +10,7 @@
 #include "art/Lettering.h"
 #include "art/Shapes.h"
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 constexpr double W = FormationPainter::WIDTH;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace korvel {
+namespace korvel::art {
 
 class Canvas;
 

@@ -7,7 +7,7 @@
 #include "art/Canvas.h"
 #include "art/Shapes.h"
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 // Each glyph draws in a unit box: x and y from -0.5 to 0.5, line width in the same units.
@@ -508,11 +508,14 @@ void Chat(cairo_t* cr)
 void Camera(cairo_t* cr)
 {
     Rounded(cr, -0.42, -0.22, 0.84, 0.56, 0.1);
-    cairo_rectangle(cr, -0.16, -0.32, 0.32, 0.12);
-    Shapes::Circle(cr, 0, 0.06, 0.16);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Rounded(cr, -0.16, -0.32, 0.32, 0.14, 0.04);
     cairo_fill(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    Shapes::Circle(cr, 0, 0.06, 0.19);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    Shapes::Circle(cr, 0, 0.06, 0.11);
+    cairo_fill(cr);
 }
 
 void Home(cairo_t* cr)
@@ -549,24 +552,58 @@ void Calendar(cairo_t* cr)
 
 void Coins(cairo_t* cr)
 {
-    for (int i = 2; i >= 0; --i) {
-        cairo_save(cr);
-        cairo_translate(cr, 0, 0.22 - i * 0.16);
-        cairo_scale(cr, 1, 0.42);
-        Shapes::Circle(cr, 0, 0, 0.36);
-        cairo_restore(cr);
-        cairo_fill(cr);
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_translate(cr, 0, 0.22 - i * 0.16 - 0.02);
-        cairo_scale(cr, 1, 0.42);
-        cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, 0.38, M_PI * 0.05, M_PI * 0.95);
-        cairo_restore(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        Stroke(cr, 0.035);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // A stack of coins seen from the side, one coin standing in front.
+    for (int i = 0; i < 4; ++i)
+        Rounded(cr, -0.42, 0.26 - i * 0.15, 0.5, 0.12, 0.05);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    Shapes::Circle(cr, 0.2, 0.14, 0.26);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    Shapes::Circle(cr, 0.2, 0.14, 0.22);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    Shapes::Circle(cr, 0.2, 0.14, 0.14);
+    Stroke(cr, 0.035);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+void Crown(cairo_t* cr)
+{
+    cairo_move_to(cr, -0.4, 0.24);
+    cairo_line_to(cr, -0.44, -0.22);
+    cairo_line_to(cr, -0.2, 0.0);
+    cairo_line_to(cr, 0.0, -0.32);
+    cairo_line_to(cr, 0.2, 0.0);
+    cairo_line_to(cr, 0.44, -0.22);
+    cairo_line_to(cr, 0.4, 0.24);
+    cairo_close_path(cr);
+    Rounded(cr, -0.4, 0.29, 0.8, 0.1, 0.03);
+    cairo_fill(cr);
+    Shapes::Circle(cr, -0.44, -0.26, 0.06);
+    Shapes::Circle(cr, 0.0, -0.36, 0.06);
+    Shapes::Circle(cr, 0.44, -0.26, 0.06);
+    cairo_fill(cr);
+}
+
+void Laurel(cairo_t* cr)
+{
+    // Two branches of leaves curving up around a star.
+    for (int side = -1; side <= 1; side += 2) {
+        for (int k = 0; k < 6; ++k) {
+            double angle = M_PI / 2 + side * (0.35 + k * 0.42);
+            double x = 0.36 * std::cos(angle), y = 0.36 * std::sin(angle);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, angle + side * M_PI / 2 + side * 0.5);
+            cairo_scale(cr, 1, 0.45);
+            Shapes::Circle(cr, 0, 0, 0.1);
+            cairo_restore(cr);
+        }
     }
+    cairo_fill(cr);
+    Shapes::Star(cr, 0, 0.0, 0.18, 0.08, 5);
+    cairo_fill(cr);
 }
 
 void Refresh(cairo_t* cr)
@@ -609,7 +646,7 @@ const std::map<std::string, Glyph>& Table()
         {"draft", Draft}, {"match", Match}, {"minigames", Minigames}, {"buy", Buy}, {"sell", Sell},
         {"online", Online}, {"profile", Profile}, {"filter", Filter}, {"menu", Menu}, {"info", Info},
         {"privacy", Privacy}, {"chat", Chat}, {"camera", Camera}, {"home", Home}, {"calendar", Calendar},
-        {"coins", Coins}, {"refresh", Refresh}, {"exchange", Exchange},
+        {"coins", Coins}, {"refresh", Refresh}, {"exchange", Exchange}, {"crown", Crown}, {"laurel", Laurel},
     };
     return table;
 }

@@ -6,7 +6,7 @@
 
 #include "art/Colour.h"
 
-namespace korvel {
+namespace korvel::art {
 
 // Single-colour pictograms drawn into a square of side size centred on (cx, cy): the UI icons
 // and the emblems on badges, medals and challenge art.

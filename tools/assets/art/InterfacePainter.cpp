@@ -8,7 +8,7 @@
 #include "art/Lettering.h"
 #include "art/Shapes.h"
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 void Coin(cairo_t* cr, double cx, double cy, double radius)
@@ -84,17 +84,17 @@ void InterfacePainter::PaintLogo(Canvas& canvas)
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / double(LOGO_WIDTH), canvas.Height() / double(LOGO_HEIGHT));
-    double cx = LOGO_WIDTH / 2.0, cy = 190;
+    double cx = LOGO_WIDTH / 2.0, cy = 180;
 
     // A wide dark plate with a gold edge carries the name.
     cairo_save(cr);
     cairo_translate(cr, 0, 8);
-    Shapes::RoundedRectangle(cr, 60, 70, LOGO_WIDTH - 120, 250, 46);
+    Shapes::RoundedRectangle(cr, 60, 50, LOGO_WIDTH - 120, 250, 46);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
     cairo_fill(cr);
     cairo_restore(cr);
-    Shapes::RoundedRectangle(cr, 60, 70, LOGO_WIDTH - 120, 250, 46);
-    cairo_pattern_t* plate = cairo_pattern_create_linear(0, 70, 0, 320);
+    Shapes::RoundedRectangle(cr, 60, 50, LOGO_WIDTH - 120, 250, 46);
+    cairo_pattern_t* plate = cairo_pattern_create_linear(0, 50, 0, 300);
     AddStop(plate, 0, Colour::FromRgb(0x23324F));
     AddStop(plate, 1, Colour::FromRgb(0x0C1222));
     cairo_set_source(cr, plate);
@@ -136,15 +136,35 @@ void InterfacePainter::PaintLogo(Canvas& canvas)
     cairo_set_source(cr, red);
     cairo_fill(cr);
     cairo_pattern_destroy(red);
-    Lettering::CentredPath(cr, "23", Typeface::Headline, 120, badgeX, badgeY - 6, 110);
+    Lettering::CentredPath(cr, "23", Typeface::Headline, 132, badgeX, badgeY - 4, 116);
+    cairo_set_source_rgb(cr, 0.35, 0.05, 0.05);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke_preserve(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill(cr);
     Shapes::Star(cr, badgeX, badgeY - 72, 14, 6, 5);
     SetColour(cr, Colour::FromRgb(0xF6CC4A));
     cairo_fill(cr);
 
-    // Tagline.
-    Lettering::CentredPath(cr, "FOOTBALL CARD CLUB", Typeface::Bold, 34, cx, 362, 600);
+    // The tagline on a red ribbon over the plate's lower edge.
+    double ribbonY = 304;
+    cairo_move_to(cr, cx - 250, ribbonY - 28);
+    cairo_line_to(cr, cx + 250, ribbonY - 28);
+    cairo_line_to(cr, cx + 272, ribbonY);
+    cairo_line_to(cr, cx + 250, ribbonY + 28);
+    cairo_line_to(cr, cx - 250, ribbonY + 28);
+    cairo_line_to(cr, cx - 272, ribbonY);
+    cairo_close_path(cr);
+    cairo_pattern_t* ribbon = cairo_pattern_create_linear(0, ribbonY - 28, 0, ribbonY + 28);
+    AddStop(ribbon, 0, Colour::FromRgb(0xE53935));
+    AddStop(ribbon, 1, Colour::FromRgb(0x9E1C1C));
+    cairo_set_source(cr, ribbon);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(ribbon);
+    SetColour(cr, Colour::FromRgb(0xF6CC4A));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    Lettering::CentredPath(cr, "FOOTBALL CARD CLUB", Typeface::Headline, 40, cx, ribbonY, 460);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill(cr);
 }

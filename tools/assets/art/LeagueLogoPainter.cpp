@@ -3,13 +3,14 @@
 #include <cmath>
 #include <vector>
 
+#include "art/BadgePainter.h"
 #include "art/Canvas.h"
 #include "art/Glyphs.h"
 #include "art/IdDice.h"
 #include "art/Lettering.h"
 #include "art/Shapes.h"
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 constexpr double S = LeagueLogoPainter::SIZE;
@@ -20,6 +21,7 @@ struct Medal {
     Colour Ink;
     std::string Emblem;
     std::string Name;
+    std::string Initials;
     int Stars;
 };
 
@@ -59,7 +61,14 @@ void PaintMedal(Canvas& canvas, const Medal& medal)
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
 
-    Glyphs::Draw(cr, medal.Emblem, cx, cy - 2, 104, medal.Ink);
+    if (medal.Initials.empty()) {
+        Glyphs::Draw(cr, medal.Emblem, cx, cy - 2, 104, medal.Ink);
+    } else {
+        Glyphs::Draw(cr, medal.Emblem, cx, cy - 36, 58, medal.Ink);
+        Lettering::CentredPath(cr, medal.Initials, Typeface::Headline, 72, cx, cy + 24, 120);
+        SetColour(cr, medal.Ink);
+        cairo_fill(cr);
+    }
     if (!medal.Name.empty()) {
         Lettering::ArcPath(cr, medal.Name, Typeface::Headline, 28, cx, cy, 97, false, M_PI * 1.2);
         SetColour(cr, medal.Ink);
@@ -86,24 +95,26 @@ void PaintMedal(Canvas& canvas, const Medal& medal)
 void LeagueLogoPainter::Paint(Canvas& canvas, const std::string& leagueId, const std::string& leagueName)
 {
     IdDice dice(leagueId, 303);
-    static const std::vector<std::string> EMBLEMS{"trophy", "ball", "star", "pitch", "privacy"};
-    double hue = dice.Range(0, 359);
-    Medal medal{Colour::FromHsv(hue, 0.78, 0.62), Colour::FromHsv(hue + 12, 0.85, 0.40),
+    static const std::vector<std::string> EMBLEMS{"crown", "ball", "star", "laurel", "trophy"};
+    // Hues that make a rich medal; the muddy yellow-greens are left out.
+    static const std::vector<double> HUES{0, 12, 150, 168, 195, 210, 225, 250, 270, 290, 320, 340};
+    double hue = dice.Pick(HUES) + dice.Between(-6, 6);
+    Medal medal{Colour::FromHsv(hue, 0.78, 0.66), Colour::FromHsv(hue + 10, 0.85, 0.42),
                 dice.Range(0, 1) == 0 ? Colour::FromRgb(0xFFFFFF) : Colour::FromRgb(0xF5D06A), dice.Pick(EMBLEMS),
-                Lettering::Upper(leagueName), dice.Range(1, 5)};
+                Lettering::Upper(leagueName), BadgePainter::Initials(leagueName), dice.Range(1, 5)};
     PaintMedal(canvas, medal);
 }
 
 void LeagueLogoPainter::PaintIcon(Canvas& canvas)
 {
     PaintMedal(canvas, Medal{Colour::FromRgb(0x2A2418), Colour::FromRgb(0x14110B), Colour::FromRgb(0xE8C766), "star",
-                             "ICONS", 5});
+                             "ICONS", "", 5});
 }
 
 void LeagueLogoPainter::PaintDefault(Canvas& canvas)
 {
     PaintMedal(canvas, Medal{Colour::FromRgb(0x8D949C), Colour::FromRgb(0x6E757D), Colour::FromRgb(0xDCE0E4), "trophy",
-                             "", 0});
+                             "", "", 0});
 }
 
 }

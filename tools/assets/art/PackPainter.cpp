@@ -10,7 +10,7 @@
 #include "art/Patterns.h"
 #include "art/Shapes.h"
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 constexpr double W = PackPainter::WIDTH;
@@ -74,15 +74,18 @@ int PackPainter::Grade(const PackArt& pack) const
 PackPainter::Look PackPainter::LookFor(const PackArt& pack) const
 {
     int grade = Grade(pack);
-    switch (grade) {
-    case 1:
-        return {Hex(0xE9B07C), Hex(0xB06E3C), Hex(0x5C3319), Hex(0xFFF1E2), Hex(0xF6CDA0)};
-    case 2:
-        return {Hex(0xF2F5F8), Hex(0xAAB3BC), Hex(0x59616A), Hex(0x1E2A36), Hex(0xFFFFFF)};
-    case 3:
-        return {Hex(0xFCE38F), Hex(0xD9A534), Hex(0x7A5208), Hex(0x2B1D02), Hex(0xFFF6D0)};
-    default:
-        break;
+    if (grade <= 3) {
+        static const Look METALS[] = {
+            {Hex(0xE9B07C), Hex(0xB06E3C), Hex(0x5C3319), Hex(0xFFF1E2), Hex(0xF6CDA0)},
+            {Hex(0xF2F5F8), Hex(0xAAB3BC), Hex(0x59616A), Hex(0x1E2A36), Hex(0xFFFFFF)},
+            {Hex(0xFCE38F), Hex(0xD9A534), Hex(0x7A5208), Hex(0x2B1D02), Hex(0xFFF6D0)},
+        };
+        Look metal = METALS[grade - 1];
+        // Big packs and packs with a guarantee come in the dark edition of their metal.
+        bool rare = pack.PlayerCount >= 10 || pack.OverrideQuality.find(':') != std::string::npos;
+        if (!rare)
+            return metal;
+        return {metal.Mid, metal.Dark, metal.Dark.Darker(0.6), metal.Light, metal.Light};
     }
     // Special and premium packs take the colour of the quality they promise.
     Colour accent = Hex(0x8A5CF6);
@@ -179,9 +182,15 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
         cairo_fill(cr);
         Shapes::RoundedRectangle(cr, -58, -146 + 60, 112, 156, 14);
         cairo_pattern_t* card = cairo_pattern_create_linear(-58, -86, 54, 70);
-        AddStop(card, 0, look.Light.Lighter(0.3));
-        AddStop(card, 0.5, look.Mid);
-        AddStop(card, 1, look.Dark);
+        if (look.Premium) {
+            AddStop(card, 0, look.Accent.Lighter(0.4));
+            AddStop(card, 0.5, look.Accent.Darker(0.3));
+            AddStop(card, 1, look.Light.Darker(0.5));
+        } else {
+            AddStop(card, 0, look.Light.Lighter(0.3));
+            AddStop(card, 0.5, look.Mid);
+            AddStop(card, 1, look.Dark);
+        }
         cairo_set_source(cr, card);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(card);
@@ -232,7 +241,8 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
     cairo_rectangle(cr, 0, ribbonY + 38, W, 2.5);
     SetColour(cr, look.Light.Lighter(0.3));
     cairo_fill(cr);
-    std::string title = pack.Name.empty() ? "PACK" : Lettering::Upper(pack.Name);
+    static const char* GRADE_NAMES[] = {"BRONZE PACK", "SILVER PACK", "GOLD PACK", "SPECIAL PACK", "PREMIUM PACK"};
+    std::string title = pack.Name.empty() ? GRADE_NAMES[std::clamp(Grade(pack), 1, 5) - 1] : Lettering::Upper(pack.Name);
     Lettering::CentredPath(cr, title, Typeface::Headline, 50, cx, ribbonY, RIGHT - LEFT - 36);
     SetColour(cr, look.Dark.Luminance() < 0.3 ? Colour{1, 1, 1, 1} : Colour::FromRgb(0x111111));
     cairo_fill(cr);
@@ -251,8 +261,6 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
     cairo_set_source(cr, sheen);
     cairo_paint(cr);
     cairo_pattern_destroy(sheen);
-    cairo_restore(cr);
-
     if (pack.Promo) {
         // A corner sash.
         cairo_save(cr);
@@ -266,6 +274,8 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
         cairo_fill(cr);
         cairo_restore(cr);
     }
+    cairo_restore(cr);
+
     Outline(cr);
     SetColour(cr, look.Dark.Darker(0.4).WithAlpha(0.8));
     cairo_set_line_width(cr, 2);

@@ -7,7 +7,7 @@
 #include "art/CardArtSpec.h"
 #include "art/Colour.h"
 
-namespace korvel {
+namespace korvel::art {
 
 class Canvas;
 

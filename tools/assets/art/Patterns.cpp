@@ -7,7 +7,7 @@
 #include "art/IdDice.h"
 #include "art/Shapes.h"
 
-namespace korvel::Patterns {
+namespace korvel::art::Patterns {
 
 void Brushed(cairo_t* cr, double width, double height, const Colour& colour, IdDice& dice)
 {

@@ -5,7 +5,7 @@
 
 #include "art/Colour.h"
 
-namespace korvel {
+namespace korvel::art {
 
 class IdDice;
 

@@ -1,6 +1,6 @@
 #include "art/PlainName.h"
 
-namespace korvel {
+namespace korvel::art {
 
 bool PlainName::IsPlain(std::string_view name)
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-namespace korvel {
+namespace korvel::art {
 
 // Content ids become file names under the package; only plain names may do so.
 class PlainName {

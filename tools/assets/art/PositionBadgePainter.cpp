@@ -7,7 +7,7 @@
 #include "art/Lettering.h"
 #include "art/Shapes.h"
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 constexpr double S = PositionBadgePainter::SIZE;

@@ -9,7 +9,7 @@
 #include "art/Lettering.h"
 #include "art/Shapes.h"
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 constexpr double S = SbcPainter::SIZE;
@@ -75,12 +75,12 @@ void SbcPainter::PaintChallenge(Canvas& canvas, const std::string& name, const s
     Frame(cr, tint);
     if (quality) {
         // A small card of that quality, tilted, in the frame.
-        Canvas card(CardPainter::FULL_WIDTH / 3, CardPainter::FULL_HEIGHT / 3);
+        Canvas card(CardPainter::FULL_WIDTH / 4, CardPainter::FULL_HEIGHT / 4);
         CardPainter(*quality, 0).Paint(card);
         cairo_save(cr);
         cairo_translate(cr, S / 2, S / 2);
         cairo_rotate(cr, -0.12);
-        cairo_set_source_surface(cr, card.Surface(), -card.Width() / 2.0, -card.Height() / 2.0);
+        cairo_set_source_surface(cr, card.Surface(), -card.Width() / 2.0, -card.Height() / 2.0 - 22);
         cairo_paint(cr);
         cairo_restore(cr);
     } else {

@@ -4,7 +4,7 @@
 
 #include "art/CardArtSpec.h"
 
-namespace korvel {
+namespace korvel::art {
 
 class Canvas;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace korvel::Shapes {
+namespace korvel::art::Shapes {
 
 void RoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius)
 {

@@ -5,7 +5,7 @@
 
 #include "art/IdDice.h"
 
-namespace korvel {
+namespace korvel::art {
 
 namespace {
 constexpr double RATE = SoundSynth::SAMPLE_RATE;
