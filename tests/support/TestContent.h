@@ -1,18 +1,17 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
+#include "support/FixtureContent.h"
+
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace korvel {
 
 // Content sources made in code for one test: every table present, a few nations, leagues,
-// clubs and positions, and helpers that add cards and packs. Build them with FixtureContent.
+// clubs and positions, and helpers that add cards, packs, formations and squads.
 class TestContent {
 public:
     using json = nlohmann::json;
@@ -135,22 +134,13 @@ public:
         return *this;
     }
 
-    // Writes the sources under `folder`/sources and builds them with the real content
-    // builder into `folder`/package, which is returned.
+    // Builds the sources with the real content builder and puts the package folder under
+    // `folder`, so that it lives as long as the test's folder; returns it.
     std::filesystem::path Build(const std::filesystem::path& folder) const
     {
-        const auto sources = folder / "sources";
+        FixtureContent fixture(Tables);
         const auto package = folder / "package";
-        std::filesystem::create_directories(sources);
-        for (const auto& [table, rows] : Tables)
-            std::ofstream(sources / (table + ".json")) << rows.dump(1);
-        const std::string command = std::string(KORVEL_BIN_DIR) + "/korvel23-content-builder --sources '" + sources.string() +
-            "' --out '" + package.string() + "' > '" + (folder / "builder.log").string() + "' 2>&1";
-        if (std::system(command.c_str()) != 0) {
-            std::ifstream log(folder / "builder.log");
-            throw std::runtime_error("content builder refused the test content: " +
-                                     std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()));
-        }
+        std::filesystem::copy(fixture.Build(), package, std::filesystem::copy_options::recursive);
         return package;
     }
 
