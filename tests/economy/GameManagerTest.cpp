@@ -133,3 +133,35 @@ TEST(GameManagerFrameRate, AtLeastSixtyAndTheDisplayRateAbove)
 
 }
 }
+
+namespace korvel {
+namespace {
+
+// The start-up's stages: the online stage ends, the database stage runs on its event and
+// announces the loaded catalogues, all within a few frames when there is no server.
+TEST(StartupStages, OnlineDoneStartsTheDatabaseStage)
+{
+    DataWorld world(std::filesystem::path(KORVEL_FIXTURES_DIR) / "basic");
+    GameManager game(*world.Settings, *world.Database);
+    world.Database->OnEnable(GameManager::OnlineDataDownloadDone);
+    int loaded = 0;
+    auto subscription = DatabaseManager::DatabaseLoadingDone.Subscribe([&] { ++loaded; });
+
+    VirtualClock clock;
+    TaskScheduler tasks(clock);
+    HttpClient http;
+    auto store = [](const std::string&, const std::vector<std::uint8_t>&) {};
+    OnlineSync sync(http, *world.Settings, OnlineSync::NO_SERVER, 57, store, store, [](const std::string&) { return false; });
+    game.Start(tasks, sync);
+    for (int frame = 0; frame < 10 && loaded == 0; ++frame) {
+        clock.Advance(1.0 / 60);
+        tasks.Step();
+    }
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(world.Database->Loaded());
+    EXPECT_FALSE(game.InternetUpdateDone());
+    EXPECT_EQ(game.Coins(), 50000);
+}
+
+}
+}
