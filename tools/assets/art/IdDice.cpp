@@ -10,8 +10,12 @@ IdDice::IdDice(std::string_view id, uint64_t salt)
         hash ^= static_cast<unsigned char>(c);
         hash *= 0x100000001b3ULL;
     }
-    _state = hash ^ (salt * 0x9E3779B97F4A7C15ULL);
-    Next();
+    // SplitMix64's finaliser spreads ids that differ in one letter over the whole state, so
+    // neighbouring ids do not get neighbouring designs.
+    uint64_t z = hash ^ (salt * 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    _state = z ^ (z >> 31);
     Next();
 }
 
