@@ -131,7 +131,9 @@ Task OnlineSync::Request(std::string url, std::function<void(const HttpReply&)> 
         co_return;
     }
     const HttpRequest request = _http.Get(_baseAddress + url);
-    co_await Until([request] { return request.Done(); });
+    // By reference: GCC 12 destroys a lambda written inside co_await twice, which would
+    // release a captured copy of the request twice.
+    co_await Until([&request] { return request.Done(); });
     const HttpReply& reply = request.Reply();
     if (reply.ConnectionError) {
         Log::Line("No response from: " + url);
