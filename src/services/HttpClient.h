@@ -36,7 +36,6 @@ public:
 
     // Requests started and not yet finished or abandoned.
     std::size_t InFlight() const { return _transfers.size(); }
-    const Limits& GetLimits() const { return _limits; }
 
 private:
     struct Transfer;
