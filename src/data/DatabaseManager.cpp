@@ -602,6 +602,63 @@ void DatabaseManager::RemoveMySavedPack(const std::string& packId)
     SetSavedStorePacks();
 }
 
+namespace {
+// The settings store's schema as SettingsStore makes it, under the name it is attached as.
+constexpr const char* ATTACHED_SETTINGS = "settingsStore";
+constexpr const char* ATTACHED_SETTINGS_WRITE = "INSERT INTO settingsStore.settings (key, value) VALUES (?, ?) "
+                                                "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+}
+
+void DatabaseManager::AttachSettingsStore()
+{
+    if (_settingsAttached)
+        return;
+    _connectionSaved->Execute("ATTACH DATABASE ? AS " + std::string(ATTACHED_SETTINGS) + " KEY ?",
+                              _folders.Persistent.PathOf(SettingsStore::FILE_NAME).string(), _key);
+    _settingsAttached = true;
+}
+
+void DatabaseManager::WriteAttachedSettings(const SettingsValues& settingsValues)
+{
+    for (const auto& [key, value] : settingsValues)
+        _connectionSaved->Execute(ATTACHED_SETTINGS_WRITE, key.Name, value);
+}
+
+void DatabaseManager::SavePackOpening(const std::vector<Player*>& players, const std::string& usedPackId,
+                                      const SettingsValues& settingsValues)
+{
+    AttachSettingsStore();
+    try {
+        SqlTransaction transaction(*_connectionSaved);
+        for (const Player* player : players)
+            AddOneCopy(*player);
+        if (!usedPackId.empty())
+            RemoveMySavedPack(usedPackId);
+        WriteAttachedSettings(settingsValues);
+        transaction.Commit();
+    } catch (...) {
+        // The in-memory counts may have been reloaded from inside the rolled-back transaction.
+        SetSavedPlayers();
+        SetSavedStorePacks();
+        throw;
+    }
+    SetSavedPlayers();
+}
+
+void DatabaseManager::SavePackPurchase(const StorePack& pack, int count, const SettingsValues& settingsValues)
+{
+    AttachSettingsStore();
+    try {
+        SqlTransaction transaction(*_connectionSaved);
+        InsertOrUpdateSavedStorePack(pack, count);
+        WriteAttachedSettings(settingsValues);
+        transaction.Commit();
+    } catch (...) {
+        SetSavedStorePacks();
+        throw;
+    }
+}
+
 int DatabaseManager::SingleSavedStorePackBoughtCount(const StorePack& pack) const
 {
     for (const auto& storePack : _storePacks)

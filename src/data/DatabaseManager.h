@@ -15,6 +15,7 @@
 #include "data/SavedStorePackInfo.h"
 #include "data/Sbc.h"
 #include "data/SbcInfo.h"
+#include "data/SettingsKeys.h"
 #include "data/Squad.h"
 #include "data/StorePack.h"
 #include "engine/Event.h"
@@ -141,6 +142,23 @@ public:
     void ResetPromoPacks();
     StorePack* SelectStorePack(const std::string& id);
 
+    // Changes that must land in the save and in the settings store together, or not at all.
+    // The settings store is attached to the save connection, so one transaction spans both
+    // files (SQLite commits them through a super-journal).
+    using SettingsValues = std::vector<std::pair<IntKey, int>>;
+    // Attaches the settings store; costs one key derivation (about 170 ms), once per run. The
+    // two operations below do it when it has not been done; a screen may do it earlier to keep
+    // the cost out of a tap.
+    void AttachSettingsStore();
+    // Opening a pack: one copy of each drawn card, one pack of `usedPackId` used up (none when
+    // it is empty) and the settings values written, in one transaction. Throws SqlError and
+    // changes nothing when any of it fails.
+    void SavePackOpening(const std::vector<Player*>& players, const std::string& usedPackId, const SettingsValues& settingsValues);
+    // Buying packs: `count` packs added as InsertOrUpdateSavedStorePack adds them and the
+    // settings values (the new balance) written, in one transaction. Throws SqlError and
+    // changes nothing when any of it fails.
+    void SavePackPurchase(const StorePack& pack, int count, const SettingsValues& settingsValues);
+
     // The draw (unseeded).
     std::vector<Player*> GetPlayersFromPack(const StorePack& pack) { return _packDraw->GetPlayersFromPack(pack); }
     const PlayerQuality* GetPackPlayerQuality(const StorePack& pack) { return _packDraw->GetPackPlayerQuality(pack); }
@@ -199,6 +217,7 @@ private:
     void SetAllSbc();
     void SetSavedSquads();
     void AddOneCopy(const Player& player);
+    void WriteAttachedSettings(const SettingsValues& settingsValues);
     std::string BandReward(const std::vector<const char*>& packs, int minCount, int maxCount,
                            const std::vector<const char*>& coins);
 
@@ -216,6 +235,7 @@ private:
     std::optional<SqlDatabase> _connectionPlayers;
     std::optional<SqlDatabase> _connectionInfo;
     std::optional<SqlDatabase> _connectionSaved;
+    bool _settingsAttached = false;
     std::optional<Random> _rnd;
 
     std::vector<PlayerQuality> _allQualities;

@@ -1,0 +1,45 @@
+#include "packs/PackPurchase.h"
+#include "data/DatabaseManager.h"
+#include "data/SettingsKeys.h"
+#include "economy/GameManager.h"
+#include "engine/NumberFormat.h"
+
+namespace korvel {
+
+PackPurchase::PackPurchase(DatabaseManager& database, GameManager& game, StorePack& pack)
+    : _database(database), _game(game), _pack(pack), _packBuyCost(pack.Cost)
+{
+}
+
+std::string PackPurchase::BuyText() const
+{
+    return FormatGrouped(static_cast<long long>(_packBuyCount) * _pack.Cost) + " <sprite=0>";
+}
+
+bool PackPurchase::ChangeCount(int step)
+{
+    const int count = _packBuyCount + step;
+    if (count <= 0)
+        return false;
+    const long long cost = static_cast<long long>(count) * _pack.Cost;
+    if (_game.Coins() < cost)
+        return false;
+    if (_pack.IsPromo == "1" && _pack.DailyCount - _database.SingleSavedStorePackBoughtCount(_pack) < count)
+        return false;
+    _packBuyCount = count;
+    _packBuyCost = static_cast<int>(cost);
+    return true;
+}
+
+bool PackPurchase::Buy()
+{
+    if (!_game.HasEnoughCoins(_packBuyCost))
+        return false;
+    _database.SavePackPurchase(_pack, _packBuyCount, { { SettingsKeys::COINS, _game.Coins() - _packBuyCost } });
+    // The stored balance already is the new one; this writes the same value again and brings
+    // the balance in memory and the top menu up to date.
+    _game.RemoveCoins(_packBuyCost);
+    return true;
+}
+
+}

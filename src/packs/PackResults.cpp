@@ -1,0 +1,31 @@
+#include "packs/PackResults.h"
+#include "data/SettingsKeys.h"
+#include "engine/NumberFormat.h"
+
+namespace korvel {
+
+PackResults::PackResults(SettingsStore& settings) : _settings(settings) {}
+
+void PackResults::Show(std::vector<Player*> players)
+{
+    _selectedPlayers = std::move(players);
+    _packWorth = 0;
+}
+
+std::string PackResults::CardEntered(const Player& player)
+{
+    _packWorth += player.Value;
+    return PackWorthText();
+}
+
+std::string PackResults::PackWorthText() const { return GetFormatedInt(_packWorth); }
+
+bool PackResults::PackDoneGoBack(bool interstitialReady)
+{
+    if (Get(_settings, SettingsKeys::TIMES_PLAYED) <= PACKS_BEFORE_INTERSTITIAL || !interstitialReady)
+        return false;
+    Set(_settings, SettingsKeys::TIMES_PLAYED, 0);
+    return true;
+}
+
+}
