@@ -66,6 +66,8 @@ const Packages& Content()
 {
     static const std::unique_ptr<Packages> packages = [] {
         auto made = std::make_unique<Packages>();
+        for (const char* version : { "old", "new" })
+            fs::create_directories(made->Folder.Path() / version);
         TestContent old;
         old.Quality("gold", 3);
         old.Card({ .Id = "158", .ClassId = "gold" });
