@@ -90,6 +90,8 @@ TaskWait Delay(double seconds);
 // Waits for the next frame.
 TaskWait NextFrame();
 // Waits until the predicate holds; it is checked once per frame.
+// GCC 12 destroys a lambda written inside a co_await expression twice: capture only `this`
+// or references there, or build the wait on its own line before awaiting it.
 TaskWait Until(std::function<bool()> predicate);
 
 }
