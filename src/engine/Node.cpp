@@ -234,11 +234,11 @@ Node* Node::ItemAt(int) { return nullptr; }
 void Node::Update(double) {}
 void Node::Layout(const Rect&) {}
 void Node::Draw(Painter&, const DrawState&) const {}
-bool Node::OnPress(const PointerEvent&) { return false; }
+void Node::OnPress(const PointerEvent&) {}
 void Node::OnRelease(const PointerEvent&) {}
 void Node::OnClick(const PointerEvent&) {}
 void Node::OnPressCancelled() {}
-bool Node::OnDragBegin(const PointerEvent&) { return false; }
+void Node::OnDragBegin(const PointerEvent&) {}
 void Node::OnDrag(const PointerEvent&) {}
 void Node::OnDragEnd(const PointerEvent&) {}
 bool Node::OnWheel(const PointerEvent&) { return false; }

@@ -154,14 +154,16 @@ public:
     virtual void Draw(Painter& painter, const DrawState& state) const;
 
     // Pointer input, sent by Input after hit testing. A press goes to the first node, from
-    // the hit one upwards, that accepts it; it gets the release and, when the finger ended
-    // inside without dragging, the click. A drag goes to the first node upwards that accepts
-    // it, and cancels the press.
-    virtual bool OnPress(const PointerEvent& event);
+    // the hit one upwards, that accepts presses; it gets the release and, when the finger
+    // ends on it without having dragged, the click. A drag goes to the first node upwards
+    // that accepts drags, and cancels the press. A wheel turn goes upwards until handled.
+    virtual bool AcceptsPress() const { return false; }
+    virtual void OnPress(const PointerEvent& event);
     virtual void OnRelease(const PointerEvent& event);
     virtual void OnClick(const PointerEvent& event);
     virtual void OnPressCancelled();
-    virtual bool OnDragBegin(const PointerEvent& event);
+    virtual bool AcceptsDrag() const { return false; }
+    virtual void OnDragBegin(const PointerEvent& event);
     virtual void OnDrag(const PointerEvent& event);
     virtual void OnDragEnd(const PointerEvent& event);
     virtual bool OnWheel(const PointerEvent& event);

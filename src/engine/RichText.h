@@ -23,10 +23,12 @@ public:
     std::optional<std::string> RawText() const override { return _text; }
 
     void SetFontFamily(std::string family);
+    const std::string& FontFamily() const { return _settings.Family; }
     // The em height in design units.
     void SetFontSize(float size);
     float FontSize() const { return _settings.FontSize; }
     void SetBold(bool bold);
+    bool Bold() const { return _settings.Bold; }
     void SetWrap(bool wrap);
     void SetAlign(TextAlign align);
     void SetVerticalAlign(TextVerticalAlign align);

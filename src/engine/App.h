@@ -1,0 +1,130 @@
+#pragma once
+#include "engine/Audio.h"
+#include "engine/Canvas.h"
+#include "engine/Clock.h"
+#include "engine/Color.h"
+#include "engine/FontLibrary.h"
+#include "engine/FrameLoop.h"
+#include "engine/ImageLibrary.h"
+#include "engine/Input.h"
+#include "engine/Painter.h"
+#include "engine/Renderer.h"
+#include "engine/SdlLibraries.h"
+#include "engine/Subscription.h"
+#include "engine/Tweener.h"
+#include "engine/VirtualClock.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvel {
+
+class AutomationHost;
+class WindowRenderer;
+
+// How the app runs; the game's command line fills it in.
+struct AppOptions {
+    enum class Mode {
+        // A desktop window on the real clock, with sound.
+        Window,
+        // No window and no sound, on a virtual clock, drawing offscreen.
+        Headless,
+    };
+    Mode RunMode = Mode::Window;
+    // The window's (or the offscreen frame's) size in pixels.
+    int Width = 540;
+    int Height = 960;
+    // The package folder: images/, fonts/, sounds/.
+    std::filesystem::path PackageFolder;
+    std::string Title = "Korvel 23";
+    // The colour of the letterbox bars and of what no node covers.
+    Color Background = Color::Black();
+    std::uint64_t EffectsSeed = 23;
+};
+
+// The platform under the game: owns the clock, the frame loop, the UI tree, the renderer
+// (window or offscreen), input, tweens and audio, and runs either the window loop or a
+// script. The game builds its managers and screens on top, hooking into the frame loop's
+// phases, then calls RunWindow or RunScript.
+class App {
+public:
+    // Frame length of the virtual clock in headless runs.
+    static constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
+    static constexpr int MIN_FRAME_RATE = 60;
+
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    bool Headless() const { return _options.RunMode == AppOptions::Mode::Headless; }
+    const AppOptions& Options() const { return _options; }
+    const Clock& GetClock() const { return *_clock; }
+    FrameLoop& Loop() { return *_loop; }
+    Canvas& Root() { return _canvas; }
+    Input& GetInput() { return _input; }
+    Tweener& Tweens() { return _tweens; }
+    Audio& Sound() { return *_audio; }
+    ImageLibrary& Images() { return _images; }
+    FontLibrary& Fonts() { return _fonts; }
+    Renderer& GetRenderer() { return *_renderer; }
+    Painter& GetPainter() { return *_painter; }
+
+    // The display's refresh rate, and the rate the loop aims at: that, but at least 60.
+    int DisplayRefreshRate() const;
+    int TargetFrameRate() const;
+
+    // Runs one frame. Headless, the virtual clock first moves on by one frame.
+    void StepFrame();
+    // Runs frames for that long: at once headless, in real time in a window.
+    void Advance(double seconds);
+    // Lays out and draws the current state into the frame, without running a frame.
+    void Render();
+    // Draws the current state and writes it as PNG.
+    bool SaveShot(const std::filesystem::path& file);
+    // Whether every frame draws (always in a window; headless only when asked, since
+    // drawing never changes the game and scripts run faster without it).
+    void SetDrawEveryFrame(bool draw) { _drawEveryFrame = draw; }
+
+    // Runs the window until it is closed or Quit is called; returns the exit code (0).
+    int RunWindow();
+    // Runs a script (ScriptRunner); in a window the game goes on after the script's last
+    // line until the window is closed. Returns the script's exit code.
+    int RunScript(std::istream& script, AutomationHost& host, std::ostream& out);
+    void Quit() { _quit = true; }
+    bool QuitRequested() const { return _quit; }
+
+private:
+    void PollEvents();
+    void Dispatch(const SDL_Event& event);
+    void Pace();
+
+    AppOptions _options;
+    SdlLibraries _sdl;
+    VirtualClock _virtualClock;
+    std::unique_ptr<Clock> _realClock;
+    const Clock* _clock;
+    std::unique_ptr<FrameLoop> _loop;
+    std::unique_ptr<Renderer> _renderer;
+    WindowRenderer* _window = nullptr;
+    FontLibrary _fonts;
+    ImageLibrary _images;
+    std::unique_ptr<Painter> _painter;
+    Canvas _canvas;
+    Input _input;
+    Tweener _tweens;
+    std::unique_ptr<Audio> _audio;
+    SubscriptionSet _phases;
+    std::vector<SDL_Event> _events;
+    double _nextFrameTime = 0.0;
+    bool _drawEveryFrame;
+    bool _quit = false;
+};
+
+}

@@ -1,0 +1,181 @@
+#include "engine/TextInput.h"
+
+#include "engine/Canvas.h"
+#include "engine/Clock.h"
+#include "engine/FontLibrary.h"
+#include "engine/Input.h"
+#include "engine/Painter.h"
+
+#include <cmath>
+
+namespace korvel {
+
+namespace {
+constexpr double CARET_BLINK_SECONDS = 0.5;
+constexpr float CARET_WIDTH = 4.0f;
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+int CountCharacters(std::string_view text)
+{
+    int count = 0;
+    for (char c : text)
+        count += IsContinuation(c) ? 0 : 1;
+    return count;
+}
+
+// Byte offset of the character at `index`.
+std::size_t ByteOffset(const std::string& text, int index)
+{
+    std::size_t offset = 0;
+    for (int i = 0; i < index && offset < text.size(); ++i) {
+        ++offset;
+        while (offset < text.size() && IsContinuation(text[offset]))
+            ++offset;
+    }
+    return offset;
+}
+
+RichText& AddPart(Node& input, const char* name)
+{
+    auto& part = input.Add<RichText>(name);
+    part.Stretch(12.0f);
+    part.SetMarkup(false);
+    part.SetWrap(false);
+    part.SetVerticalAlign(TextVerticalAlign::Middle);
+    return part;
+}
+}
+
+TextInput::TextInput(std::string name)
+    : Node(std::move(name)), _text(AddPart(*this, "Text")), _placeholder(AddPart(*this, "Placeholder"))
+{
+    _placeholder.SetTint({ 0.5f, 0.5f, 0.5f, 1.0f });
+}
+
+void TextInput::SetValue(std::string value)
+{
+    _value = std::move(value);
+    _caret = CountCharacters(_value);
+}
+
+void TextInput::InsertText(std::string_view text)
+{
+    std::string accepted;
+    int room = _maxLength > 0 ? _maxLength - CountCharacters(_value) : -1;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        while (i + length < text.size() && IsContinuation(text[i + length]))
+            ++length;
+        const bool control = static_cast<unsigned char>(text[i]) < 0x20 || text[i] == 0x7F;
+        if (!control) {
+            if (room == 0)
+                break;
+            accepted.append(text.substr(i, length));
+            if (room > 0)
+                --room;
+        }
+        i += length;
+    }
+    if (accepted.empty())
+        return;
+    _value.insert(ByteOffset(_value, _caret), accepted);
+    _caret += CountCharacters(accepted);
+    Edited();
+}
+
+void TextInput::PressKey(InputKey key)
+{
+    const int length = CountCharacters(_value);
+    switch (key) {
+    case InputKey::Backspace:
+        if (_caret > 0) {
+            const std::size_t from = ByteOffset(_value, _caret - 1);
+            _value.erase(from, ByteOffset(_value, _caret) - from);
+            --_caret;
+            Edited();
+        }
+        break;
+    case InputKey::Delete:
+        if (_caret < length) {
+            const std::size_t from = ByteOffset(_value, _caret);
+            _value.erase(from, ByteOffset(_value, _caret + 1) - from);
+            Edited();
+        }
+        break;
+    case InputKey::Left:
+        _caret = std::max(0, _caret - 1);
+        break;
+    case InputKey::Right:
+        _caret = std::min(length, _caret + 1);
+        break;
+    case InputKey::Home:
+        _caret = 0;
+        break;
+    case InputKey::End:
+        _caret = length;
+        break;
+    case InputKey::Enter:
+        if (Canvas* canvas = GetCanvas(); canvas && canvas->GetInput())
+            canvas->GetInput()->Focus(nullptr);
+        Submitted.Fire(_value);
+        break;
+    case InputKey::Back:
+        break;
+    }
+}
+
+void TextInput::Edited()
+{
+    if (Canvas* canvas = GetCanvas(); canvas && canvas->GetClock())
+        _lastEdit = canvas->GetClock()->Now();
+    Changed.Fire(_value);
+}
+
+void TextInput::SetFocused(bool focused)
+{
+    _focused = focused;
+    if (focused)
+        _caret = CountCharacters(_value);
+    if (Canvas* canvas = GetCanvas(); canvas && canvas->GetClock())
+        _lastEdit = canvas->GetClock()->Now();
+}
+
+void TextInput::OnClick(const PointerEvent&)
+{
+    if (Canvas* canvas = GetCanvas(); canvas && canvas->GetInput())
+        canvas->GetInput()->Focus(this);
+}
+
+void TextInput::Layout(const Rect&)
+{
+    _text.SetText(_value);
+    _placeholder.SetVisible(_value.empty() && !_focused);
+}
+
+void TextInput::Draw(Painter& painter, const DrawState& state) const
+{
+    if (!_focused)
+        return;
+    const Canvas* canvas = GetCanvas();
+    const double now = canvas && canvas->GetClock() ? canvas->GetClock()->Now() : 0.0;
+    if (static_cast<long long>(std::floor((now - _lastEdit) / CARET_BLINK_SECONDS)) % 2 != 0)
+        return;
+    // The caret sits after the characters before it, in the value's text.
+    const TextLayout& layout = _text.CurrentLayout();
+    const Rect textRect = _text.RectIn(state.Bounds);
+    float x = textRect.X;
+    if (!layout.Runs().empty()) {
+        const auto& run = layout.Runs().front();
+        int width = 0, height = 0;
+        const std::string before = _value.substr(0, ByteOffset(_value, _caret));
+        if (TTF_Font* font = painter.Fonts().Font(_text.FontFamily(), _text.Bold(), layout.PixelSize()); font && !before.empty())
+            TTF_SizeUTF8(font, before.c_str(), &width, &height);
+        x = textRect.X + run.Bounds.X + width / layout.PixelScale();
+    }
+    const float height = std::max(layout.LineHeight(), _text.FontSize());
+    const Rect caret { x, textRect.Y + (textRect.Height - height) * 0.5f, CARET_WIDTH, height };
+    painter.FillRect(caret, state, _text.Tint());
+}
+
+}

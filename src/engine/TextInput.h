@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/Event.h"
+#include "engine/InputKey.h"
+#include "engine/Node.h"
+#include "engine/RichText.h"
+
+#include <string>
+
+namespace korvel {
+
+// A one-line text field: a tap focuses it (the keyboard comes up), typed text is inserted at
+// the caret, which blinks while focused. Shows a placeholder while empty. The value is shown
+// literally: tags typed by the player are not read.
+class TextInput : public Node {
+public:
+    explicit TextInput(std::string name);
+    const char* Kind() const override { return "TextInput"; }
+
+    const std::string& Value() const { return _value; }
+    // Sets the value without a change event; the caret goes to the end.
+    void SetValue(std::string value);
+    std::optional<std::string> RawText() const override { return _value; }
+    // At most this many characters (0: no limit); longer input is cut.
+    void SetMaxLength(int length) { _maxLength = length; }
+    int MaxLength() const { return _maxLength; }
+    void SetPlaceholder(std::string text) { _placeholder.SetText(std::move(text)); }
+    // The value's text and the placeholder's, for styling.
+    RichText& TextPart() { return _text; }
+    RichText& PlaceholderPart() { return _placeholder; }
+    bool Focused() const { return _focused; }
+    // Caret position in characters from the start.
+    int Caret() const { return _caret; }
+
+    // After every edit, with the new value.
+    Event<const std::string&> Changed;
+    // When Enter is pressed, with the value.
+    Event<const std::string&> Submitted;
+
+    // Editing, as the Input routes it.
+    void InsertText(std::string_view text);
+    void PressKey(InputKey key);
+    void SetFocused(bool focused);
+
+    bool IsTouchTarget() const override { return true; }
+    bool AcceptsPress() const override { return true; }
+    void OnClick(const PointerEvent& event) override;
+    void Layout(const Rect& rect) override;
+    void Draw(Painter& painter, const DrawState& state) const override;
+
+private:
+    void Edited();
+
+    std::string _value;
+    int _maxLength = 0;
+    int _caret = 0;
+    bool _focused = false;
+    double _lastEdit = 0.0;
+    RichText& _text;
+    RichText& _placeholder;
+};
+
+}

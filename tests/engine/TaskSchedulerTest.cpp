@@ -1,0 +1,178 @@
+#include "engine/Event.h"
+#include "engine/Task.h"
+#include "engine/TaskOwner.h"
+#include "engine/TaskScheduler.h"
+#include "engine/VirtualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvel {
+namespace {
+
+struct Screen : TaskOwner {};
+
+Task WaitThenMark(double seconds, std::vector<std::string>& log, std::string mark)
+{
+    co_await Delay(seconds);
+    log.push_back(std::move(mark));
+}
+
+TEST(TaskScheduler, DelaysResumeOnTheClockNeverInTheFrameTheyStarted)
+{
+    VirtualClock clock;
+    TaskScheduler tasks(clock);
+    Screen screen;
+    std::vector<std::string> log;
+    tasks.Start(screen, WaitThenMark(0.0, log, "zero"));
+    tasks.Start(screen, WaitThenMark(0.5, log, "half"));
+    EXPECT_TRUE(log.empty());
+    tasks.Step();
+    EXPECT_EQ(log, std::vector<std::string> { "zero" });
+    clock.Advance(0.49);
+    tasks.Step();
+    EXPECT_EQ(log.size(), 1u);
+    clock.Advance(0.01);
+    tasks.Step();
+    EXPECT_EQ(log, (std::vector<std::string> { "zero", "half" }));
+    EXPECT_EQ(tasks.RunningCount(), 0u);
+}
+
+TEST(TaskScheduler, OwnerDestroyedWhileItsTaskWaits)
+{
+    VirtualClock clock;
+    TaskScheduler tasks(clock);
+    std::vector<std::string> log;
+    auto screen = std::make_unique<Screen>();
+    Screen other;
+    tasks.Start(*screen, WaitThenMark(1.0, log, "screen"));
+    tasks.Start(other, WaitThenMark(1.0, log, "other"));
+    screen.reset();
+    EXPECT_EQ(tasks.RunningCount(), 1u);
+    clock.Advance(1.0);
+    tasks.Step();
+    EXPECT_EQ(log, std::vector<std::string> { "other" });
+}
+
+Task CancelOwnOwner(std::unique_ptr<Screen>& owner, std::vector<std::string>& log)
+{
+    co_await NextFrame();
+    log.push_back("before");
+    owner.reset();
+    log.push_back("after, still running until it waits");
+    co_await NextFrame();
+    log.push_back("never");
+}
+
+TEST(TaskScheduler, TaskCancellingItsOwnOwnerFromInside)
+{
+    VirtualClock clock;
+    TaskScheduler tasks(clock);
+    std::vector<std::string> log;
+    auto owner = std::make_unique<Screen>();
+    const auto id = tasks.Start(*owner, CancelOwnOwner(owner, log));
+    tasks.Step();
+    EXPECT_FALSE(tasks.IsRunning(id));
+    tasks.Step();
+    tasks.Step();
+    EXPECT_EQ(log, (std::vector<std::string> { "before", "after, still running until it waits" }));
+    EXPECT_EQ(tasks.RunningCount(), 0u);
+}
+
+Task Child(std::vector<std::string>& log)
+{
+    co_await Delay(0.2);
+    log.push_back("child");
+}
+
+Task Parent(std::vector<std::string>& log, bool& flag)
+{
+    co_await Child(log);
+    log.push_back("parent");
+    co_await Until([&] { return flag; });
+    log.push_back("flag");
+}
+
+TEST(TaskScheduler, AwaitingATaskAndAPredicate)
+{
+    VirtualClock clock;
+    TaskScheduler tasks(clock);
+    Screen screen;
+    std::vector<std::string> log;
+    bool flag = false;
+    tasks.Start(screen, Parent(log, flag));
+    for (int frame = 0; frame < 20; ++frame) {
+        clock.Advance(1.0 / 60.0);
+        tasks.Step();
+    }
+    EXPECT_EQ(log, (std::vector<std::string> { "child", "parent" }));
+    flag = true;
+    tasks.Step();
+    EXPECT_EQ(log.back(), "flag");
+}
+
+Task Fails()
+{
+    co_await NextFrame();
+    throw std::runtime_error("broken content");
+}
+
+TEST(TaskScheduler, AnExceptionEndsItsTaskAndReachesTheLoop)
+{
+    VirtualClock clock;
+    TaskScheduler tasks(clock);
+    Screen screen;
+    tasks.Start(screen, Fails());
+    EXPECT_THROW(tasks.Step(), std::runtime_error);
+    EXPECT_EQ(tasks.RunningCount(), 0u);
+    EXPECT_NO_THROW(tasks.Step());
+}
+
+TEST(Event, HandlersRunInSubscriptionOrderAndMayUnsubscribeDuringADispatch)
+{
+    Event<int> changed;
+    std::vector<std::string> log;
+    Subscription second;
+    Subscription third;
+    Subscription first = changed.Subscribe([&](int value) {
+        log.push_back("first " + std::to_string(value));
+        // Removes a later handler: it is skipped in this very dispatch.
+        third.Reset();
+    });
+    second = changed.Subscribe([&](int value) {
+        log.push_back("second " + std::to_string(value));
+        // Removes itself while running, and adds one that runs from the next dispatch.
+        second.Reset();
+    });
+    third = changed.Subscribe([&](int value) { log.push_back("third " + std::to_string(value)); });
+    Subscription late;
+    Subscription adder = changed.Subscribe([&](int) {
+        if (!late.Active())
+            late = changed.Subscribe([&](int value) { log.push_back("late " + std::to_string(value)); });
+    });
+
+    changed.Fire(1);
+    changed.Fire(2);
+
+    EXPECT_EQ(log, (std::vector<std::string> { "first 1", "second 1", "first 2", "late 2" }));
+    EXPECT_EQ(changed.HandlerCount(), 3u);
+}
+
+TEST(Event, SubscriptionSetClearsItsOwnBindingsOnly)
+{
+    GameEvent clicked;
+    int oldView = 0, newView = 0;
+    SubscriptionSet oldBindings, newBindings;
+    oldBindings += clicked.Subscribe([&] { ++oldView; });
+    newBindings += clicked.Subscribe([&] { ++newView; });
+    oldBindings.Clear();
+    clicked.Fire();
+    EXPECT_EQ(oldView, 0);
+    EXPECT_EQ(newView, 1);
+}
+
+}
+}
