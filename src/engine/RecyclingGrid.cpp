@@ -146,8 +146,10 @@ void RecyclingGrid::Layout(const Rect& rect)
     int first = 0, last = -1;
     if (count > 0 && step > 0.0f) {
         const int lines = (count + _crossCount - 1) / _crossCount;
-        const int firstLine = std::max(0, static_cast<int>(std::floor((Offset() - start) / step)));
-        const int lastLine = std::min(lines - 1, static_cast<int>(std::floor((Offset() + view - start) / step)));
+        // A line is in view when it starts before the view's end and ends after its start.
+        const float cellLength = Along(cell);
+        const int firstLine = std::max(0, static_cast<int>(std::floor((Offset() - start - cellLength) / step)) + 1);
+        const int lastLine = std::min(lines - 1, static_cast<int>(std::ceil((Offset() + view - start) / step)) - 1);
         first = firstLine * _crossCount;
         last = std::min(count - 1, (lastLine + 1) * _crossCount - 1);
     }

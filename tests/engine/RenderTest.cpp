@@ -1,0 +1,175 @@
+#include "EnginePackage.h"
+
+#include "engine/App.h"
+#include "engine/Box.h"
+#include "engine/Image.h"
+#include "engine/ImageLibrary.h"
+#include "engine/SdlLibraries.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace korvel {
+namespace {
+
+class Rendering : public testing::Test {
+protected:
+    EnginePackage package;
+    App app { AppOptions { .RunMode = AppOptions::Mode::Headless,
+                           .PackageFolder = package.Path(),
+                           .Background = Color::FromBytes(0, 0, 255) } };
+
+    // The frame's pixel at a point of the design canvas, as 0xRRGGBB.
+    Uint32 PixelAt(Vec2 design)
+    {
+        const Vec2 pixel = app.Root().DesignToOutput().Apply(design);
+        return RawPixel(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
+    }
+    Uint32 RawPixel(int x, int y)
+    {
+        SDL_Surface* frame = app.GetRenderer().ReadFrame();
+        const Uint32 argb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame->pixels) + y * frame->pitch)[x];
+        SDL_FreeSurface(frame);
+        return argb & 0xFFFFFF;
+    }
+    Image& Square(const std::string& key, Vec2 position)
+    {
+        auto& image = app.Root().Add<Image>(key, key);
+        image.SetSize({ 200, 200 });
+        image.SetPosition(position);
+        return image;
+    }
+};
+
+TEST_F(Rendering, BoxesImagesTintsAndOpacity)
+{
+    auto& box = app.Root().Add<Box>("box", BoxLook { Color::FromBytes(0, 255, 0) });
+    box.SetSize({ 200, 200 });
+    box.SetPosition({ -300, 0 });
+    auto& tinted = Square("Test/white", { 0, 0 });
+    tinted.SetTint(Color::FromBytes(255, 128, 0));
+    auto& faded = Square("Test/red", { 300, 0 });
+    faded.SetOpacity(0.5f);
+    app.Render();
+
+    EXPECT_EQ(PixelAt({ 240, 960 }), 0x00FF00u);
+    EXPECT_EQ(PixelAt({ 540, 960 }), 0xFF8000u);
+    // Half red over the blue background.
+    const Uint32 blend = PixelAt({ 840, 960 });
+    EXPECT_NEAR(static_cast<int>(blend >> 16), 128, 2);
+    EXPECT_NEAR(static_cast<int>(blend & 0xFF), 127, 2);
+    EXPECT_EQ(PixelAt({ 540, 400 }), 0x0000FFu) << "nothing drawn there";
+}
+
+TEST_F(Rendering, GaugeFills)
+{
+    auto& bar = Square("Test/red", { -300, 0 });
+    bar.SetFillMethod(Image::Fill::Horizontal);
+    bar.SetFillAmount(0.5f);
+    auto& dial = Square("Test/red", { 300, 0 });
+    dial.SetFillMethod(Image::Fill::Radial);
+    dial.SetFillAmount(0.25f);
+    app.Render();
+
+    EXPECT_EQ(PixelAt({ 240 - 50, 960 }), 0xFF0000u);
+    EXPECT_EQ(PixelAt({ 240 + 50, 960 }), 0x0000FFu);
+    // A quarter turn clockwise from the top: the top-right quarter only.
+    EXPECT_EQ(PixelAt({ 840 + 50, 960 - 50 }), 0xFF0000u);
+    EXPECT_EQ(PixelAt({ 840 - 50, 960 - 50 }), 0x0000FFu);
+    EXPECT_EQ(PixelAt({ 840 + 50, 960 + 50 }), 0x0000FFu);
+}
+
+TEST_F(Rendering, LetterboxedInAWideFrame)
+{
+    app.GetRenderer().Resize(960, 960);
+    app.Root().SetOutputSize(960, 960);
+    auto& fill = app.Root().Add<Box>("fill", BoxLook { Color::White() });
+    fill.Stretch();
+    app.Render();
+    const Rect screen = app.Root().ScreenRect();
+    EXPECT_FLOAT_EQ(screen.Height, 960.0f);
+    EXPECT_FLOAT_EQ(screen.Width, 540.0f);
+    EXPECT_FLOAT_EQ(screen.X, 210.0f);
+    EXPECT_EQ(RawPixel(100, 480), 0x0000FFu) << "bar";
+    EXPECT_EQ(RawPixel(480, 480), 0xFFFFFFu);
+    EXPECT_EQ(app.Root().OutputToDesign({ 210, 0 }), Vec2(0, 0));
+}
+
+TEST_F(Rendering, PicturesAreUploadedAtTheirSizeOnlyOnceTheSizeHoldsStill)
+{
+    auto& image = Square("Test/red", { 0, 0 });
+    app.Render();
+    EXPECT_EQ(app.GetRenderer().Stats().TextureUploads, 1);
+    EXPECT_EQ(app.GetRenderer().Stats().ScaledCopies, 0);
+    // Growing every frame: drawn scaled from the copy there is, nothing uploaded.
+    for (int frame = 1; frame <= 10; ++frame) {
+        image.SetScale(1.0f + frame * 0.05f);
+        app.Render();
+        EXPECT_EQ(app.GetRenderer().Stats().TextureUploads, 0) << frame;
+        EXPECT_EQ(app.GetRenderer().Stats().ScaledCopies, 1) << frame;
+    }
+    // Settled: one upload at the new size, then unscaled copies.
+    app.Render();
+    EXPECT_EQ(app.GetRenderer().Stats().TextureUploads, 1);
+    app.Render();
+    EXPECT_EQ(app.GetRenderer().Stats().TextureUploads, 0);
+    EXPECT_EQ(app.GetRenderer().Stats().ScaledCopies, 0);
+}
+
+TEST_F(Rendering, ScreenshotIsTheFrame)
+{
+    auto& box = app.Root().Add<Box>("box", BoxLook { Color::FromBytes(10, 20, 30) });
+    box.Stretch();
+    const auto file = package.Path() / "shot.png";
+    ASSERT_TRUE(app.SaveShot(file));
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->w, 540);
+    EXPECT_EQ(loaded->h, 960);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(*static_cast<Uint32*>(loaded->pixels), loaded->format, &r, &g, &b);
+    EXPECT_EQ(r, 10);
+    EXPECT_EQ(g, 20);
+    EXPECT_EQ(b, 30);
+    SDL_FreeSurface(loaded);
+}
+
+TEST(ImageLibrary, KeysFromThePackageFoldersAndBytes)
+{
+    EnginePackage package;
+    SdlLibraries sdl;
+    ImageLibrary images(package.Path());
+    EXPECT_TRUE(images.Has("Test/red"));
+    EXPECT_FALSE(images.Has("Nations/999"));
+    EXPECT_FALSE(images.Has("../images/Test/red"));
+
+    const auto cards = package.Path() / "Cards";
+    std::filesystem::create_directories(cards);
+    EnginePackage::WriteSquareFile(cards / "goldFull.png", 8, 0xFFFFD700);
+    EnginePackage::WriteSquareFile(cards / "gold.v2.png", 8, 0xFFFFD700);
+    std::ofstream(cards / "notes.txt") << "not a picture";
+    EXPECT_EQ(images.RegisterFolder(cards), 2);
+    EXPECT_TRUE(images.Has("goldFull"));
+    EXPECT_TRUE(images.Has("gold"));
+    EXPECT_FALSE(images.Has("notes"));
+
+    // A face arriving at run time replaces what the key showed.
+    const auto faceFile = package.Path() / "face.png";
+    EnginePackage::WriteSquareFile(faceFile, 4, 0xFF00FF00);
+    std::ifstream in(faceFile, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto before = images.Version("Test/red");
+    ASSERT_TRUE(images.RegisterPng("Test/red", bytes));
+    EXPECT_NE(images.Version("Test/red"), before);
+    EXPECT_EQ(images.Picture("Test/red")->w, 4);
+    const std::vector<std::uint8_t> junk { 1, 2, 3 };
+    EXPECT_FALSE(images.RegisterPng("Faces/1", junk));
+    EXPECT_FALSE(images.Has("Faces/1"));
+}
+
+}
+}
