@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace korvel {
@@ -73,16 +74,18 @@ inline const std::filesystem::path& PackPackage()
 // the database stage after it.
 class PackWorld {
 public:
-    PackWorld() { StartRun(); }
+    PackWorld() : _owned(std::in_place), _persistent(_owned->Path()) { StartRun(); }
+    // A run on a folder another world owns (a second process on the same player's files).
+    explicit PackWorld(std::filesystem::path persistent) : _persistent(std::move(persistent)) { StartRun(); }
     ~PackWorld() { EndRun(); }
 
     // Ends the current run and starts the next one; with `server` the day's values arrive.
     void StartRun(const ContentServerProcess* server = nullptr)
     {
         EndRun();
-        Settings = std::make_unique<SettingsStore>(_persistent.Path(), config::DATABASE_KEY);
+        Settings = std::make_unique<SettingsStore>(_persistent, config::DATABASE_KEY);
         Database = std::make_unique<DatabaseManager>(
-            *Settings, DatabaseManager::Folders { FileStorage(PackPackage()), FileStorage(_persistent.Path()) }, Unseeded, 57,
+            *Settings, DatabaseManager::Folders { FileStorage(PackPackage()), FileStorage(_persistent) }, Unseeded, 57,
             config::DATABASE_KEY);
         Game = std::make_unique<GameManager>(*Settings, *Database);
         Database->OnEnable(GameManager::OnlineDataDownloadDone);
@@ -118,7 +121,7 @@ public:
     StorePack& Pack(const char* id) { return *Database->SelectStorePack(id); }
     void SetCoins(int coins) { Game->RemoveCoins(Game->Coins() - coins); }
     int Setting(IntKey key) const { return Get(*Settings, key); }
-    const std::filesystem::path& PersistentPath() const { return _persistent.Path(); }
+    const std::filesystem::path& PersistentPath() const { return _persistent; }
 
     std::unique_ptr<SettingsStore> Settings;
     Random Unseeded { 42 };
@@ -137,7 +140,8 @@ private:
         Settings.reset();
     }
 
-    TempFolder _persistent;
+    std::optional<TempFolder> _owned;
+    std::filesystem::path _persistent;
     std::unique_ptr<HttpClient> _http;
     std::unique_ptr<OnlineSync> _sync;
 };

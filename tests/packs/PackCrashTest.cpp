@@ -1,0 +1,190 @@
+#include "packs/PackOpening.h"
+#include "packs/PackPurchase.h"
+#include "PackWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <dlfcn.h>
+#include <functional>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Crash points. The SQLite library calls fdatasync before every durable step of a commit (the
+// super-journal, each journal, each database file); this definition stands in front of the C
+// library's. Armed in a child process it kills the process at the n-th call, before that step,
+// with everything written so far in the files, as a crash at that moment would leave them.
+namespace {
+int g_syncsBeforeKill = 0;
+}
+
+extern "C" int fdatasync(int fd)
+{
+    if (g_syncsBeforeKill > 0 && --g_syncsBeforeKill == 0)
+        raise(SIGKILL);
+    static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    return next(fd);
+}
+
+namespace korvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the two files say, as the next start of the game reads them.
+struct SaveState {
+    int Coins = 0;
+    std::map<std::string, int> PackCounts;
+    int Copies = 0;
+    int TimesPlayed = 0;
+    int AdPacksOpened = 0;
+    int AdPackDay = 0;
+
+    bool operator==(const SaveState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SaveState& state)
+{
+    out << "coins " << state.Coins << ", copies " << state.Copies << ", timesPlayed " << state.TimesPlayed << ", ad packs "
+        << state.AdPacksOpened << " on day " << state.AdPackDay << ", packs";
+    for (const auto& [id, count] : state.PackCounts)
+        out << " " << id << ":" << count;
+    return out;
+}
+
+SaveState ReadAtStart(const fs::path& persistent)
+{
+    PackWorld world(persistent);
+    SaveState state;
+    state.Coins = world.Game->Coins();
+    for (const auto& pack : world.Database->StorePacks())
+        state.PackCounts[pack.Id] = pack.Count;
+    for (const auto& card : world.Database->AllPlayers())
+        state.Copies += card.SavedCount;
+    state.TimesPlayed = world.Setting(SettingsKeys::TIMES_PLAYED);
+    state.AdPacksOpened = world.Setting(SettingsKeys::KORVEL_PACK_OPEN_NUM);
+    state.AdPackDay = world.Setting(SettingsKeys::KORVEL_PACK_OPEN_DAY);
+    return state;
+}
+
+// One step of the game, made ready in a run (`Prepare` returns the step itself), then taken.
+using Step = std::function<std::function<void()>(PackWorld&)>;
+
+enum class Ending { Killed, Finished, Failed };
+
+// Runs the game in a child process on `persistent`: a run starts, the step is made ready, and
+// the step is taken with the kill armed at its `syncs`-th durable write.
+Ending RunKilledAt(const fs::path& persistent, const Step& prepare, int syncs)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            PackWorld game(persistent);
+            const auto step = prepare(game);
+            g_syncsBeforeKill = syncs;
+            step();
+            _exit(0);
+        } catch (const std::exception& error) {
+            fprintf(stderr, "crashing game: %s\n", error.what());
+        }
+        _exit(2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        return Ending::Killed;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ending::Finished : Ending::Failed;
+}
+
+bool HasSuperJournal(const fs::path& folder)
+{
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(std::string(DatabaseManager::SAVED_DB) + "-mj"))
+            return true;
+    return false;
+}
+
+void CopyFolder(const fs::path& from, const fs::path& to)
+{
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+struct Case {
+    const char* Name;
+    Step Prepare;
+    // The change the step makes when it is taken whole.
+    std::function<void(SaveState&)> Change;
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.Name; }
+
+Step Opening(const char* packId)
+{
+    return [packId](PackWorld& game) -> std::function<void()> {
+        auto opening = std::make_shared<PackOpening>(*game.Database, *game.Game, *game.Achievements, *game.Settings);
+        opening->Show(game.Pack(packId));
+        return [opening] { opening->PackClick(); };
+    };
+}
+
+const Case CASES[] = {
+    { "BuyingTwoPacks",
+      [](PackWorld& game) -> std::function<void()> {
+          auto purchase = std::make_shared<PackPurchase>(*game.Database, *game.Game, game.Pack("2"));
+          purchase->ChangeCount(+1);
+          game.Database->AttachSettingsStore();
+          return [purchase] { purchase->Buy(); };
+      },
+      [](SaveState& s) { s.Coins -= 2000, s.PackCounts["2"] += 2; } },
+    { "OpeningAnOwnedPack", Opening("2"), [](SaveState& s) { s.Copies += 5, s.PackCounts["2"] -= 1, s.TimesPlayed += 1; } },
+    { "OpeningTheAdvertisementPack", Opening("70"), [](SaveState& s) { s.Copies += 3, s.AdPacksOpened += 1, s.AdPackDay = 4; } },
+    { "OpeningTheFreePack", Opening("1"), [](SaveState& s) { s.Copies += 3, s.Coins += 2500, s.TimesPlayed += 1; } },
+};
+
+class PackCrashTest : public testing::TestWithParam<Case> {};
+
+// The game is killed at every durable write of the step in turn, each time on a fresh copy of
+// the same files. Whatever the moment, the next start finds the step not taken at all or taken
+// whole: never coins gone without packs, cards saved with the pack still there, or the reverse.
+TEST_P(PackCrashTest, AKillAtAnyWriteLeavesTheStepWholeOrUndone)
+{
+    const Case& c = GetParam();
+    TempFolder base;
+    {
+        PackWorld world(base.Path());
+        world.Database->InsertOrUpdateSavedStorePack(std::string("2"), 2);
+        Set(*world.Settings, SettingsKeys::DATE_OF_WEEK, 4);
+        Set(*world.Settings, SettingsKeys::TIMES_PLAYED, 3);
+    }
+    const SaveState before = ReadAtStart(base.Path());
+    SaveState after = before;
+    c.Change(after);
+
+    int killedInsideTheCommit = 0;
+    for (int syncs = 1; syncs <= 60; ++syncs) {
+        SCOPED_TRACE("killed at durable write " + std::to_string(syncs));
+        TempFolder run;
+        CopyFolder(base.Path(), run.Path());
+        const Ending ending = RunKilledAt(run.Path(), c.Prepare, syncs);
+        ASSERT_NE(ending, Ending::Failed);
+        // A super-journal left behind: the kill came in the middle of the two-file commit.
+        if (HasSuperJournal(run.Path()))
+            ++killedInsideTheCommit;
+        const SaveState state = ReadAtStart(run.Path());
+        if (ending == Ending::Finished || state == after) {
+            // From here on every kill finds the step taken; all the earlier ones found it undone.
+            EXPECT_EQ(state, after);
+            EXPECT_GT(killedInsideTheCommit, 0) << "no kill came inside the commit of both files";
+            return;
+        }
+        EXPECT_EQ(state, before) << "the step is half taken";
+    }
+    ADD_FAILURE() << "the step never completed";
+}
+
+INSTANTIATE_TEST_SUITE_P(PacksAndCoins, PackCrashTest, testing::ValuesIn(CASES),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
+
+}
+}
