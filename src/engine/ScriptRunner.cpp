@@ -72,6 +72,7 @@ int ScriptRunner::Run(const std::vector<ScriptCommand>& commands)
         case Outcome::Failed:
             return FAILED;
         case Outcome::Quit:
+            _app.Quit();
             return COMPLETED;
         }
         if (_app.QuitRequested())

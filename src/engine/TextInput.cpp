@@ -4,7 +4,6 @@
 #include "engine/Clock.h"
 #include "engine/FontLibrary.h"
 #include "engine/Input.h"
-#include "engine/Painter.h"
 
 #include <cmath>
 
@@ -48,9 +47,12 @@ RichText& AddPart(Node& input, const char* name)
 }
 
 TextInput::TextInput(std::string name)
-    : Node(std::move(name)), _text(AddPart(*this, "Text")), _placeholder(AddPart(*this, "Placeholder"))
+    : Node(std::move(name)), _text(AddPart(*this, "Text")), _placeholder(AddPart(*this, "Placeholder")),
+      _caretMark(Add<Box>("Caret"))
 {
     _placeholder.SetTint({ 0.5f, 0.5f, 0.5f, 1.0f });
+    _caretMark.SetBlocksTouches(false);
+    _caretMark.SetVisible(false);
 }
 
 void TextInput::SetValue(std::string value)
@@ -147,35 +149,32 @@ void TextInput::OnClick(const PointerEvent&)
         canvas->GetInput()->Focus(this);
 }
 
-void TextInput::Layout(const Rect&)
+void TextInput::Layout(const Rect& rect)
 {
     _text.SetText(_value);
     _placeholder.SetVisible(_value.empty() && !_focused);
-}
-
-void TextInput::Draw(Painter& painter, const DrawState& state) const
-{
-    if (!_focused)
-        return;
     const Canvas* canvas = GetCanvas();
     const double now = canvas && canvas->GetClock() ? canvas->GetClock()->Now() : 0.0;
-    if (static_cast<long long>(std::floor((now - _lastEdit) / CARET_BLINK_SECONDS)) % 2 != 0)
+    const bool blinkOn = static_cast<long long>(std::floor((now - _lastEdit) / CARET_BLINK_SECONDS)) % 2 == 0;
+    _caretMark.SetVisible(_focused && blinkOn);
+    if (!_caretMark.VisibleSelf() || !canvas || !canvas->Fonts())
         return;
-    // The caret sits after the characters before it, in the value's text.
+    // The caret sits after the characters before it: lay the text out now to measure them.
+    const Rect textRect = _text.RectIn(rect);
+    _text.Layout(textRect);
     const TextLayout& layout = _text.CurrentLayout();
-    const Rect textRect = _text.RectIn(state.Bounds);
-    float x = textRect.X;
+    float x = textRect.X - rect.X;
     if (!layout.Runs().empty()) {
-        const auto& run = layout.Runs().front();
         int width = 0, height = 0;
         const std::string before = _value.substr(0, ByteOffset(_value, _caret));
-        if (TTF_Font* font = painter.Fonts().Font(_text.FontFamily(), _text.Bold(), layout.PixelSize()); font && !before.empty())
+        TTF_Font* font = canvas->Fonts()->Font(_text.FontFamily(), _text.Bold(), layout.PixelSize());
+        if (font && !before.empty())
             TTF_SizeUTF8(font, before.c_str(), &width, &height);
-        x = textRect.X + run.Bounds.X + width / layout.PixelScale();
+        x += layout.Runs().front().Bounds.X + width / layout.PixelScale();
     }
     const float height = std::max(layout.LineHeight(), _text.FontSize());
-    const Rect caret { x, textRect.Y + (textRect.Height - height) * 0.5f, CARET_WIDTH, height };
-    painter.FillRect(caret, state, _text.Tint());
+    _caretMark.SetFill(_text.Tint());
+    _caretMark.SetRect({ x, textRect.Y - rect.Y + (textRect.Height - height) * 0.5f, CARET_WIDTH, height });
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Event.h"
 #include "engine/InputKey.h"
+#include "engine/Box.h"
 #include "engine/Node.h"
 #include "engine/RichText.h"
 
@@ -10,7 +11,8 @@ namespace korvel {
 
 // A one-line text field: a tap focuses it (the keyboard comes up), typed text is inserted at
 // the caret, which blinks while focused. Shows a placeholder while empty. The value is shown
-// literally: tags typed by the player are not read.
+// literally: tags typed by the player are not read. Its parts are children ("Text",
+// "Placeholder", "Caret"); a background added to it belongs at sibling index 0.
 class TextInput : public Node {
 public:
     explicit TextInput(std::string name);
@@ -45,7 +47,6 @@ public:
     bool AcceptsPress() const override { return true; }
     void OnClick(const PointerEvent& event) override;
     void Layout(const Rect& rect) override;
-    void Draw(Painter& painter, const DrawState& state) const override;
 
 private:
     void Edited();
@@ -57,6 +58,7 @@ private:
     double _lastEdit = 0.0;
     RichText& _text;
     RichText& _placeholder;
+    Box& _caretMark;
 };
 
 }
