@@ -1,0 +1,101 @@
+#include "progress/AchievementRows.h"
+#include "data/DatabaseManager.h"
+#include "engine/Log.h"
+#include "engine/NumberFormat.h"
+#include "progress/AchievementsManager.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace korvel {
+
+namespace {
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const auto end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+long long ReadWholeNumber(const std::string& text)
+{
+    long long value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+}
+
+AchievementRows::AchievementRows(DatabaseManager& database, AchievementsManager& achievements)
+    : _database(database), _achievements(achievements)
+{
+}
+
+const std::vector<Achievement>& AchievementRows::All() const { return _database.AllAchievements(); }
+
+AchievementRow AchievementRows::RowOf(const Achievement& achievement) const
+{
+    AchievementRow row;
+    if (_database.GetSavedAchievement(achievement)) {
+        row.What = AchievementRow::State::Collected;
+        row.SolvedMark = true;
+        row.Outline = OutlineColor::Green;
+        return row;
+    }
+    const int counter = _achievements.GetAchievementCounter(achievement.Category);
+    const std::string progress = GetFormatedInt(std::min(counter, achievement.Value)) + "/" + GetFormatedInt(achievement.Value);
+    if (counter < achievement.Value) {
+        row.ProgressText = progress;
+        return row;
+    }
+    row.What = AchievementRow::State::Ready;
+    row.ProgressText = "<b>" + progress + "</b>";
+    row.RewardText = GetRewardText(achievement.Reward);
+    row.Tappable = true;
+    row.Opacity = 1.0f;
+    row.Outline = OutlineColor::White;
+    return row;
+}
+
+bool AchievementRows::Collect(const Achievement& achievement)
+{
+    if (RowOf(achievement).What != AchievementRow::State::Ready)
+        return false;
+    _database.InsertSavedAchievement(achievement);
+    return true;
+}
+
+std::string AchievementRows::GetRewardText(const std::string& reward) const
+{
+    if (reward.empty())
+        return {};
+    std::string line;
+    bool first = true;
+    for (const std::string& part : Split(reward, '/')) {
+        line += first ? "<color=#FFDB57>REWARDS</color>: " : ", ";
+        first = false;
+        const auto pieces = Split(part, '#');
+        const std::string& kind = pieces[0];
+        const std::string rest = pieces.size() > 1 ? pieces[1] : std::string();
+        if (kind == "pa") {
+            const auto pack = Split(rest, ':');
+            const StorePack* found = _database.SelectStorePack(pack[0]);
+            line += (pack.size() > 1 ? pack[1] : std::string()) + "x " + (found ? found->Name : std::string()) + " pack";
+        } else if (kind == "co") {
+            line += FormatGrouped(ReadWholeNumber(rest)) + " <sprite=0>";
+        } else if (kind == "pl") {
+            const Player* card = _database.SelectSinglePlayer(rest);
+            line += "1x " + (card ? card->Name : std::string());
+        } else {
+            Log::Error("Reward Format is wrong!");
+        }
+    }
+    return line;
+}
+
+}

@@ -1,0 +1,153 @@
+#include "club/Collection.h"
+#include "data/DatabaseManager.h"
+#include "support/DataWorld.h"
+#include "support/TestContent.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+std::vector<std::string> Ids(const std::vector<const BaseClass*>& records)
+{
+    std::vector<std::string> ids;
+    for (const auto* record : records)
+        ids.push_back(record->Id);
+    return ids;
+}
+
+std::vector<std::string> Keys(const std::vector<Player*>& cards)
+{
+    std::vector<std::string> keys;
+    for (const Player* card : cards)
+        keys.push_back(card->GetSaveId());
+    return keys;
+}
+
+// Qualities gold and silver with cards, "wood" without; nations 1 and 2 with cards, 3
+// without; clubs 1 and 2 (league 13) and 3 (league 53) with cards, club 4 (league 53) without.
+class CollectionTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        _folder = new TempFolder();
+        TestContent content;
+        content.Quality("gold", 3).Quality("wood", 1).Quality("silver", 2);
+        content.Tables["Clubs"].push_back({ { "Id", "4" }, { "Name", "Club 4" }, { "LeagueId", "53" } });
+        auto card = [&content](std::string id, std::string quality, int rating, std::string nation, std::string club, std::string isNew = "0") {
+            TestContent::CardSpec spec;
+            spec.Id = std::move(id);
+            spec.ClassId = std::move(quality);
+            spec.Rating = rating;
+            spec.Nation = std::move(nation);
+            spec.Club = std::move(club);
+            spec.League = spec.Club == "3" ? "53" : "13";
+            spec.IsNew = std::move(isNew);
+            content.Card(spec);
+        };
+        card("1", "gold", 80, "2", "1", "1");
+        card("2", "gold", 85, "2", "2");
+        card("3", "silver", 80, "2", "3", "1");
+        card("4", "silver", 70, "2", "1");
+        card("5", "gold", 90, "1", "2", "1");
+        card("1", "silver", 65, "2", "1");
+        _package = new std::filesystem::path(content.Build(_folder->Path()));
+    }
+    static void TearDownTestSuite()
+    {
+        delete _package;
+        delete _folder;
+    }
+    void SetUp() override
+    {
+        _world = std::make_unique<DataWorld>(*_package);
+        _world->Start();
+    }
+
+    DatabaseManager& Db() { return *_world->Database; }
+    void Own(const char* key, int copies = 1)
+    {
+        for (int i = 0; i < copies; ++i)
+            Db().InsertIntoPlayerSave(*Db().SelectSinglePlayer(key));
+    }
+
+    static TempFolder* _folder;
+    static std::filesystem::path* _package;
+    std::unique_ptr<DataWorld> _world;
+};
+
+TempFolder* CollectionTest::_folder = nullptr;
+std::filesystem::path* CollectionTest::_package = nullptr;
+
+TEST_F(CollectionTest, CategoriesListTheGroupsThatHaveCards)
+{
+    Own("2:gold");
+    Collection collection(Db());
+    struct Case {
+        const char* category;
+        std::vector<std::string> groups;
+    };
+    for (const Case& c : { Case { "Cards", { "gold", "silver" } }, Case { "Nations", { "1", "2" } }, Case { "Clubs", { "1", "2", "3" } } }) {
+        const auto groups = collection.Groups(c.category);
+        ASSERT_TRUE(groups) << c.category;
+        EXPECT_EQ(Ids(*groups), c.groups) << c.category;
+    }
+    EXPECT_FALSE(collection.Groups("Squads")) << "another category leaves the previous list";
+
+    const auto qualities = *collection.Groups("Cards");
+    EXPECT_EQ(qualities[0]->AllPlayerNum, 3);
+    EXPECT_EQ(qualities[0]->SavedPlayerNum, 1);
+    EXPECT_FLOAT_EQ(Collection::GaugeFill(*qualities[0]), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(Collection::GaugeFill(*qualities[1]), 0.0f) << "a quality with cards but none owned: an empty gauge";
+    EXPECT_FLOAT_EQ(Collection::ImageScale(*qualities[0]), 1.1f);
+    EXPECT_FLOAT_EQ(Collection::ImageScale(*collection.Groups("Nations")->at(0)), 1.0f);
+}
+
+TEST_F(CollectionTest, CountsAreRecomputedEachTimeACategoryOpens)
+{
+    Collection collection(Db());
+    EXPECT_EQ(collection.Groups("Nations")->at(1)->SavedPlayerNum, 0);
+    Own("1:gold", 2);
+    Own("3:silver");
+    const auto nations = *collection.Groups("Nations");
+    EXPECT_EQ(nations[1]->AllPlayerNum, 5);
+    EXPECT_EQ(nations[1]->SavedPlayerNum, 2) << "two copies of one card count once";
+}
+
+TEST_F(CollectionTest, ALeaguePickListsItsClubsThatHaveCards)
+{
+    Collection collection(Db());
+    collection.Groups("Clubs");
+    EXPECT_EQ(Ids(collection.ClubsOfLeague("53")), (std::vector<std::string> { "3" })) << "club 4 has no card";
+    EXPECT_EQ(Ids(collection.ClubsOfLeague("13")), (std::vector<std::string> { "1", "2" }));
+    EXPECT_TRUE(collection.ClubsOfLeague("16").empty());
+}
+
+TEST_F(CollectionTest, AGroupListsItsCardsByRatingWithTheOwnedCount)
+{
+    Own("1:gold", 2);
+    Own("4:silver");
+    Collection collection(Db());
+    const auto group = collection.OpenGroup("Nations", "2");
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->Title(), "Nation 2");
+    // Two cards rated 80: catalogue order.
+    EXPECT_EQ(Keys(group->Cards()), (std::vector<std::string> { "2:gold", "1:gold", "3:silver", "4:silver", "1:silver" }));
+    EXPECT_EQ(group->CountText(), "2 / 5");
+    EXPECT_EQ(Keys(group->Cards(CollectionGroup::Choice::NotOwned)), (std::vector<std::string> { "2:gold", "3:silver", "1:silver" }));
+    EXPECT_EQ(Keys(group->Cards(CollectionGroup::Choice::Owned)), (std::vector<std::string> { "1:gold", "4:silver" }));
+    EXPECT_EQ(group->Cards(CollectionGroup::Choice::All).size(), 5u);
+
+    EXPECT_EQ(collection.OpenGroup("Cards", "silver")->CountText(), "1 / 3");
+    EXPECT_EQ(collection.OpenGroup("Clubs", "1")->CountText(), "2 / 3");
+    EXPECT_FALSE(collection.OpenGroup("Clubs", "99"));
+}
+
+TEST_F(CollectionTest, NewCardsBestRatingFirst)
+{
+    Collection collection(Db());
+    EXPECT_EQ(Keys(collection.NewPlayers()), (std::vector<std::string> { "5:gold", "1:gold", "3:silver" }));
+}
+
+}
+}
