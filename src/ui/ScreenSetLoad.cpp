@@ -1,0 +1,37 @@
+#include "ui/ScreenSetLoad.h"
+
+#include "engine/TaskScheduler.h"
+
+namespace korvel {
+
+ScreenSetLoad::ScreenSetLoad(std::string name, std::vector<Step> steps, Step activate)
+    : _name(std::move(name)), _steps(std::move(steps)), _activate(std::move(activate))
+{
+}
+
+void ScreenSetLoad::Start(TaskScheduler& tasks) { tasks.Start(*this, Load()); }
+
+float ScreenSetLoad::Progress() const
+{
+    if (_done)
+        return 1.0f;
+    if (_steps.empty())
+        return HELD_PROGRESS;
+    return HELD_PROGRESS * static_cast<float>(_stepsDone) / static_cast<float>(_steps.size());
+}
+
+void ScreenSetLoad::AllowSceneActivation() { _activationAllowed = true; }
+
+Task ScreenSetLoad::Load()
+{
+    for (const Step& step : _steps) {
+        co_await NextFrame();
+        step();
+        ++_stepsDone;
+    }
+    co_await Until([this] { return _activationAllowed; });
+    _done = true;
+    _activate();
+}
+
+}

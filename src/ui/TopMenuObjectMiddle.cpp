@@ -1,0 +1,35 @@
+#include "ui/TopMenuObjectMiddle.h"
+
+#include "ui/ScreenParts.h"
+#include "ui/UiLook.h"
+
+#include <initializer_list>
+
+namespace korvel {
+
+TopMenuObjectMiddle::TopMenuObjectMiddle(std::string name)
+    : TopMenuObjectBase(std::move(name)),
+      _button(AddBoxButton(*this, "Button", { 0, 0, 600, 130 }, BoxLook { Color::Clear() })),
+      _text(AddHeading(*this, "Text", "", { 20, 4, 560, 84 }, 80.0f)),
+      _text2(AddText(*this, "Text2", "", { 20, 86, 560, 40 }, 30.0f, TextAlign::Centre)),
+      _ratingValue(AddHeading(*this, "RatingValue", "", { 60, 10, 110, 110 }, 60.0f)),
+      _ratingImage(AddPicture(*this, "RatingImage", "", { 60, 10, 110, 110 })),
+      _chemistryValue(AddHeading(*this, "ChemistryValue", "", { 430, 10, 110, 110 }, 60.0f)),
+      _chemistryImage(AddPicture(*this, "ChemistryImage", "", { 430, 10, 110, 110 }))
+{
+    _button.Stretch();
+    _text2.SetTint(UiLook::TEXT_MUTED);
+    ShowTitle("", "");
+}
+
+void TopMenuObjectMiddle::ShowTitle(std::string title, std::string second)
+{
+    _text.SetText(std::move(title));
+    _text2.SetText(std::move(second));
+    _text.SetActive(true);
+    _text2.SetActive(true);
+    for (Node* part : std::initializer_list<Node*> { &_ratingValue, &_ratingImage, &_chemistryValue, &_chemistryImage })
+        part->SetActive(false);
+}
+
+}
