@@ -181,11 +181,23 @@ int App::RunScript(std::istream& script, AutomationHost& host, std::ostream& out
 
 void App::Pace()
 {
-    // With vsync, presenting already waits for the display.
-    if (_renderer->Vsync())
-        return;
     const double frame = 1.0 / TargetFrameRate();
     const double now = _clock->Now();
+    if (_renderer->Vsync() && !_vsyncChecked) {
+        // Some drivers claim vsync and do not wait: if the first frames come faster than the
+        // display could show them, cap the rate ourselves.
+        if (_checkFrames++ == 0)
+            _checkStart = now;
+        if (_checkFrames > VSYNC_CHECK_FRAMES) {
+            _vsyncChecked = true;
+            _vsyncWorks = now - _checkStart > 0.8 * VSYNC_CHECK_FRAMES / DisplayRefreshRate();
+            if (!_vsyncWorks)
+                Log::Line("The display does not wait for vsync: capping at " + std::to_string(TargetFrameRate()) + " fps");
+        }
+        return;
+    }
+    if (_renderer->Vsync() && _vsyncWorks)
+        return;
     if (_nextFrameTime <= 0.0 || now - _nextFrameTime > frame)
         _nextFrameTime = now;
     _nextFrameTime += frame;

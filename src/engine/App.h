@@ -57,6 +57,8 @@ public:
     // Frame length of the virtual clock in headless runs.
     static constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
     static constexpr int MIN_FRAME_RATE = 60;
+    // Frames watched to tell whether presenting really waits for the display.
+    static constexpr int VSYNC_CHECK_FRAMES = 30;
 
     explicit App(AppOptions options);
     ~App();
@@ -123,6 +125,10 @@ private:
     SubscriptionSet _phases;
     std::vector<SDL_Event> _events;
     double _nextFrameTime = 0.0;
+    int _checkFrames = 0;
+    double _checkStart = 0.0;
+    bool _vsyncChecked = false;
+    bool _vsyncWorks = false;
     bool _drawEveryFrame;
     bool _quit = false;
 };

@@ -125,6 +125,14 @@ void Input::TapAt(Vec2 point)
     PointerUp(point);
 }
 
+bool Input::Tap(const Node& node)
+{
+    const auto point = TapPoint(node);
+    if (point)
+        TapAt(*point);
+    return point.has_value();
+}
+
 std::optional<Vec2> Input::TapPoint(const Node& node) const
 {
     if (!node.ActiveInHierarchy() || !node.VisibleInHierarchy())

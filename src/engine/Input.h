@@ -42,6 +42,9 @@ public:
     // centre, the first point of a 5 x 5 grid over the node where a touch reaches the node or
     // something inside it. Empty when no point does (or the node is not shown).
     std::optional<Vec2> TapPoint(const Node& node) const;
+    // Taps the node where a finger would (TapPoint); false, tapping nothing, when it is
+    // covered or not shown.
+    bool Tap(const Node& node);
     // The node a press at this point would go to (the hit node or the first one above it
     // that accepts presses); the hit node itself when none accepts it.
     Node* PressReceiver(Vec2 point) const;

@@ -178,6 +178,12 @@ TEST(Input, TapPointAvoidsWhatCoversTheNode)
     s.panel.SetActive(false);
     EXPECT_EQ(input.TapPoint(s.viewButton), Vec2(540, 960));
     EXPECT_FALSE(input.TapPoint(s.confirm).has_value()) << "a node that is not shown cannot be tapped";
+    int taps = 0;
+    auto counting = s.viewButton.Clicked.Subscribe([&] { ++taps; });
+    EXPECT_TRUE(input.Tap(s.viewButton));
+    s.panel.SetActive(true);
+    EXPECT_FALSE(input.Tap(s.viewButton));
+    EXPECT_EQ(taps, 1);
 }
 
 }
