@@ -56,15 +56,18 @@ std::vector<const BaseClass*> Collection::ClubsOfLeague(const std::string& leagu
 
 std::optional<CollectionGroup> Collection::OpenGroup(const std::string& category, const std::string& id) const
 {
-    if (category == CARDS)
-        if (const auto* quality = FirstWithId(_database.AllQualities(), id))
-            return Group(*quality);
-    if (category == NATIONS)
-        if (const auto* nation = FirstWithId(_database.Nations(), id))
-            return Group(*nation);
-    if (category == CLUBS)
-        if (const auto* club = FirstWithId(_database.Clubs(), id))
-            return Group(*club);
+    if (category == CARDS) {
+        const auto* quality = FirstWithId(_database.AllQualities(), id);
+        return quality ? std::optional(Group(*quality)) : std::nullopt;
+    }
+    if (category == NATIONS) {
+        const auto* nation = FirstWithId(_database.Nations(), id);
+        return nation ? std::optional(Group(*nation)) : std::nullopt;
+    }
+    if (category == CLUBS) {
+        const auto* club = FirstWithId(_database.Clubs(), id);
+        return club ? std::optional(Group(*club)) : std::nullopt;
+    }
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "club/PlayerFilters.h"
+#include "club/SlotCandidates.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,34 @@ TEST_F(PlayerFiltersTest, PicksSetTheFilterOfTheirKind)
         EXPECT_EQ(_filters.Icon(filter).Key, std::string(PlayerFilters::KindOf(filter)) + "/Default");
     }
     EXPECT_EQ(_filters.GetFilteredPlayerList().size(), 5u);
+}
+
+TEST(SlotCandidatesTest, OwnedCardsOfFootballersNotInTheSquad)
+{
+    auto card = [](std::string id, std::string quality, std::string name, std::string nation, int copies) {
+        Player player;
+        player.Id = std::move(id);
+        player.ClassId = std::move(quality);
+        player.Name = std::move(name);
+        player.Nation = std::move(nation);
+        player.SavedCount = copies;
+        return player;
+    };
+    std::vector<Player> catalogue { card("1", "gold", "Ari Penn", "1", 1),   card("1", "silver", "Ari Penn", "1", 3),
+                                    card("2", "gold", "Ari Penn", "2", 2),   card("3", "gold", "Bo Lind", "1", 0),
+                                    card("4", "gold", "Cal Roe", "1", 2),    card("5", "gold", "Dan Ek", "3", 1) };
+    auto ids = [](const std::vector<Player*>& cards) {
+        std::vector<std::string> keys;
+        for (const Player* c : cards)
+            keys.push_back(c->GetSaveId());
+        return keys;
+    };
+    const std::vector<Player*> squad { &catalogue[0], nullptr, &catalogue[5] };
+    // Ari Penn of nation 1 is in the squad, so neither of his cards; the namesake of nation 2 is another footballer.
+    EXPECT_EQ(ids(SlotCandidates::For(catalogue, squad, SlotCandidates::SQUAD_BUILDER_COPIES)),
+              (std::vector<std::string> { "2:gold", "4:gold" }));
+    EXPECT_EQ(ids(SlotCandidates::For(catalogue, {}, SlotCandidates::CHALLENGE_COPIES)),
+              (std::vector<std::string> { "1:silver", "2:gold", "4:gold" }));
 }
 
 }

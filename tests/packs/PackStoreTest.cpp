@@ -1,4 +1,5 @@
 #include "packs/PackOpening.h"
+#include "packs/PackPicture.h"
 #include "packs/PackPurchase.h"
 #include "packs/PackStore.h"
 #include "PackWorld.h"
@@ -187,6 +188,30 @@ TEST_F(PackStoreTest, ThreeAdvertisementPacksADay)
     nextDayStore.UpdatePacks();
     EXPECT_EQ(EntryOf(nextDayStore.SavedStorePacks(), "70").CountText, "3");
     EXPECT_EQ(nextDayStore.OnSavedStorePackClick(_world.Pack("70")).What, Kind::ShowRewardedAd);
+}
+
+TEST(PackPictureTest, ThePicturesOfAPackAndItsFilter)
+{
+    struct Case {
+        const char* nation;
+        const char* league;
+        const char* positions;
+        std::optional<std::string> special;
+    };
+    for (const Case& c : { Case { "", "", "", std::nullopt }, Case { "14", "13", "ST", "Nations/14" }, Case { "", "13", "CM", "Leagues/13" },
+                           Case { "", "", "LW,ST,CF", "Positions/ST" }, Case { "", "", "CDM,CM", "Positions/CM" },
+                           Case { "", "", "GK,CB", "Positions/CB" } }) {
+        StorePack pack;
+        pack.Name = "Gold";
+        pack.PackImg = "7";
+        pack.AllNation = c.nation;
+        pack.AllLeague = c.league;
+        pack.AllPosition = c.positions;
+        const auto picture = PackPicture::For(pack);
+        EXPECT_EQ(picture.PackImage, "Packs/pack7");
+        EXPECT_EQ(picture.Name, "Gold");
+        EXPECT_EQ(picture.SpecialImage, c.special) << c.nation << "|" << c.league << "|" << c.positions;
+    }
 }
 
 }
