@@ -25,6 +25,10 @@ public:
     static constexpr const char* SAVE_DATABASE = "saved23.db";
     static constexpr const char* PLAYERS_SOURCE = "players.json";
     static constexpr const char* SAVE_SOURCE = "saved.json";
+    // {"kind": "game"} or {"kind": "fixture"}; a folder without it is a fixture.
+    static constexpr const char* KIND_SOURCE = "content.json";
+    // The rules the cards are generated from, in place of players.json.
+    static constexpr const char* GENERATOR_FOLDER = "generator";
 };
 
 }

@@ -6,6 +6,11 @@
 
 namespace korvel {
 
+// What a source folder declares itself to be (content.json): the game's own content is held
+// to the game-content rules; test fixtures, which leave out what their tests do not need,
+// are not.
+enum class ContentKind { Fixture, Game };
+
 // Every table of a content source folder, checked for shape and types: the cards, the
 // tables of info23.db and the starting rows of saved23.db.
 class ContentSources {
@@ -23,7 +28,11 @@ public:
     ContentTable& SaveTable(std::string_view name);
     const ContentTable& SaveTable(std::string_view name) const;
 
+    ContentKind Kind() const { return _kind; }
+    void SetKind(ContentKind kind) { _kind = kind; }
+
 private:
+    ContentKind _kind = ContentKind::Fixture;
     ContentTable _players;
     std::vector<ContentTable> _info;
     std::vector<ContentTable> _saved;

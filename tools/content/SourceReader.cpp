@@ -1,5 +1,7 @@
 #include "SourceReader.h"
 #include "ContentSchema.h"
+#include "GeneratorRules.h"
+#include "PlayerGenerator.h"
 
 #include <nlohmann/json.hpp>
 
@@ -96,11 +98,31 @@ ContentSources SourceReader::Read() const
     ContentProblems problems;
 
     json parsed;
+    if (ParseFile(ContentSchema::KIND_SOURCE, false, parsed, problems))
+        ReadKind(parsed, sources, problems);
     for (auto& table : sources.InfoTables())
         if (ParseFile(table.SourceLabel(), true, parsed, problems))
             ReadRows(parsed, table, problems);
-    if (ParseFile(ContentSchema::PLAYERS_SOURCE, true, parsed, problems))
+
+    const auto generator = _sourcesDir / ContentSchema::GENERATOR_FOLDER;
+    const bool listed = std::filesystem::exists(_sourcesDir / ContentSchema::PLAYERS_SOURCE);
+    if (std::filesystem::is_directory(generator)) {
+        if (listed) {
+            problems.Add(ContentSchema::PLAYERS_SOURCE, "the cards come from players.json or from the rules in generator/, not both: remove one");
+        } else if (problems.Empty()) {
+            // The rules name nations, clubs and qualities, so they are read against tables that
+            // read cleanly.
+            ContentProblems ruleProblems;
+            const auto rules = GeneratorRules::Read(generator, sources, ruleProblems);
+            if (ruleProblems.Empty())
+                PlayerGenerator(rules, sources, _playerScale).Generate(ruleProblems);
+            problems.Append(ruleProblems);
+        }
+    } else if (!listed) {
+        problems.Add(ContentSchema::PLAYERS_SOURCE, "missing: list the cards in it, or give the rules to generate them in generator/");
+    } else if (ParseFile(ContentSchema::PLAYERS_SOURCE, true, parsed, problems)) {
         ReadRows(parsed, sources.Players(), problems);
+    }
 
     if (ParseFile(ContentSchema::SAVE_SOURCE, false, parsed, problems)) {
         if (!parsed.is_object()) {
@@ -120,6 +142,15 @@ ContentSources SourceReader::Read() const
     }
     problems.RefuseIfAny();
     return sources;
+}
+
+void SourceReader::ReadKind(const json& declaration, ContentSources& sources, ContentProblems& problems)
+{
+    const auto kind = declaration.is_object() && declaration.contains("kind") ? declaration["kind"] : json();
+    if (kind == "game")
+        sources.SetKind(ContentKind::Game);
+    else if (kind != "fixture")
+        problems.Add(ContentSchema::KIND_SOURCE, "must be {\"kind\": \"game\"} or {\"kind\": \"fixture\"}, not " + Shown(declaration));
 }
 
 bool SourceReader::ParseFile(const std::string& fileName, bool required, json& parsed, ContentProblems& problems) const
