@@ -1,0 +1,795 @@
+#include "ui/PlayerController.h"
+
+#include "data/DatabaseManager.h"
+#include "data/SettingsKeys.h"
+#include "economy/GameManager.h"
+#include "engine/Box.h"
+#include "engine/Image.h"
+#include "engine/ImageLibrary.h"
+#include "engine/Log.h"
+#include "engine/NodeRef.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/Random.h"
+#include "engine/RichText.h"
+#include "engine/Tweener.h"
+#include "services/FileStorage.h"
+#include "services/IHttpClient.h"
+#include "ui/PlayerControllerContext.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace korvel {
+
+namespace {
+
+constexpr const char* CARD_FONT = "BebasNeue";
+// Width over height of the card art (540 x 756 and 270 x 378).
+constexpr float CARD_ASPECT = 540.0f / 756.0f;
+constexpr std::array<const char*, 6> OUTFIELD_LABELS { "pac", "sho", "pas", "dri", "def", "phy" };
+constexpr std::array<const char*, 6> GOALKEEPER_LABELS { "div", "han", "kic", "ref", "spe", "pos" };
+constexpr const char* NEW_BADGE = "new";
+constexpr Color NEW_BADGE_FILL = Color::FromBytes(0xE0, 0x3A, 0x3E);
+constexpr Color COUNT_BADGE_FILL = Color::FromBytes(0x1B, 0x24, 0x30, 0xE6);
+// The decoy background is a matte grey: dark text reads on it.
+constexpr Color DECOY_TEXT = Color::FromBytes(0x2A, 0x2D, 0x31);
+constexpr float COLLECTION_NOT_OWNED_OPACITY = 0.5f;
+constexpr float PULSE_OPACITY = 0.5f;
+constexpr double PULSE_SECONDS = 0.4;
+constexpr double FADE_SECONDS = 0.3;
+constexpr const char* NO_FACE_SERVER = "none";
+
+// Where each part sits, as shares of the card's width and height (the art leaves the top left
+// corner calm, the face glow right of it, the name plate at 53 % to 65 % and the attributes
+// below it), and the text sizes as shares of the card's height.
+struct CardPlacement {
+    Rect Rating;
+    Rect Position;
+    Rect Nation;
+    Rect Club;
+    Rect Name;
+    Rect Badge;
+    std::array<Rect, 3> Faces;
+    float RatingFont;
+    float PositionFont;
+    float NameFont;
+    float NameMinFont;
+    float BadgeFont;
+    float AttributeFont;
+    std::array<Rect, 6> Labels;
+    std::array<Rect, 6> Values;
+    std::array<Rect, 2> Lines;
+};
+
+constexpr Rect AttributeCell(int index, float x, float width)
+{
+    const int column = index / 3, row = index % 3;
+    return { x + column * 0.43f, 0.665f + row * 0.08f, width, 0.07f };
+}
+
+constexpr CardPlacement FULL_CARD {
+    .Rating = { 0.055f, 0.06f, 0.24f, 0.11f },
+    .Position = { 0.055f, 0.168f, 0.24f, 0.05f },
+    .Nation = { 0.095f, 0.228f, 0.15f, 0.0714f },
+    .Club = { 0.105f, 0.312f, 0.13f, 0.0929f },
+    .Name = { 0.06f, 0.54f, 0.88f, 0.1f },
+    .Badge = { 0.70f, 0.075f, 0.19f, 0.06f },
+    .Faces = { Rect { 0.322f, 0.138f, 0.556f, 0.397f }, Rect { 0.322f, 0.138f, 0.556f, 0.397f },
+               Rect { 0.278f, 0.06f, 0.666f, 0.475f } },
+    .RatingFont = 0.115f,
+    .PositionFont = 0.05f,
+    .NameFont = 0.075f,
+    .NameMinFont = 0.045f,
+    .BadgeFont = 0.045f,
+    .AttributeFont = 0.062f,
+    .Labels = { AttributeCell(0, 0.29f, 0.17f), AttributeCell(1, 0.29f, 0.17f), AttributeCell(2, 0.29f, 0.17f),
+                AttributeCell(3, 0.29f, 0.17f), AttributeCell(4, 0.29f, 0.17f), AttributeCell(5, 0.29f, 0.17f) },
+    .Values = { AttributeCell(0, 0.12f, 0.15f), AttributeCell(1, 0.12f, 0.15f), AttributeCell(2, 0.12f, 0.15f),
+                AttributeCell(3, 0.12f, 0.15f), AttributeCell(4, 0.12f, 0.15f), AttributeCell(5, 0.12f, 0.15f) },
+    .Lines = { Rect { 0.497f, 0.67f, 0.006f, 0.21f }, Rect { 0.38f, 0.912f, 0.24f, 0.004f } },
+};
+
+// The small card has no attributes: the flag and the badge sit large below the name.
+constexpr CardPlacement SMALL_CARD {
+    .Rating = { 0.05f, 0.07f, 0.28f, 0.14f },
+    .Position = { 0.05f, 0.21f, 0.28f, 0.065f },
+    .Nation = { 0.20f, 0.695f, 0.24f, 0.107f },
+    .Club = { 0.56f, 0.67f, 0.22f, 0.157f },
+    .Name = { 0.05f, 0.545f, 0.90f, 0.095f },
+    .Badge = { 0.62f, 0.075f, 0.28f, 0.075f },
+    .Faces = { Rect { 0.30f, 0.11f, 0.62f, 0.424f }, Rect { 0.30f, 0.11f, 0.62f, 0.424f },
+               Rect { 0.26f, 0.06f, 0.70f, 0.475f } },
+    .RatingFont = 0.15f,
+    .PositionFont = 0.07f,
+    .NameFont = 0.09f,
+    .NameMinFont = 0.055f,
+    .BadgeFont = 0.06f,
+    .AttributeFont = 0.062f,
+    .Labels = {},
+    .Values = {},
+    .Lines = {},
+};
+
+Rect Place(const Rect& share, const Rect& card, const Rect& widget)
+{
+    return { card.X - widget.X + share.X * card.Width, card.Y - widget.Y + share.Y * card.Height, share.Width * card.Width,
+             share.Height * card.Height };
+}
+
+void SetFontSize(RichText& text, float size)
+{
+    // Every change lays the text out again: only real changes count.
+    if (std::abs(text.FontSize() - size) > 0.01f)
+        text.SetFontSize(size);
+}
+
+RichText& AddText(Node& parent, const std::string& name, TextAlign align)
+{
+    auto& text = parent.Add<RichText>(name);
+    text.SetFontFamily(CARD_FONT);
+    text.SetWrap(false);
+    text.SetAlign(align);
+    text.SetVerticalAlign(TextVerticalAlign::Middle);
+    return text;
+}
+
+Color ParseColour(const std::string& html, const std::string& qualityId)
+{
+    if (auto colour = Color::FromHtml(html))
+        return *colour;
+    Log::Error("ERROR:ColorNotParsed -> " + qualityId + " " + html);
+    return Color::White();
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+// The picture key of a stored or downloaded face: the face id up to its first ".".
+std::string FaceKey(const std::string& faceId)
+{
+    return "Faces/" + faceId.substr(0, faceId.find('.'));
+}
+
+}
+
+PlayerController::PlayerController(std::string name, PlayerControllerContext& context, CardLayout layout)
+    : Button(std::move(name)), _context(context), _isFullCard(layout == CardLayout::Full)
+{
+    Build();
+    _decoyCard = Get(_context.Settings, SettingsKeys::DECOY_CARDS) == 1;
+}
+
+PlayerController::~PlayerController() = default;
+
+void PlayerController::Build()
+{
+    _background = &Add<Image>("background");
+    _background->SetBlocksTouches(false);
+
+    _faces = &Add("face");
+    _faces->Stretch();
+    const std::array<const char*, 3> slotNames { "faceDefault", "faceNormal", "facePhoto" };
+    for (std::size_t slot = 0; slot < _playerImageObjects.size(); ++slot) {
+        auto& image = _faces->Add<Image>(slotNames[slot]);
+        image.SetPreserveAspect(true);
+        image.SetBlocksTouches(false);
+        image.SetVisible(false);
+        _playerImageObjects[slot] = &image;
+    }
+    _playerImageObjects[0]->SetKey(DEFAULT_FACE);
+
+    _rest = &Add("rest");
+    _rest->Stretch();
+    _fader = &_rest->Add<Image>("fader", FADER);
+    _fader->SetBlocksTouches(false);
+    _fader->SetVisible(false);
+    for (std::size_t i = 0; i < _lines.size(); ++i) {
+        auto& line = _rest->Add<Box>("line" + std::to_string(i));
+        line.SetBlocksTouches(false);
+        line.SetActive(_isFullCard);
+        _lines[i] = &line;
+    }
+    for (std::size_t i = 0; i < _attributes.size(); ++i) {
+        auto& group = _rest->Add(OUTFIELD_LABELS[i]);
+        group.Stretch();
+        group.SetActive(_isFullCard);
+        auto& value = AddText(group, "value" + std::to_string(i), TextAlign::Right);
+        auto& label = AddText(group, "label" + std::to_string(i), TextAlign::Left);
+        _attributes[i] = { &group, &label, &value };
+    }
+    auto& badge = _rest->Add<Box>("badge", BoxLook { .Fill = COUNT_BADGE_FILL, .CornerRadius = 1000.0f });
+    badge.SetBlocksTouches(false);
+    badge.SetVisible(false);
+    _countBadge = &badge;
+    _countText = &AddText(badge, "count", TextAlign::Centre);
+    _countText->Stretch();
+    _countText->SetTint(Color::White());
+
+    _ratingText = &AddText(*this, "rating", TextAlign::Centre);
+    _positionText = &AddText(*this, "position", TextAlign::Centre);
+    _nationImage = &Add<Image>("nation");
+    _nationImage->SetPreserveAspect(true);
+    _nationImage->SetBlocksTouches(false);
+    _clubImage = &Add<Image>("club");
+    _clubImage->SetPreserveAspect(true);
+    _clubImage->SetBlocksTouches(false);
+    _nameText = &AddText(*this, "name", TextAlign::Centre);
+    WriteLabels();
+}
+
+void PlayerController::OnEnabled()
+{
+    // The day's values may switch decoy cards on or off between two showings.
+    _decoyCard = Get(_context.Settings, SettingsKeys::DECOY_CARDS) == 1;
+}
+
+void PlayerController::Layout(const Rect& rect)
+{
+    Button::Layout(rect);
+    Rect card = rect;
+    if (rect.Width > rect.Height * CARD_ASPECT)
+        card.Width = rect.Height * CARD_ASPECT;
+    else
+        card.Height = rect.Width / CARD_ASPECT;
+    card.X = rect.X + (rect.Width - card.Width) * 0.5f;
+    card.Y = rect.Y + (rect.Height - card.Height) * 0.5f;
+    _cardRect = card;
+
+    const CardPlacement& at = _isFullCard ? FULL_CARD : SMALL_CARD;
+    const auto place = [&](Node& node, const Rect& share) { node.SetRect(Place(share, card, rect)); };
+    place(*_background, { 0.0f, 0.0f, 1.0f, 1.0f });
+    place(*_fader, { 0.0f, 0.0f, 1.0f, 1.0f });
+    for (std::size_t slot = 0; slot < _playerImageObjects.size(); ++slot)
+        place(*_playerImageObjects[slot], at.Faces[slot]);
+    place(*_ratingText, at.Rating);
+    place(*_positionText, at.Position);
+    place(*_nationImage, at.Nation);
+    place(*_clubImage, at.Club);
+    place(*_nameText, at.Name);
+    place(*_countBadge, at.Badge);
+    SetFontSize(*_ratingText, at.RatingFont * card.Height);
+    SetFontSize(*_positionText, at.PositionFont * card.Height);
+    SetFontSize(*_countText, at.BadgeFont * card.Height);
+    SetFontSize(*_nameText, at.NameFont * card.Height);
+    _nameText->SetShrinkToFit(true, at.NameMinFont * card.Height);
+    if (!_isFullCard)
+        return;
+    for (std::size_t i = 0; i < _attributes.size(); ++i) {
+        place(*_attributes[i].Label, at.Labels[i]);
+        place(*_attributes[i].Value, at.Values[i]);
+        SetFontSize(*_attributes[i].Label, at.AttributeFont * card.Height);
+        SetFontSize(*_attributes[i].Value, at.AttributeFont * card.Height);
+    }
+    for (std::size_t i = 0; i < _lines.size(); ++i)
+        place(*_lines[i], at.Lines[i]);
+}
+
+void PlayerController::SetPlayer(Player& player, bool setSavedCount)
+{
+    DrawCard(player);
+    if (!setSavedCount)
+        HideBadge();
+    else if (player.SavedCount <= 0)
+        ShowBadge(NEW_BADGE);
+    else
+        ShowBadge(std::to_string(player.SavedCount));
+}
+
+void PlayerController::SetPlayer(const std::string& playerId, bool setSavedCount)
+{
+    Player* player = _context.Database.SelectSinglePlayer(playerId);
+    if (!player) {
+        Log::Error("ERROR:PlayerNotFound -> " + playerId);
+        return;
+    }
+    SetPlayer(*player, setSavedCount);
+}
+
+void PlayerController::SetCollectionPlayer(Player& player)
+{
+    DrawCard(player);
+    HideBadge();
+    const bool owned = player.SavedCount > 0;
+    if (owned)
+        ShowBadge(std::to_string(player.SavedCount));
+    SetTakesTouches(owned);
+    SetOpacity(owned ? 1.0f : COLLECTION_NOT_OWNED_OPACITY);
+}
+
+void PlayerController::SetNewPlayerSavedCount(int countOverride)
+{
+    if (_currentPlayer && _currentPlayer->SavedCount == countOverride)
+        ShowBadge(NEW_BADGE);
+    else
+        HideBadge();
+}
+
+void PlayerController::SetPlayerCount(const std::string& overrideCount)
+{
+    ShowBadge(overrideCount);
+}
+
+void PlayerController::ShowBadge(const std::string& text)
+{
+    _countText->SetText(text);
+    auto& badge = static_cast<Box&>(*_countBadge);
+    badge.SetFill(text == NEW_BADGE ? NEW_BADGE_FILL : COUNT_BADGE_FILL);
+    badge.SetVisible(true);
+}
+
+void PlayerController::HideBadge()
+{
+    _countText->SetText({});
+    _countBadge->SetVisible(false);
+}
+
+void PlayerController::DrawCard(Player& player)
+{
+    PlayerHidden();
+    _currentPlayer = &player;
+    _currentQuality = _context.Database.GetPlayerQuality(player.ClassId);
+    if (_decoyCard) {
+        DrawDecoy();
+    } else if (_currentQuality) {
+        DrawQuality(*_currentQuality);
+    } else {
+        // Content names a quality it does not have: draw the plain card rather than nothing.
+        Log::Error("ERROR:QualityNotFound -> " + player.ClassId);
+        DrawDecoy();
+    }
+    DrawTexts(player);
+    if (!_decoyCard)
+        DrawNationAndClub(player);
+    _faceTask = _context.Tasks.Start(*this, LoadFace(player.Face));
+}
+
+void PlayerController::DrawQuality(const PlayerQuality& quality)
+{
+    _background->SetKey(CardImage(quality.Id + (_isFullCard ? "Full" : "Small")));
+    const Color text = ParseColour(quality.TextColor, quality.Id);
+    const Color lines = ParseColour(quality.LinesColor, quality.Id);
+    _ratingText->SetTint(text);
+    _positionText->SetTint(text);
+    _nameText->SetTint(text);
+    for (const Attribute& attribute : _attributes) {
+        attribute.Label->SetTint(text);
+        attribute.Value->SetTint(text);
+        attribute.Label->SetVisible(true);
+        attribute.Value->SetVisible(true);
+    }
+    for (Node* line : _lines) {
+        static_cast<Box&>(*line).SetFill(lines);
+        line->SetVisible(true);
+    }
+    _fader->SetVisible(quality.HasFaderImg == 1);
+}
+
+void PlayerController::DrawDecoy()
+{
+    _background->SetKey(CardImage(_isFullCard ? "defaultFull" : "defaultSmall"));
+    _ratingText->SetTint(DECOY_TEXT);
+    _positionText->SetTint(DECOY_TEXT);
+    _nameText->SetTint(DECOY_TEXT);
+    for (const Attribute& attribute : _attributes) {
+        attribute.Label->SetVisible(false);
+        attribute.Value->SetVisible(false);
+    }
+    for (Node* line : _lines)
+        line->SetVisible(false);
+    _fader->SetVisible(false);
+    _nationImage->SetKey("Nations/Default");
+    _clubImage->SetKey("Clubs/Default");
+}
+
+void PlayerController::DrawTexts(const Player& player)
+{
+    _goalkeeperLabels = player.Position == "GK";
+    WriteLabels();
+    _ratingText->SetText(std::to_string(player.Rating));
+    _positionText->SetText(player.Position);
+    _nameText->SetText(player.Name);
+    const std::array<const std::string*, 6> values { &player.Pace,      &player.Shoot,     &player.Passing,
+                                                     &player.Dribbling, &player.Defending, &player.Physical };
+    for (std::size_t i = 0; i < _attributes.size(); ++i)
+        _attributes[i].Value->SetText(*values[i]);
+}
+
+void PlayerController::DrawNationAndClub(const Player& player)
+{
+    std::string nation = "Nations/" + player.Nation;
+    if (!_context.Images.Has(nation)) {
+        Log::Error("ERROR:NationNotFound");
+        nation = std::string("Nations/") + FALLBACK_ID;
+    }
+    _nationImage->SetKey(nation);
+
+    std::string club;
+    if (player.Club == HERO_CLUB) {
+        // The hero club has no badge of its own: the card shows its league's.
+        club = "Leagues/" + player.League;
+    } else {
+        club = "Clubs/" + player.Club;
+        if (!_context.Images.Has(club)) {
+            Log::Error("ERROR:ClubNotFound -> " + player.Club);
+            club = std::string("Clubs/") + FALLBACK_ID;
+        }
+    }
+    _clubImage->SetKey(club);
+}
+
+std::string PlayerController::CardImage(const std::string& key) const
+{
+    if (!_context.Images.Has(key)) {
+        const auto& cards = _context.Database.Cards();
+        if (auto found = cards.find(key); found != cards.end())
+            _context.Images.Register(key, found->second);
+        else
+            Log::Error("ERROR:CardImageNotFound -> " + key);
+    }
+    return key;
+}
+
+void PlayerController::WriteLabels()
+{
+    const auto& labels = _goalkeeperLabels ? GOALKEEPER_LABELS : OUTFIELD_LABELS;
+    for (std::size_t i = 0; i < _attributes.size(); ++i)
+        _attributes[i].Label->SetText(labels[i]);
+}
+
+void PlayerController::SetAction(std::function<void(Player&)> action)
+{
+    _actions += Clicked.Subscribe([this, action = std::move(action)] {
+        if (_currentPlayer)
+            action(*_currentPlayer);
+    });
+}
+
+void PlayerController::RemoveAction()
+{
+    _actions.Clear();
+}
+
+void PlayerController::PlayerHidden()
+{
+    StopFaceLoad();
+    for (Image* slot : _playerImageObjects) {
+        _context.Tweens.Kill(*slot);
+        slot->SetVisible(false);
+    }
+}
+
+void PlayerController::StopFaceLoad()
+{
+    // A face still on its way belongs to the card drawn before: it must not land on this one.
+    if (_faceTask != 0 && _context.Tasks.IsRunning(_faceTask))
+        _context.Tasks.Cancel(_faceTask);
+    _faceTask = 0;
+}
+
+Task PlayerController::LoadFace(std::string faceId)
+{
+    if (!_context.Game.InternetUpdateDone()) {
+        ShowDefaultFace();
+        co_return;
+    }
+    const int slot = faceId.starts_with("p") ? 2 : 1;
+    _activeImg = slot;
+    const std::string key = FaceKey(faceId);
+    if (_context.Images.Has(key)) {
+        PutFace(slot, key);
+        co_return;
+    }
+    if (_context.Database.IsFaceDownloaded(faceId)) {
+        const auto bytes = ReadFile(_context.Database.FacePath(faceId));
+        if (!bytes || !_context.Images.RegisterPng(key, *bytes)) {
+            Log::Error("ERROR:FaceNotRead -> " + faceId);
+            co_return;
+        }
+        PutFace(slot, key);
+        co_return;
+    }
+    // Only plain names go into the address and the Faces/ folder.
+    if (!FileStorage::IsPlainFileName(faceId) || _context.FaceServer.empty() || _context.FaceServer == NO_FACE_SERVER) {
+        Log::Error("ERROR:FaceNotDownloaded -> " + faceId);
+        ShowDefaultFace();
+        co_return;
+    }
+    HttpRequest request = _context.Http.Get(_context.FaceServer + faceId);
+    co_await Until([&request] { return request.Done(); });
+    const HttpReply& reply = request.Reply();
+    // A reply that is no picture is not stored: it would pass for the face from then on.
+    if (!reply.Succeeded() || !_context.Images.RegisterPng(key, reply.Body)) {
+        Log::Error("ERROR:FaceNotDownloaded -> " + faceId + " " +
+                   (reply.ConnectionError ? reply.Error : "status " + std::to_string(reply.Status)));
+        ShowDefaultFace();
+        co_return;
+    }
+    try {
+        _context.Database.CopyPlayerFace(faceId, reply.Body);
+    } catch (const std::exception& error) {
+        // The face still shows; it is asked for again next time.
+        Log::Error("ERROR:FaceNotStored -> " + faceId + " " + error.what());
+    }
+    PutFace(slot, key);
+}
+
+void PlayerController::PutFace(int slot, const std::string& key)
+{
+    Image& image = *_playerImageObjects[static_cast<std::size_t>(slot)];
+    image.SetKey(key);
+    image.SetVisible(true);
+    image.SetTint(_decoyCard ? Color::Black() : Color::White());
+    image.SetOpacity(0.0f);
+    _context.Tweens.Opacity(image, 1.0f, FACE_FADE_SECONDS);
+}
+
+void PlayerController::ShowDefaultFace()
+{
+    _activeImg = 0;
+    Image& image = *_playerImageObjects[0];
+    image.SetVisible(true);
+    image.SetTint(Color::White());
+    image.SetOpacity(0.0f);
+    _context.Tweens.Opacity(image, 1.0f, FACE_FADE_SECONDS);
+}
+
+int PlayerController::GetAttributeValue(int attributeIndex) const
+{
+    if (!_currentPlayer || attributeIndex < 0 || attributeIndex > 5)
+        return 0;
+    const Player& player = *_currentPlayer;
+    const std::array<const std::string*, 6> values { &player.Pace,      &player.Shoot,     &player.Passing,
+                                                     &player.Dribbling, &player.Defending, &player.Physical };
+    const std::string& text = *values[static_cast<std::size_t>(attributeIndex)];
+    int value = 0;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    while (begin != end && *begin == ' ')
+        ++begin;
+    return std::from_chars(begin, end, value).ec == std::errc() ? value : 0;
+}
+
+std::string PlayerController::GetAttributeName(int attributeIndex) const
+{
+    if (attributeIndex < 0 || attributeIndex > 5)
+        return {};
+    return OUTFIELD_LABELS[static_cast<std::size_t>(attributeIndex)];
+}
+
+void PlayerController::HighlightAttribute(int attributeIndex)
+{
+    if (attributeIndex < 0 || attributeIndex > 5)
+        return;
+    RichText& label = *_attributes[static_cast<std::size_t>(attributeIndex)].Label;
+    const auto& labels = _goalkeeperLabels ? GOALKEEPER_LABELS : OUTFIELD_LABELS;
+    label.SetText(std::string("<b><u>") + labels[static_cast<std::size_t>(attributeIndex)] + "</u></b>");
+}
+
+void PlayerController::RemoveHighlightAttribute()
+{
+    WriteLabels();
+}
+
+std::array<Node*, 13> PlayerController::StatGroups() const
+{
+    return { _faces,
+             _ratingText,
+             _positionText,
+             _nationImage,
+             _nameText,
+             _clubImage,
+             _rest,
+             _attributes[0].Group,
+             _attributes[1].Group,
+             _attributes[2].Group,
+             _attributes[3].Group,
+             _attributes[4].Group,
+             _attributes[5].Group };
+}
+
+void PlayerController::KillGroupTweens()
+{
+    for (Node* group : StatGroups())
+        _context.Tweens.Kill(*group);
+}
+
+void PlayerController::Fade(Node& group, float to, double seconds, double delay, std::function<void()> done)
+{
+    auto tween = _context.Tweens.Opacity(group, to, seconds);
+    tween.Delay(delay);
+    if (done)
+        tween.OnComplete(std::move(done));
+}
+
+void PlayerController::ResetForAnimation()
+{
+    KillGroupTweens();
+    _context.Tweens.Kill(*this);
+    if (_walkoutTask != 0 && _context.Tasks.IsRunning(_walkoutTask))
+        _context.Tasks.Cancel(_walkoutTask);
+    _walkoutTask = 0;
+    for (Node* group : { _faces, static_cast<Node*>(_ratingText), static_cast<Node*>(_positionText),
+                         static_cast<Node*>(_nationImage), static_cast<Node*>(_clubImage), _rest })
+        group->SetOpacity(0.0f);
+    SetScale(1.3f);
+    SetTakesTouches(false);
+    _walkoutRunning = false;
+}
+
+namespace {
+// Stops the walkout's particles when the club hands over, unless the screen has gone.
+Task StopParticlesAfter(double seconds, std::array<NodeRef<ParticleEmitter>, 3> particles)
+{
+    co_await Delay(seconds);
+    for (const auto& particle : particles)
+        if (ParticleEmitter* emitter = particle.Get())
+            emitter->Stop();
+}
+}
+
+void PlayerController::WalkoutHandOver(Node& walkoutGroup, Node& cardGroup, double delay)
+{
+    NodeRef<PlayerController> self(*this);
+    NodeRef<Node> card(cardGroup), walkout(walkoutGroup);
+    // The screen's large copy shows first, then gives way to the card's own.
+    Fade(walkoutGroup, 1.0f, FADE_SECONDS, delay, [self, card, walkout] {
+        PlayerController* controller = self.Get();
+        if (!controller || !card || !walkout)
+            return;
+        controller->Fade(*card.Get(), 1.0f, 0.6, 0.0);
+        controller->Fade(*walkout.Get(), 0.0f, FADE_SECONDS, 0.6);
+    });
+}
+
+void PlayerController::AnimatePlayer(const WalkoutElements& walkout)
+{
+    if (!_currentPlayer)
+        return;
+    const int rating = _currentPlayer->Rating;
+    const int tier = _currentQuality ? _currentQuality->SortQuality : 0;
+    _walkoutRunning = true;
+    const auto restored = [this] { WalkoutDone(); };
+
+    if (rating >= 85) {
+        if (_context.PlayCheerSound)
+            _context.PlayCheerSound();
+        std::array<NodeRef<ParticleEmitter>, 3> particles;
+        for (std::size_t i = 0; i < walkout.Particles.size(); ++i) {
+            if (ParticleEmitter* emitter = walkout.Particles[i]) {
+                emitter->SetVisible(true);
+                emitter->Play();
+                particles[i] = *emitter;
+            }
+        }
+        _context.Tweens.Scale(*this, 1.5f, 1.0);
+        walkout.Nation.SetKey(_nationImage->Key());
+        walkout.Position.SetText(_positionText->Text());
+        walkout.Club.SetKey(_clubImage->Key());
+        for (Node* group : { &walkout.NationGroup, &walkout.PositionGroup, &walkout.ClubGroup })
+            group->SetOpacity(0.0f);
+
+        WalkoutHandOver(walkout.NationGroup, *_nationImage, 1.0);
+        WalkoutHandOver(walkout.PositionGroup, *_positionText, 2.3);
+        WalkoutHandOver(walkout.ClubGroup, *_clubImage, 3.6);
+        _walkoutTask = _context.Tasks.Start(*this, StopParticlesAfter(3.6, particles));
+
+        _ratingText->SetText(std::to_string(WALKOUT_COUNT_FROM));
+        _ratingText->SetOpacity(1.0f);
+        NodeRef<RichText> ratingText(*_ratingText);
+        _context.Tweens
+            .Counter(WALKOUT_COUNT_FROM, rating, 4.9,
+                     [ratingText](int value) {
+                         if (RichText* text = ratingText.Get())
+                             text->SetText(std::to_string(value));
+                     },
+                     _ratingText)
+            .SetEase(Ease::OutQuad);
+
+        Fade(*_faces, 1.0f, FADE_SECONDS, 4.9);
+        Fade(*_rest, 1.0f, FADE_SECONDS, 4.9, restored);
+        return;
+    }
+
+    if ((rating >= 80 && tier > 1) || tier >= 3) {
+        std::array<NodeRef<ParticleEmitter>, 2> particles;
+        for (std::size_t i = 0; i < particles.size(); ++i) {
+            if (ParticleEmitter* emitter = walkout.Particles[i]) {
+                emitter->SetVisible(true);
+                emitter->Play();
+                particles[i] = *emitter;
+            }
+        }
+        _context.Tweens.Scale(*this, 1.4f, 1.0);
+        Fade(*_nationImage, 1.0f, FADE_SECONDS, 0.6);
+        Fade(*_positionText, 1.0f, FADE_SECONDS, 0.9);
+        Fade(*_clubImage, 1.0f, FADE_SECONDS, 1.2, [particles] {
+            for (const auto& particle : particles)
+                if (ParticleEmitter* emitter = particle.Get())
+                    emitter->Stop();
+        });
+        Fade(*_ratingText, 1.0f, FADE_SECONDS, 1.5);
+        Fade(*_faces, 1.0f, FADE_SECONDS, 1.5);
+        Fade(*_rest, 1.0f, FADE_SECONDS, 1.5, restored);
+        return;
+    }
+
+    Fade(*_nationImage, 1.0f, FADE_SECONDS, 0.6);
+    Fade(*_positionText, 1.0f, FADE_SECONDS, 0.6);
+    Fade(*_clubImage, 1.0f, FADE_SECONDS, 0.6);
+    Fade(*_ratingText, 1.0f, FADE_SECONDS, 0.9);
+    Fade(*_faces, 1.0f, FADE_SECONDS, 0.9);
+    Fade(*_rest, 1.0f, FADE_SECONDS, 0.9, restored);
+}
+
+void PlayerController::WalkoutDone()
+{
+    SetTakesTouches(true);
+    _walkoutRunning = false;
+}
+
+void PlayerController::HidePlayerStats(int currentStreak)
+{
+    // A reveal still fading in would undo the hiding.
+    KillGroupTweens();
+    _faces->SetOpacity(0.0f);
+    _nameText->SetOpacity(0.0f);
+    if (currentStreak >= 3)
+        _clubImage->SetOpacity(0.0f);
+    if (currentStreak >= 4)
+        HideRandomAttribute();
+    if (currentStreak >= 5)
+        _nationImage->SetOpacity(0.0f);
+    if (currentStreak >= 6) {
+        _positionText->SetOpacity(0.0f);
+        HideRandomAttribute();
+    }
+    if (currentStreak >= 7) {
+        _ratingText->SetOpacity(0.0f);
+        HideRandomAttribute();
+        ShowRandomAttribute();
+    }
+}
+
+void PlayerController::ShowPlayerStats()
+{
+    for (Node* group : StatGroups())
+        Fade(*group, 1.0f, FADE_SECONDS, 0.0);
+}
+
+void PlayerController::HideRandomAttribute()
+{
+    const int index = _context.Unseeded.Range(0, 5);
+    _attributes[static_cast<std::size_t>(index)].Group->SetOpacity(0.0f);
+}
+
+void PlayerController::ShowRandomAttribute()
+{
+    const std::array<Node*, 4> groups { _ratingText, _positionText, _nationImage, _clubImage };
+    groups[static_cast<std::size_t>(_context.Unseeded.Range(0, 3))]->SetOpacity(1.0f);
+}
+
+void PlayerController::SquadPlayerClick(bool isSelected)
+{
+    _pulse.Kill();
+    if (isSelected) {
+        _pulse = _context.Tweens.Opacity(*this, PULSE_OPACITY, PULSE_SECONDS);
+        _pulse.SetLoops(-1, Tween::LoopType::Yoyo);
+        return;
+    }
+    SetOpacity(1.0f);
+}
+
+}

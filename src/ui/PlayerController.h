@@ -1,0 +1,185 @@
+#pragma once
+#include "engine/Button.h"
+#include "engine/Subscription.h"
+#include "engine/TaskOwner.h"
+#include "engine/TaskScheduler.h"
+#include "engine/TweenHandle.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace korvel {
+
+class Image;
+class ParticleEmitter;
+class RichText;
+struct Player;
+struct PlayerControllerContext;
+struct PlayerQuality;
+
+// One player card: the quality's background, rating, position, name, nation flag, club badge
+// and face, and in the full layout the six attributes. The widget is the card's button and its
+// whole-card opacity group; it keeps the card shape (5:7) centred in its rectangle.
+//
+// Parts by path from the widget: background, face (the faces group, with faceDefault,
+// faceNormal and facePhoto), rest (fader, line0, line1, the attribute groups pac sho pas dri
+// def phy holding label0 .. label5 and value0 .. value5, badge holding count), rating,
+// position, nation, club, name. Each of face, rating, position, nation, name, club, rest and
+// the six attribute groups has its own opacity.
+//
+// The player record is the catalogue's own (DatabaseManager): the widget keeps a pointer to
+// it, reads its owned count when asked, and hands it to the click action.
+class PlayerController : public Button, public TaskOwner {
+public:
+    enum class CardLayout { Full, Small };
+
+    static constexpr const char* DEFAULT_FACE = "UI/faceDefault";
+    static constexpr const char* FADER = "UI/cardFader";
+    static constexpr const char* HERO_CLUB = "114605";
+    static constexpr const char* FALLBACK_ID = "1";
+    static constexpr double FACE_FADE_SECONDS = 0.3;
+    // The rating a big walkout counts up from.
+    static constexpr int WALKOUT_COUNT_FROM = 65;
+
+    // The screen's own parts of a walkout: large copies of the nation, club and position that
+    // hand over to the card's, their opacity groups, and three particle effects.
+    struct WalkoutElements {
+        Image& Nation;
+        Image& Club;
+        RichText& Position;
+        Node& NationGroup;
+        Node& ClubGroup;
+        Node& PositionGroup;
+        std::array<ParticleEmitter*, 3> Particles;
+    };
+
+    PlayerController(std::string name, PlayerControllerContext& context, CardLayout layout);
+    ~PlayerController() override;
+    const char* Kind() const override { return "Card"; }
+
+    // Draws the card. With `setSavedCount` the badge shows "new" for a card not owned, else the
+    // number of copies; without it the badge is hidden and emptied.
+    void SetPlayer(Player& player, bool setSavedCount);
+    // The same for a card key (Id + ":" + ClassId); an unknown key is logged and draws nothing.
+    void SetPlayer(const std::string& playerId, bool setSavedCount);
+    // The album's card: a card not owned is half transparent and takes no touches; an owned one
+    // shows its number of copies.
+    void SetCollectionPlayer(Player& player);
+    // "new" when the card's owned count equals `countOverride`, else no badge.
+    void SetNewPlayerSavedCount(int countOverride);
+    // The badge with this text.
+    void SetPlayerCount(const std::string& overrideCount);
+
+    // Adds a click handler that receives the card's player; RemoveAction drops them all.
+    void SetAction(std::function<void(Player&)> action);
+    void RemoveAction();
+
+    // Hides the three face slots (and drops a face still on its way).
+    void PlayerHidden();
+    void ResetPlayerImages() { PlayerHidden(); }
+
+    // The attribute at 0 to 5 (pace, shooting, passing, dribbling, defending, physical) as a
+    // number; 0 for another index or a value that is no number.
+    int GetAttributeValue(int attributeIndex) const;
+    // The outfield label at that index ("pac" to "phy"), for goalkeepers too; empty otherwise.
+    std::string GetAttributeName(int attributeIndex) const;
+    // That label bold and underlined; RemoveHighlightAttribute puts every label back.
+    void HighlightAttribute(int attributeIndex);
+    void RemoveHighlightAttribute();
+
+    // The walkout of a freshly drawn card: ResetForAnimation before drawing it, AnimatePlayer
+    // when the pack opens. The card takes touches again when the walkout has finished.
+    void ResetForAnimation();
+    void AnimatePlayer(const WalkoutElements& walkout);
+    // Whether the walkout's last fade has finished (or none ran).
+    bool WalkoutFinished() const { return !_walkoutRunning; }
+
+    // Guess-the-card: hides more of the card the longer the streak; ShowPlayerStats fades
+    // everything back in.
+    void HidePlayerStats(int currentStreak);
+    void ShowPlayerStats();
+    void HideRandomAttribute();
+    void ShowRandomAttribute();
+
+    // A selected squad slot: the card pulses between its opacity and 0.5 until deselected.
+    void SquadPlayerClick(bool isSelected);
+
+    Player* CurrentPlayer() const { return _currentPlayer; }
+    const PlayerQuality* CurrentQuality() const { return _currentQuality; }
+    Button& CardButton() { return *this; }
+    // The whole-card opacity group (it also decides whether the card takes touches).
+    Node& CardGroup() { return *this; }
+    // Where the card is drawn inside the widget's rectangle (layout space).
+    Rect CardRect() const { return _cardRect; }
+    bool IsFullCard() const { return _isFullCard; }
+    bool DecoyCard() const { return _decoyCard; }
+    // The face slot in use: 0 the default silhouette, 1 a face, 2 a face whose id begins with "p".
+    int ActiveFaceSlot() const { return _activeImg; }
+
+    void OnEnabled() override;
+    void Layout(const Rect& rect) override;
+
+private:
+    struct Attribute {
+        Node* Group;
+        RichText* Label;
+        RichText* Value;
+    };
+
+    void Build();
+    void DrawCard(Player& player);
+    void DrawQuality(const PlayerQuality& quality);
+    void DrawDecoy();
+    void DrawTexts(const Player& player);
+    void DrawNationAndClub(const Player& player);
+    void ShowBadge(const std::string& text);
+    void HideBadge();
+    void WriteLabels();
+    // A card background by key, registered from the Cards/ folder on first use.
+    std::string CardImage(const std::string& key) const;
+
+    Task LoadFace(std::string faceId);
+    void PutFace(int slot, const std::string& key);
+    void ShowDefaultFace();
+    void StopFaceLoad();
+
+    // The thirteen groups, in the order the guess-the-card game names them.
+    std::array<Node*, 13> StatGroups() const;
+    void KillGroupTweens();
+    void Fade(Node& group, float to, double seconds, double delay, std::function<void()> done = {});
+    void WalkoutHandOver(Node& walkoutGroup, Node& cardGroup, double delay);
+    void WalkoutDone();
+
+    PlayerControllerContext& _context;
+    bool _isFullCard;
+    bool _decoyCard = false;
+    Player* _currentPlayer = nullptr;
+    const PlayerQuality* _currentQuality = nullptr;
+    bool _goalkeeperLabels = false;
+
+    Image* _background = nullptr;
+    Image* _fader = nullptr;
+    Node* _faces = nullptr;
+    std::array<Image*, 3> _playerImageObjects {};
+    int _activeImg = 0;
+    Node* _rest = nullptr;
+    RichText* _ratingText = nullptr;
+    RichText* _positionText = nullptr;
+    RichText* _nameText = nullptr;
+    Image* _nationImage = nullptr;
+    Image* _clubImage = nullptr;
+    Node* _countBadge = nullptr;
+    RichText* _countText = nullptr;
+    std::array<Attribute, 6> _attributes {};
+    std::array<Node*, 2> _lines {};
+
+    Rect _cardRect;
+    SubscriptionSet _actions;
+    TaskScheduler::TaskId _faceTask = 0;
+    TaskScheduler::TaskId _walkoutTask = 0;
+    TweenHandle _pulse;
+    bool _walkoutRunning = false;
+};
+
+}

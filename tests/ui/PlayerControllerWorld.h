@@ -1,0 +1,158 @@
+#pragma once
+#include "config/BuildConfig.h"
+#include "data/DatabaseManager.h"
+#include "data/SettingsKeys.h"
+#include "economy/GameManager.h"
+#include "economy/OnlineSync.h"
+#include "engine/App.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/RichText.h"
+#include "services/HttpClient.h"
+#include "support/ContentServerProcess.h"
+#include "support/DataWorld.h"
+#include "support/TempFolder.h"
+#include "ui/PlayerController.h"
+#include "ui/PlayerControllerContext.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace korvel {
+
+// The basic fixture's databases and Cards/ (built by the content builder).
+inline std::filesystem::path BasicFixture()
+{
+    return std::filesystem::path(KORVEL_FIXTURES_DIR) / "basic";
+}
+
+// A package folder with the art the asset generator draws for the basic fixture's sources
+// (flags, badges, league medallions, the silhouette, the fader) and the game's fonts. Made
+// once per test program.
+inline const std::filesystem::path& CardArtPackage()
+{
+    static const TempFolder folder;
+    static const bool made = [] {
+        const auto generator = std::filesystem::path(KORVEL_BIN_DIR) / "korvel23-asset-generator";
+        const std::string command = generator.string() + " --sources " + KORVEL_SOURCE_DIR + "/tests/fixtures/basic --out " +
+                                    folder.Path().string() + " > /dev/null";
+        if (std::system(command.c_str()) != 0)
+            throw std::runtime_error("the asset generator failed: " + command);
+        const auto fonts = folder.Path() / "fonts";
+        std::filesystem::create_directories(fonts);
+        for (const char* font : { "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
+                                  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
+                                  "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf",
+                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" }) {
+            const std::filesystem::path file(font);
+            std::filesystem::create_symlink(file, fonts / file.filename());
+        }
+        return true;
+    }();
+    (void)made;
+    return folder.Path();
+}
+
+// The content and face server over the basic fixture, shared by the tests of a program and
+// stopped when it ends.
+inline ContentServerProcess& CardContentServer()
+{
+    static ContentServerProcess server({ "--root", BasicFixture().string(), "--day-of-year", "100", "--day-stamp", "7",
+                                         "--hour", "12" });
+    return server;
+}
+
+// One run of the game as far as the card widget needs it: the headless app (virtual clock,
+// offscreen frame of 540 x 960), the online stage and the database stage over the basic
+// fixture, and the context every card is made with. Online, the day's values come from the
+// shared content server and faces from its face address; offline nothing is reachable.
+class PlayerControllerWorld {
+public:
+    enum class Network { Offline, Online };
+
+    explicit PlayerControllerWorld(Network network)
+        : Engine(AppOptions { .RunMode = AppOptions::Mode::Headless, .PackageFolder = CardArtPackage() }),
+          Data(BasicFixture()),
+          Game(*Data.Settings, *Data.Database),
+          Sync(Http, *Data.Settings, network == Network::Online ? CardContentServer().BaseUrl() : OnlineSync::NO_SERVER,
+               config::APP_VERSION,
+               [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Data.Database->CopyDatabase(name, bytes); },
+               [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Data.Database->CopyCard(name, bytes); },
+               [this](const std::string& name) { return Data.Database->IsCardDownloaded(name); }),
+          Context { .Database = *Data.Database,
+                    .Settings = *Data.Settings,
+                    .Game = Game,
+                    .Images = Engine.Images(),
+                    .Tasks = Engine.Loop().Tasks(),
+                    .Tweens = Engine.Tweens(),
+                    .Http = Http,
+                    .FaceServer = network == Network::Online ? CardContentServer().FaceServerUrl() : "none",
+                    .Unseeded = Data.Unseeded,
+                    .PlayCheerSound = [this] { ++Cheers; } }
+    {
+        _polling = Engine.Loop().On(FramePhase::Services, [this](double) { Http.Poll(); });
+        Data.Database->OnEnable(GameManager::OnlineDataDownloadDone);
+        Game.Start(Engine.Loop().Tasks(), Sync);
+        RunUntil([this] { return Data.Database->Loaded() || !Data.Database->LoadError().empty(); });
+        Data.Database->OnDisable();
+        if (!Data.Database->Loaded())
+            throw std::runtime_error("the database stage failed: " + Data.Database->LoadError());
+    }
+
+    // A card widget of that layout on the canvas, in a rectangle of design units.
+    PlayerController& AddCard(PlayerController::CardLayout layout, const Rect& rect = { 290, 560, 500, 700 },
+                              const std::string& name = "card")
+    {
+        auto& card = Engine.Root().Add<PlayerController>(name, Context, layout);
+        card.SetRect(rect);
+        Engine.Render();
+        return card;
+    }
+
+    Player& Card(const std::string& key) { return *Data.Database->SelectSinglePlayer(key); }
+
+    // Runs frames until `done` holds, sleeping a little between them so that replies from the
+    // local servers arrive; false after `limit` seconds of real time.
+    bool RunUntil(const std::function<bool()>& done, double limit = 15.0)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            Engine.StepFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    template <typename T = Node>
+    static T& Part(const Node& card, const std::string& path)
+    {
+        T* part = card.FindAs<T>(path);
+        if (!part)
+            throw std::runtime_error("no part " + path);
+        return *part;
+    }
+    static std::string TextOf(const Node& card, const std::string& path) { return Part<RichText>(card, path).Text(); }
+    static std::string KeyOf(const Node& card, const std::string& path) { return Part<Image>(card, path).Key(); }
+
+    App Engine;
+    DataWorld Data;
+    HttpClient Http;
+    GameManager Game;
+    OnlineSync Sync;
+    PlayerControllerContext Context;
+    int Cheers = 0;
+
+private:
+    Subscription _polling;
+};
+
+}
