@@ -34,7 +34,9 @@ ImageLibrary::Entry* ImageLibrary::Lookup(const std::string& key) const
 {
     if (auto it = _entries.find(key); it != _entries.end())
         return &it->second;
-    if (key.empty() || key.find("..") != std::string::npos)
+    // Keys come from content, which can be downloaded: they only ever name a file under images/.
+    if (key.empty() || key.front() == '/' || key.find("..") != std::string::npos || key.find('\\') != std::string::npos ||
+        key.find('\0') != std::string::npos)
         return nullptr;
     auto known = _packageFiles.find(key);
     if (known == _packageFiles.end()) {

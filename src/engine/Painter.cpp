@@ -236,9 +236,8 @@ void Painter::DrawText(const TextFace& face, std::string_view text, const Color&
     if (wanted == face.PixelSize) {
         picture = basePicture();
     } else {
-        TTF_Font* font = _fonts.Font(face.Family, face.Bold, wanted);
-        if (_texts.Settled(font, text, rgb)) {
-            picture = _texts.Get(font, text, rgb);
+        if (_texts.Settled(face.Family, face.Bold, wanted, text, rgb)) {
+            picture = _texts.Get(_fonts.Font(face.Family, face.Bold, wanted), text, rgb);
         } else {
             picture = basePicture();
             exact = false;

@@ -42,16 +42,16 @@ std::shared_ptr<Texture> TextTextures::Get(TTF_Font* font, std::string_view text
     }
     auto texture = _renderer.Upload(surface);
     SDL_FreeSurface(surface);
-    _asked.erase(key);
     _strings.emplace(std::move(key), Entry { texture, _frame });
     return texture;
 }
 
-bool TextTextures::Settled(TTF_Font* font, std::string_view text, SDL_Color color)
+bool TextTextures::Settled(std::string_view family, bool bold, int pixelSize, std::string_view text, SDL_Color color)
 {
-    Key key { font, Packed(color), std::string(text) };
-    if (_strings.count(key))
-        return true;
+    std::string key(family);
+    key += bold ? "|b|" : "|r|";
+    key += std::to_string(pixelSize) + "|" + std::to_string(Packed(color)) + "|";
+    key += text;
     auto [it, inserted] = _asked.try_emplace(std::move(key), _frame);
     const bool settled = !inserted && it->second + 1 >= _frame;
     it->second = _frame;

@@ -22,9 +22,10 @@ public:
 
     // The string's picture; empty for an empty string or a failed rasterisation.
     std::shared_ptr<Texture> Get(TTF_Font* font, std::string_view text, SDL_Color color);
-    // Whether the string is already rasterised, or was asked for in this or the previous
-    // frame (so its size holds still and is worth rasterising).
-    bool Settled(TTF_Font* font, std::string_view text, SDL_Color color);
+    // Whether a string at another pixel size than its layout's has held that size since the
+    // previous frame (or is asked for twice in one), so it is worth rasterising; asked before
+    // the font at that size is even opened.
+    bool Settled(std::string_view family, bool bold, int pixelSize, std::string_view text, SDL_Color color);
     void EndFrame();
     std::size_t Count() const { return _strings.size(); }
 
@@ -45,7 +46,8 @@ private:
 
     Renderer& _renderer;
     std::unordered_map<Key, Entry, KeyHash> _strings;
-    std::unordered_map<Key, std::uint64_t, KeyHash> _asked;
+    // Strings at sizes asked for, by a text key of family, boldness, size, colour and string.
+    std::unordered_map<std::string, std::uint64_t> _asked;
     std::uint64_t _frame = 1;
 };
 

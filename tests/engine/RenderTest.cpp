@@ -146,6 +146,8 @@ TEST(ImageLibrary, KeysFromThePackageFoldersAndBytes)
     EXPECT_TRUE(images.Has("Test/red"));
     EXPECT_FALSE(images.Has("Nations/999"));
     EXPECT_FALSE(images.Has("../images/Test/red"));
+    EnginePackage::WriteSquareFile(package.Path() / "outside.png", 4, 0xFF000000);
+    EXPECT_FALSE(images.Has((package.Path() / "outside").string())) << "an absolute key stays out of images/";
 
     const auto cards = package.Path() / "Cards";
     std::filesystem::create_directories(cards);

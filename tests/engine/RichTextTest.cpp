@@ -175,5 +175,23 @@ TEST_F(RichTextLayout, StillFrameRasterisesAndUploadsNothing)
     EXPECT_EQ(app.GetRenderer().Stats().TextureUploads, 0);
 }
 
+TEST_F(RichTextLayout, AGrowingTextIsDrawnScaledUntilItsSizeHoldsStill)
+{
+    auto& rating = Text("87", { 300, 200 }, 80.0f);
+    app.Render();
+    int rasterised = 0;
+    for (int frame = 1; frame <= 12; ++frame) {
+        rating.SetScale(1.3f + frame * 0.05f);
+        app.Render();
+        rasterised += app.GetRenderer().Stats().TextRasterisations;
+    }
+    EXPECT_EQ(rasterised, 0);
+    app.Render();
+    EXPECT_EQ(app.GetRenderer().Stats().TextRasterisations, 1) << "settled: rasterised at its new size";
+    EXPECT_EQ(app.GetRenderer().Stats().ScaledCopies, 0);
+    app.Render();
+    EXPECT_EQ(app.GetRenderer().Stats().TextRasterisations, 0);
+}
+
 }
 }
