@@ -1,4 +1,5 @@
 #include "ContentRules.h"
+#include "GameContentRules.h"
 #include "squads/SquadModel.h"
 
 #include "art/Colour.h"
@@ -73,6 +74,9 @@ ContentProblems ContentRules::Check() const
     CheckChallenges(problems);
     CheckAchievements(problems);
     CheckSaveRows(problems);
+    // The game rules read the texts checked above, so they wait until those are sound.
+    if (problems.Empty() && _sources.Kind() == ContentKind::Game)
+        GameContentRules(_sources, _index).Check(problems);
     return problems;
 }
 

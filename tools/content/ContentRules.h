@@ -7,8 +7,9 @@ namespace korvel {
 
 // The checks content must pass before anything is written: unique keys, rows that name
 // other rows, and texts the game parses (slot specs, links, odds, guarantees, rewards,
-// objectives). The game-content rules the draw, the store and the matches rely on (tiers,
-// bands, counts) are further checks of this class.
+// objectives). For sources that declare themselves game content, the game-content rules the
+// draw, the store and the matches rely on (tiers, bands, counts: GameContentRules) follow
+// once those checks pass.
 class ContentRules {
 public:
     ContentRules(const ContentSources& sources, const ContentIndex& index);
