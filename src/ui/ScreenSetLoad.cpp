@@ -20,7 +20,21 @@ float ScreenSetLoad::Progress() const
     return HELD_PROGRESS * static_cast<float>(_stepsDone) / static_cast<float>(_steps.size());
 }
 
-void ScreenSetLoad::AllowSceneActivation() { _activationAllowed = true; }
+void ScreenSetLoad::AllowSceneActivation()
+{
+    _activationAllowed = true;
+    // Built already: the screens start in this frame, so nothing blank is drawn in between.
+    if (_stepsDone == _steps.size())
+        Activate();
+}
+
+void ScreenSetLoad::Activate()
+{
+    if (_done)
+        return;
+    _done = true;
+    _activate();
+}
 
 Task ScreenSetLoad::Load()
 {
@@ -30,8 +44,7 @@ Task ScreenSetLoad::Load()
         ++_stepsDone;
     }
     co_await Until([this] { return _activationAllowed; });
-    _done = true;
-    _activate();
+    Activate();
 }
 
 }

@@ -30,6 +30,7 @@ public:
 
 private:
     Task Load();
+    void Activate();
 
     std::string _name;
     std::vector<Step> _steps;

@@ -1,0 +1,186 @@
+#include "home/MainMenuView.h"
+
+#include "data/DatabaseManager.h"
+#include "economy/GameManager.h"
+#include "ui/FillBar.h"
+#include "ui/PlayerController.h"
+#include "ui/ScreenParts.h"
+#include "ui/TopMenuController.h"
+#include "ui/TopMenuObjectMiddle.h"
+#include "ui/TopMenuObjectRight.h"
+#include "ui/UIManager.h"
+#include "ui/UiLook.h"
+#include "ui/WarningPanel.h"
+#include "home/ChangeClubNamePanel.h"
+#include "home/SettingsPanel.h"
+
+#include <algorithm>
+
+namespace korvel {
+
+namespace {
+constexpr float MARGIN = 30.0f;
+constexpr float TILE_WIDTH = 240.0f;
+constexpr float TILE_HEIGHT = 160.0f;
+constexpr float TILE_GAP = 20.0f;
+constexpr float TILES_TOP = 1230.0f;
+
+View::Setup MenuSetup()
+{
+    return View::Setup { View::FadeInAnimation(), true };
+}
+
+// A mode's tile in the grid below the pack store: an icon over its name.
+Button& AddModeTile(Node& view, std::string name, std::string label, std::string icon, int column, int row)
+{
+    const Rect rect { MARGIN + column * (TILE_WIDTH + TILE_GAP), TILES_TOP + row * (TILE_HEIGHT + TILE_GAP), TILE_WIDTH, TILE_HEIGHT };
+    auto& tile = AddBoxButton(view, std::move(name), rect, UiLook::RAISED_BOX);
+    AddPicture(tile, "icon", std::move(icon), { 80, 18, 80, 80 }).SetTint(UiLook::GOLD);
+    AddHeading(tile, "Text", std::move(label), { 10, 100, 220, 52 }, 46.0f);
+    return tile;
+}
+
+Button& AddPackStore(Node& view)
+{
+    auto& button = AddBoxButton(view, "_packStoreButton", { MARGIN, 1040, 1020, 170 }, UiLook::GOLD_BOX);
+    AddPicture(button, "icon", "UI/pack", { 50, 25, 120, 120 }).SetTint(UiLook::SURFACE);
+    AddHeading(button, "Text", "PACK STORE", { 200, 18, 700, 96 }, 100.0f, TextAlign::Left).SetTint(UiLook::SURFACE);
+    AddText(button, "Text2", "Open packs and find your next star", { 202, 106, 760, 46 }, 36.0f).SetTint(UiLook::SURFACE);
+    return button;
+}
+
+FillBar& AddCollectionGauge(Node& view)
+{
+    auto& box = AddBox(view, "collection", { MARGIN, 910, 1020, 110 }, UiLook::SURFACE_BOX);
+    AddPicture(box, "icon", "UI/collection", { 30, 20, 70, 70 }).SetTint(UiLook::GOLD);
+    AddHeading(box, "label", "COLLECTION", { 120, 10, 280, 90 }, 60.0f, TextAlign::Left);
+    auto& gauge = view.Add<FillBar>("_collectionsImage", BoxLook { UiLook::BACKGROUND, UiLook::OUTLINE, 3.0f, 20.0f },
+                                    BoxLook { UiLook::GOLD, Color::Clear(), 0.0f, 20.0f });
+    gauge.SetRect({ MARGIN + 420, 945, 440, 40 });
+    return gauge;
+}
+
+PlayerController& AddShowcaseCard(Node& view, const char* name, PlayerControllerContext& cards, float x)
+{
+    auto& card = view.Add<PlayerController>(name, cards, PlayerController::CardLayout::Full);
+    card.SetRect({ x, 370, 360, 504 });
+    return card;
+}
+
+void AddBackdrop(Node& view)
+{
+    auto& backdrop = view.Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
+    backdrop.Stretch();
+    backdrop.SetSiblingIndex(0);
+    auto& showcase = AddBox(view, "showcase", { MARGIN, 290, 1020, 600 }, UiLook::SURFACE_BOX);
+    showcase.SetSiblingIndex(1);
+    auto& circle = showcase.Add<Box>("centreCircle", BoxLook { Color::Clear(), UiLook::OUTLINE.WithAlpha(0.6f), 6.0f, 230.0f });
+    circle.SetSize({ 460.0f, 460.0f });
+    circle.SetPosition({ 0.0f, 30.0f });
+    auto& line = showcase.Add<Box>("halfwayLine", BoxLook { UiLook::OUTLINE.WithAlpha(0.6f) });
+    line.SetAnchors({ 0.0f, 0.5f }, { 1.0f, 0.5f });
+    line.SetPosition({ 0.0f, 30.0f });
+    line.SetSize({ 0.0f, 6.0f });
+    AddHeading(showcase, "title", "NEW THIS WEEK", { 40, 14, 600, 66 }, 60.0f, TextAlign::Left).SetTint(UiLook::GOLD);
+}
+}
+
+MainMenuView::MainMenuView(std::string name, UIManager& ui, GameManager& game, DatabaseManager& database,
+                           PlayerControllerContext& cards)
+    : View(std::move(name), ui, MenuSetup()),
+      _game(game),
+      _database(database),
+      _packStoreButton(AddPackStore(*this)),
+      _collectionsCategoryButton(AddModeTile(*this, "_collectionsCategoryButton", "COLLECTION", "UI/collection", 0, 0)),
+      _squadsButton(AddModeTile(*this, "_squadsButton", "SQUADS", "UI/squad", 1, 0)),
+      _achievementsButton(AddModeTile(*this, "_achievementsButton", "ACHIEVEMENTS", "UI/trophy", 1, 2)),
+      _newPlayersButton(AddModeTile(*this, "_newPlayersButton", "NEW CARDS", "UI/star", 3, 1)),
+      _dailyRewardsButton(AddModeTile(*this, "_dailyRewardsButton", "DAILY GIFT", "UI/gift", 0, 2)),
+      _draftOfflineButton(AddModeTile(*this, "_draftOfflineButton", "DRAFT", "UI/draft", 3, 0)),
+      _sbcButton(AddModeTile(*this, "_sbcButton", "CHALLENGES", "UI/puzzle", 2, 0)),
+      _buyPlayersButton(AddModeTile(*this, "_buyPlayersButton", "TRANSFERS", "UI/buy", 1, 1)),
+      _sellPlayersButton(AddModeTile(*this, "_sellPlayersButton", "QUICK SELL", "UI/sell", 2, 1)),
+      _matchSelectionButton(AddModeTile(*this, "_matchSelectionButton", "MATCHES", "UI/match", 0, 1)),
+      _minigamesButton(AddModeTile(*this, "_minigamesButton", "MINIGAMES", "UI/minigames", 2, 2)),
+      _playerPickerButton(AddModeTile(*this, "_playerPickerButton", "ONLINE", "UI/online", 3, 2)),
+      _collectionsImage(AddCollectionGauge(*this)),
+      _collectionsText(AddHeading(*this, "_collectionsText", "0%", { MARGIN + 880, 920, 120, 90 }, 64.0f, TextAlign::Right)),
+      _bestPlayer(AddShowcaseCard(*this, "_bestPlayer", cards, 150.0f)),
+      _bestPlayer2(AddShowcaseCard(*this, "_bestPlayer2", cards, 570.0f))
+{
+    AddBackdrop(*this);
+    _collectionsText.SetTint(UiLook::GOLD);
+    TopMenuController& topMenu = ui.TopMenu();
+    MiddleButton = &topMenu.Middle();
+    RightButton = &topMenu.Right();
+}
+
+void MainMenuView::WhenShown()
+{
+    _game.UpdateCoins();
+    _game.UpdateClubName();
+
+    MiddleButton->ShowTitle("MAIN MENU", "Tap to rename your club");
+    MiddleButton->GetButton().SetTakesTouches(true);
+    BindTopMenu(MiddleButton->GetButton(), [this] { _ui.ShowPanel<ChangeClubNamePanel>(); });
+    RightButton->SetIcon("UI/settings");
+    BindTopMenu(RightButton->GetButton(), [this] { _ui.ShowPanel<SettingsPanel>(); });
+
+    BindModeButtons();
+    UpdateCollectionProgress();
+    FillShowcase();
+}
+
+void MainMenuView::WhenHidden() { MiddleButton->GetButton().SetTakesTouches(false); }
+
+void MainMenuView::BindModeButtons()
+{
+    // The modes behind the other buttons arrive with their screens.
+    for (Button* online : { &_buyPlayersButton, &_matchSelectionButton, &_dailyRewardsButton })
+        BindOnlineMode(*online);
+    Bindings() += _sellPlayersButton.Clicked.Subscribe([this] {
+        const auto& cards = _database.AllPlayers();
+        if (std::none_of(cards.begin(), cards.end(), [](const Player& card) { return card.SavedCount > 1; }))
+            Warn(NO_DUPLICATES);
+    });
+}
+
+void MainMenuView::BindOnlineMode(Button& button)
+{
+    Bindings() += button.Clicked.Subscribe([this] {
+        if (!_game.InternetUpdateDone())
+            Warn(NO_INTERNET);
+    });
+}
+
+void MainMenuView::Warn(const char* message)
+{
+    if (WarningPanel* warning = _ui.GetPanel<WarningPanel>())
+        _ui.ShowPanel(*warning, std::string(message));
+}
+
+void MainMenuView::UpdateCollectionProgress()
+{
+    const auto& cards = _database.AllPlayers();
+    const auto owned = std::count_if(cards.begin(), cards.end(), [](const Player& card) { return card.SavedCount > 0; });
+    const auto total = static_cast<long long>(cards.size());
+    // Whole per cent, rounded down, in integers: 29 of 100 must not read 28.
+    _collectionsText.SetText(std::to_string(total == 0 ? 0 : owned * 100 / total) + "%");
+    _collectionsImage.SetFillAmount(total == 0 ? 0.0f : static_cast<float>(static_cast<double>(owned) / static_cast<double>(total)));
+}
+
+void MainMenuView::FillShowcase()
+{
+    // Chosen once per run: the best new cards, ties in load order.
+    std::vector<Player*> newest = _database.NewPlayers();
+    std::stable_sort(newest.begin(), newest.end(), [](const Player* a, const Player* b) { return a->Rating > b->Rating; });
+    PlayerController* slots[] = { &_bestPlayer, &_bestPlayer2 };
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (i < newest.size() && !slots[i]->CurrentPlayer())
+            slots[i]->SetPlayer(*newest[i], false);
+        // A showcase with fewer new cards than slots leaves the slot empty.
+        slots[i]->SetActive(slots[i]->CurrentPlayer() != nullptr);
+    }
+}
+
+}

@@ -1,0 +1,48 @@
+#include "home/MainScreenSet.h"
+
+#include "economy/GameManager.h"
+#include "home/ChangeClubNamePanel.h"
+#include "home/MainMenuView.h"
+#include "home/SettingsPanel.h"
+#include "ui/TopMenuController.h"
+#include "ui/UIManager.h"
+#include "ui/WarningPanel.h"
+
+namespace korvel {
+
+MainScreenSet::MainScreenSet(MainScreenServices services)
+    : _services(services), _load(NAME, Steps(), [this] { _ui->Start(); })
+{
+}
+
+MainScreenSet::~MainScreenSet()
+{
+    if (_ui)
+        _services.Game.SetTopMenu(nullptr);
+}
+
+std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
+{
+    MainScreenServices& s = _services;
+    return {
+        [this, &s] {
+            _ui = std::make_unique<UIManager>(s.Platform, s.Settings, s.Sound, s.Ads);
+            s.Game.SetTopMenu(&_ui->TopMenu());
+        },
+        [this, &s] { _ui->SetStartingView(_ui->AddView<MainMenuView>(s.Game, s.Database, s.Cards)); },
+        [this] { _ui->AddPanel<WarningPanel>(); },
+        [this, &s] { _ui->AddPanel<SettingsPanel>(s.Settings, s.Sound, s.Links); },
+        [this, &s] { _ui->SetFirstStartPanel(_ui->AddPanel<ChangeClubNamePanel>(s.Settings, s.Game)); },
+    };
+}
+
+std::string MainScreenSet::CurrentViewName() const { return _ui ? _ui->CurrentViewName() : "none"; }
+
+std::vector<std::string> MainScreenSet::OpenPanelNames() const
+{
+    return _ui ? _ui->OpenPanelNames() : std::vector<std::string> {};
+}
+
+Node* MainScreenSet::ResolveRoot(std::string_view name) const { return _ui ? _ui->ResolveRoot(name) : nullptr; }
+
+}

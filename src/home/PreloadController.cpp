@@ -1,0 +1,142 @@
+#include "home/PreloadController.h"
+
+#include "data/DatabaseManager.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "ui/FillBar.h"
+#include "ui/ScreenParts.h"
+#include "ui/ScreenSetLoad.h"
+#include "ui/UiLook.h"
+
+#include <algorithm>
+
+namespace korvel {
+
+namespace {
+// The loading screen's backdrop: the centre circle and halfway line of a pitch.
+Node& AddBackdrop(Node& screen)
+{
+    auto& backdrop = screen.Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
+    backdrop.Stretch();
+    auto& circle = backdrop.Add<Box>("centreCircle", BoxLook { Color::Clear(), UiLook::OUTLINE.WithAlpha(0.5f), 8.0f, 330.0f });
+    circle.SetSize({ 660.0f, 660.0f });
+    auto& line = backdrop.Add<Box>("halfwayLine", BoxLook { UiLook::OUTLINE.WithAlpha(0.5f) });
+    line.SetAnchors({ 0.0f, 0.5f }, { 1.0f, 0.5f });
+    line.SetSize({ 0.0f, 8.0f });
+    return backdrop;
+}
+
+Image& AddLogo(Node& screen)
+{
+    AddBackdrop(screen);
+    auto& logo = screen.Add<Image>("_logo", "UI/logo");
+    logo.SetPreserveAspect(true);
+    logo.SetAnchor({ 0.5f, 0.5f });
+    logo.SetSize({ 400.0f, 160.0f });
+    return logo;
+}
+
+FillBar& AddProgressBar(Node& screen)
+{
+    auto& bar = screen.Add<FillBar>("progress", BoxLook { UiLook::SURFACE, UiLook::OUTLINE, 3.0f, 14.0f },
+                                    BoxLook { UiLook::GOLD, Color::Clear(), 0.0f, 14.0f });
+    bar.SetAnchor({ 0.5f, 1.0f });
+    bar.SetPosition({ 0.0f, -300.0f });
+    bar.SetSize({ 640.0f, 28.0f });
+    return bar;
+}
+
+RichText& AddStatus(Node& screen)
+{
+    auto& status = AddHeading(screen, "status", "LOADING", {}, 56.0f);
+    status.SetAnchor({ 0.5f, 1.0f });
+    status.SetPivot({ 0.5f, 0.5f });
+    status.SetPosition({ 0.0f, -220.0f });
+    status.SetSize({ 800.0f, 70.0f });
+    status.SetTint(UiLook::TEXT_MUTED);
+    return status;
+}
+
+Node& AddErrorScreen(Node& screen)
+{
+    auto& error = screen.Add<Box>("_errorScreen", UiLook::PANEL_BOX);
+    error.SetAnchor({ 0.5f, 1.0f });
+    error.SetPosition({ 0.0f, -560.0f });
+    error.SetSize({ 920.0f, 560.0f });
+    AddHeading(error, "_titleText", "THE GAME CANNOT START", { 40, 40, 840, 100 }, 80.0f).SetTint(UiLook::BRAND_RED);
+    AddText(error, "_messageText",
+            "The game's data could not be read, so the game cannot go on. Reinstalling the game restores it; "
+            "your club is kept unless its own file is damaged.",
+            { 60, 150, 800, 230 }, 42.0f, TextAlign::Centre);
+    error.SetActive(false);
+    return error;
+}
+}
+
+PreloadController::PreloadController(std::string name, App& app, DatabaseManager& database, ScreenSetLoad& mainScreens)
+    : Node(std::move(name)),
+      _app(app),
+      _database(database),
+      _asyncOperation(mainScreens),
+      _logo(AddLogo(*this)),
+      _progressBar(AddProgressBar(*this)),
+      _statusText(AddStatus(*this)),
+      _errorScreen(AddErrorScreen(*this)),
+      _errorDetail(AddText(_errorScreen, "_descriptionText", "", { 60, 390, 800, 140 }, 30.0f, TextAlign::Centre))
+{
+    Stretch();
+    _errorDetail.SetTint(UiLook::TEXT_MUTED);
+}
+
+void PreloadController::OnEnabled()
+{
+    _databaseLoadingDone = DatabaseManager::DatabaseLoadingDone.Subscribe([this] { CheckSceneSwich(); });
+}
+
+void PreloadController::OnDisabled() { _databaseLoadingDone.Reset(); }
+
+void PreloadController::Start()
+{
+    Log::Line("Game started...");
+    _app.Tweens().Scale(_logo, LOGO_SCALE, LOGO_SECONDS);
+    _asyncOperation.Start(_app.Loop().Tasks());
+    _app.Loop().Tasks().Start(*this, WatchDatabaseStage());
+}
+
+void PreloadController::CheckSceneSwich() { _app.Loop().Tasks().Start(*this, SwitchWhenLoaded()); }
+
+Task PreloadController::SwitchWhenLoaded()
+{
+    // The logo finishes growing even when everything is there at once (no network at all).
+    while (_asyncOperation.Progress() < ScreenSetLoad::HELD_PROGRESS || _app.Tweens().IsTweening(_logo))
+        co_await NextFrame();
+    if (!_asyncOperation.IsDone()) {
+        _asyncOperation.AllowSceneActivation();
+        SetActive(false);
+    }
+}
+
+Task PreloadController::WatchDatabaseStage()
+{
+    co_await Until([this] { return _database.Loaded() || !_database.LoadError().empty(); });
+    if (!_database.Loaded())
+        ShowLoadError();
+}
+
+void PreloadController::ShowLoadError()
+{
+    _statusText.SetActive(false);
+    _progressBar.SetActive(false);
+    _errorDetail.SetText(_database.LoadError());
+    _errorScreen.SetActive(true);
+    _app.Tweens().Position(_logo, { 0.0f, -420.0f }, 0.4);
+}
+
+void PreloadController::Update(double)
+{
+    // Most of the bar is the main screens' load; the rest fills when the data is in.
+    const float screens = _asyncOperation.Progress() / ScreenSetLoad::HELD_PROGRESS;
+    _progressBar.SetFillAmount(0.8f * std::min(screens, 1.0f) + (_database.Loaded() ? 0.2f : 0.0f));
+}
+
+}
