@@ -340,8 +340,10 @@ int main()
             const float travelled = std::fmod(frame * step, 2.0f * range);
             grid.SetOffset(travelled <= range ? travelled : 2.0f * range - travelled);
         };
-        std::printf("grid of %d cards: %zu cells made, %zu nodes\n", CARD_COUNT, grid.CellCount(), CountNodes(app.Root()));
-        Print("grid of 60 cards scrolling", Measure(app, scroll));
+        const Figures figures = Measure(app, scroll);
+        std::printf("grid of %d cards: %zu cells made for all the scrolling, %zu nodes\n", CARD_COUNT, grid.CellCount(),
+                    CountNodes(app.Root()));
+        Print("grid of 60 cards scrolling", figures);
     }
     return 0;
 }
