@@ -73,16 +73,16 @@ constexpr Rect AttributeCell(int index, float x, float width)
 }
 
 constexpr CardPlacement FULL_CARD {
-    .Rating = { 0.055f, 0.06f, 0.24f, 0.11f },
-    .Position = { 0.055f, 0.168f, 0.24f, 0.05f },
-    .Nation = { 0.095f, 0.228f, 0.15f, 0.0714f },
-    .Club = { 0.105f, 0.312f, 0.13f, 0.0929f },
+    .Rating = { 0.05f, 0.055f, 0.25f, 0.12f },
+    .Position = { 0.05f, 0.172f, 0.25f, 0.06f },
+    .Nation = { 0.09f, 0.245f, 0.17f, 0.081f },
+    .Club = { 0.10f, 0.338f, 0.15f, 0.107f },
     .Name = { 0.06f, 0.54f, 0.88f, 0.1f },
     .Badge = { 0.70f, 0.075f, 0.19f, 0.06f },
     .Faces = { Rect { 0.322f, 0.138f, 0.556f, 0.397f }, Rect { 0.322f, 0.138f, 0.556f, 0.397f },
                Rect { 0.278f, 0.06f, 0.666f, 0.475f } },
-    .RatingFont = 0.115f,
-    .PositionFont = 0.05f,
+    .RatingFont = 0.125f,
+    .PositionFont = 0.06f,
     .NameFont = 0.075f,
     .NameMinFont = 0.045f,
     .BadgeFont = 0.045f,
@@ -105,7 +105,7 @@ constexpr CardPlacement SMALL_CARD {
     .Faces = { Rect { 0.30f, 0.11f, 0.62f, 0.424f }, Rect { 0.30f, 0.11f, 0.62f, 0.424f },
                Rect { 0.26f, 0.06f, 0.70f, 0.475f } },
     .RatingFont = 0.15f,
-    .PositionFont = 0.07f,
+    .PositionFont = 0.08f,
     .NameFont = 0.09f,
     .NameMinFont = 0.055f,
     .BadgeFont = 0.06f,
@@ -616,11 +616,20 @@ void PlayerController::Fade(Node& group, float to, double seconds, double delay,
 
 void PlayerController::ResetForAnimation()
 {
+    // A walkout still running (the next pack opened at once) must not go on over this one.
     KillGroupTweens();
     _context.Tweens.Kill(*this);
     if (_walkoutTask != 0 && _context.Tasks.IsRunning(_walkoutTask))
         _context.Tasks.Cancel(_walkoutTask);
     _walkoutTask = 0;
+    for (NodeRef<Node>& group : _walkoutGroups) {
+        if (Node* node = group.Get()) {
+            _context.Tweens.Kill(*node);
+            node->SetOpacity(0.0f);
+        }
+        group.Reset();
+    }
+    StopWalkoutParticles();
     for (Node* group : { _faces, static_cast<Node*>(_ratingText), static_cast<Node*>(_positionText),
                          static_cast<Node*>(_nationImage), static_cast<Node*>(_clubImage), _rest })
         group->SetOpacity(0.0f);
@@ -629,15 +638,19 @@ void PlayerController::ResetForAnimation()
     _walkoutRunning = false;
 }
 
-namespace {
-// Stops the walkout's particles when the club hands over, unless the screen has gone.
-Task StopParticlesAfter(double seconds, std::array<NodeRef<ParticleEmitter>, 3> particles)
+void PlayerController::StopWalkoutParticles()
 {
-    co_await Delay(seconds);
-    for (const auto& particle : particles)
+    for (NodeRef<ParticleEmitter>& particle : _walkoutParticles) {
         if (ParticleEmitter* emitter = particle.Get())
             emitter->Stop();
+        particle.Reset();
+    }
 }
+
+Task PlayerController::StopParticlesAfter(double seconds)
+{
+    co_await Delay(seconds);
+    StopWalkoutParticles();
 }
 
 void PlayerController::WalkoutHandOver(Node& walkoutGroup, Node& cardGroup, double delay)
@@ -666,25 +679,20 @@ void PlayerController::AnimatePlayer(const WalkoutElements& walkout)
     if (rating >= 85) {
         if (_context.PlayCheerSound)
             _context.PlayCheerSound();
-        std::array<NodeRef<ParticleEmitter>, 3> particles;
-        for (std::size_t i = 0; i < walkout.Particles.size(); ++i) {
-            if (ParticleEmitter* emitter = walkout.Particles[i]) {
-                emitter->SetVisible(true);
-                emitter->Play();
-                particles[i] = *emitter;
-            }
-        }
+        StartParticles(walkout, 3);
         _context.Tweens.Scale(*this, 1.5f, 1.0);
         walkout.Nation.SetKey(_nationImage->Key());
         walkout.Position.SetText(_positionText->Text());
         walkout.Club.SetKey(_clubImage->Key());
-        for (Node* group : { &walkout.NationGroup, &walkout.PositionGroup, &walkout.ClubGroup })
+        _walkoutGroups = { NodeRef<Node>(walkout.NationGroup), NodeRef<Node>(walkout.PositionGroup),
+                           NodeRef<Node>(walkout.ClubGroup) };
+        for (NodeRef<Node>& group : _walkoutGroups)
             group->SetOpacity(0.0f);
 
         WalkoutHandOver(walkout.NationGroup, *_nationImage, 1.0);
         WalkoutHandOver(walkout.PositionGroup, *_positionText, 2.3);
         WalkoutHandOver(walkout.ClubGroup, *_clubImage, 3.6);
-        _walkoutTask = _context.Tasks.Start(*this, StopParticlesAfter(3.6, particles));
+        _walkoutTask = _context.Tasks.Start(*this, StopParticlesAfter(3.6));
 
         _ratingText->SetText(std::to_string(WALKOUT_COUNT_FROM));
         _ratingText->SetOpacity(1.0f);
@@ -704,22 +712,11 @@ void PlayerController::AnimatePlayer(const WalkoutElements& walkout)
     }
 
     if ((rating >= 80 && tier > 1) || tier >= 3) {
-        std::array<NodeRef<ParticleEmitter>, 2> particles;
-        for (std::size_t i = 0; i < particles.size(); ++i) {
-            if (ParticleEmitter* emitter = walkout.Particles[i]) {
-                emitter->SetVisible(true);
-                emitter->Play();
-                particles[i] = *emitter;
-            }
-        }
+        StartParticles(walkout, 2);
         _context.Tweens.Scale(*this, 1.4f, 1.0);
         Fade(*_nationImage, 1.0f, FADE_SECONDS, 0.6);
         Fade(*_positionText, 1.0f, FADE_SECONDS, 0.9);
-        Fade(*_clubImage, 1.0f, FADE_SECONDS, 1.2, [particles] {
-            for (const auto& particle : particles)
-                if (ParticleEmitter* emitter = particle.Get())
-                    emitter->Stop();
-        });
+        Fade(*_clubImage, 1.0f, FADE_SECONDS, 1.2, [this] { StopWalkoutParticles(); });
         Fade(*_ratingText, 1.0f, FADE_SECONDS, 1.5);
         Fade(*_faces, 1.0f, FADE_SECONDS, 1.5);
         Fade(*_rest, 1.0f, FADE_SECONDS, 1.5, restored);
@@ -732,6 +729,17 @@ void PlayerController::AnimatePlayer(const WalkoutElements& walkout)
     Fade(*_ratingText, 1.0f, FADE_SECONDS, 0.9);
     Fade(*_faces, 1.0f, FADE_SECONDS, 0.9);
     Fade(*_rest, 1.0f, FADE_SECONDS, 0.9, restored);
+}
+
+void PlayerController::StartParticles(const WalkoutElements& walkout, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (ParticleEmitter* emitter = walkout.Particles[i]) {
+            emitter->SetVisible(true);
+            emitter->Play();
+            _walkoutParticles[i] = *emitter;
+        }
+    }
 }
 
 void PlayerController::WalkoutDone()

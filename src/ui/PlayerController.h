@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/Button.h"
+#include "engine/NodeRef.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/Subscription.h"
 #include "engine/TaskOwner.h"
 #include "engine/TaskScheduler.h"
@@ -12,7 +14,6 @@
 namespace korvel {
 
 class Image;
-class ParticleEmitter;
 class RichText;
 struct Player;
 struct PlayerControllerContext;
@@ -150,6 +151,9 @@ private:
     void Fade(Node& group, float to, double seconds, double delay, std::function<void()> done = {});
     void WalkoutHandOver(Node& walkoutGroup, Node& cardGroup, double delay);
     void WalkoutDone();
+    void StartParticles(const WalkoutElements& walkout, std::size_t count);
+    void StopWalkoutParticles();
+    Task StopParticlesAfter(double seconds);
 
     PlayerControllerContext& _context;
     bool _isFullCard;
@@ -180,6 +184,9 @@ private:
     TaskScheduler::TaskId _walkoutTask = 0;
     TweenHandle _pulse;
     bool _walkoutRunning = false;
+    // What the running walkout animates on the screen, so that the next one can stop it.
+    std::array<NodeRef<Node>, 3> _walkoutGroups;
+    std::array<NodeRef<ParticleEmitter>, 3> _walkoutParticles;
 };
 
 }
