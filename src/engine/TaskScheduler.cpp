@@ -54,7 +54,8 @@ TaskWait Delay(double seconds)
 {
     assert(t_current.scheduler);
     const Clock& clock = t_current.scheduler->GetClock();
-    const double until = clock.Now() + seconds;
+    // Thirty frames of 1/60 s add up to a hair under 0.5 s; a delay that close is over.
+    const double until = clock.Now() + seconds - 1e-6;
     return TaskWait { [&clock, until] { return clock.Now() >= until; } };
 }
 

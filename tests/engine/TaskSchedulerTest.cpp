@@ -41,6 +41,22 @@ TEST(TaskScheduler, DelaysResumeOnTheClockNeverInTheFrameTheyStarted)
     EXPECT_EQ(tasks.RunningCount(), 0u);
 }
 
+TEST(TaskScheduler, ADelayEndsOnTheFrameThatReachesIt)
+{
+    VirtualClock clock;
+    TaskScheduler tasks(clock);
+    Screen screen;
+    std::vector<std::string> log;
+    tasks.Start(screen, WaitThenMark(0.5, log, "done"));
+    int frames = 0;
+    while (log.empty() && frames < 100) {
+        clock.Advance(1.0 / 60.0);
+        tasks.Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 30);
+}
+
 TEST(TaskScheduler, OwnerDestroyedWhileItsTaskWaits)
 {
     VirtualClock clock;
