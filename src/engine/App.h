@@ -51,7 +51,11 @@ struct AppOptions {
 // The platform under the game: owns the clock, the frame loop, the UI tree, the renderer
 // (window or offscreen), input, tweens and audio, and runs either the window loop or a
 // script. The game builds its managers and screens on top, hooking into the frame loop's
-// phases, then calls RunWindow or RunScript.
+// phases, then runs:
+//
+//     App app(options);                        // from the command line
+//     ... screens under app.Root(), services on app.Loop().On(FramePhase::Services, ...)
+//     return script ? app.RunScript(file, screenManager, std::cout) : app.RunWindow();
 class App {
 public:
     // Frame length of the virtual clock in headless runs.
