@@ -19,6 +19,8 @@ public:
 
     const TableSchema& Schema() const { return *_schema; }
     const std::string& SourceLabel() const { return _sourceLabel; }
+    // For rows that come from elsewhere than the table's own file (generated cards).
+    void SetSourceLabel(std::string sourceLabel) { _sourceLabel = std::move(sourceLabel); }
     std::size_t RowCount() const { return _rows.size(); }
 
     void AddRow(std::vector<ContentValue> values);

@@ -267,10 +267,11 @@ void ReadCards(const std::filesystem::path& folder, const Known& known, Generato
                 fields.Refuse("Pick " + Quoted(pick) + " must be Random or Best");
             card.PickBest = pick == "Best";
         } else if (card.Kind == Kind::Legend) {
+            const int leagues = std::max<int>(1, static_cast<int>(rules.Leagues.size()));
             if (fields.Has("PerLeague"))
-                card.PerLeague = fields.Whole("PerLeague", 0, MAX_COUNT);
+                card.PerLeague = fields.Whole("PerLeague", 0, GeneratorRules::MAX_LEGENDS / leagues);
             else
-                card.Count = fields.Whole("Count", 0, MAX_COUNT);
+                card.Count = fields.Whole("Count", 0, GeneratorRules::MAX_LEGENDS);
             card.Ratings = fields.Range("Ratings", 1, MAX_RATING);
             card.Positions = fields.TextList("Positions");
             for (const auto& position : card.Positions)

@@ -141,6 +141,9 @@ public:
         std::vector<std::string> Qualities;
     };
 
+    // Legends of one rule per size step: their ids are numbered within a block of this size.
+    static constexpr int MAX_LEGENDS = 9999;
+
     // Reads every rule file of the folder; every fault is added to problems.
     static GeneratorRules Read(const std::filesystem::path& folder, const ContentSources& sources, ContentProblems& problems);
 

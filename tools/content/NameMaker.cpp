@@ -1,6 +1,5 @@
 #include "NameMaker.h"
-
-#include <stdexcept>
+#include "ContentProblems.h"
 
 namespace korvel {
 
@@ -39,8 +38,8 @@ std::string NameMaker::Make(std::size_t styleIndex, Random& random)
         if (_taken.insert(name).second)
             return name;
     }
-    throw std::runtime_error("the name parts of style \"" + style.Style +
-                             "\" give no new names any more: add first names or surname parts in generator/names.json");
+    throw ContentRefused({ "generator/names.json (Style \"" + style.Style +
+                           "\"): its name parts give no new names any more; add first names or surname parts" });
 }
 
 }

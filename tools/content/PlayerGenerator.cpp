@@ -9,7 +9,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <stdexcept>
 
 namespace korvel {
 
@@ -26,7 +25,7 @@ constexpr int SLOT_COUNT = 11;
 // are LEGEND_IDS + rule * LEGEND_BLOCK + number; every further size step adds STEP_IDS.
 constexpr int CLUB_BLOCK = 1000;
 constexpr int LEGEND_IDS = 500000;
-constexpr int LEGEND_BLOCK = 10000;
+constexpr int LEGEND_BLOCK = GeneratorRules::MAX_LEGENDS + 1;
 constexpr int STEP_IDS = 1000000;
 
 // FNV-1a: a text's own seed, the same on every platform.
@@ -222,9 +221,6 @@ void PlayerGenerator::MakeLegends(int step)
             for (int i = 0; i < rule.Count; ++i)
                 homes.emplace_back(nullptr, rule.League);
         }
-        if (homes.size() >= LEGEND_BLOCK)
-            throw std::runtime_error("generator/cards.json: quality \"" + rule.Quality + "\" makes more than " +
-                                     std::to_string(LEGEND_BLOCK - 1) + " legends per size step");
         for (std::size_t number = 0; number < homes.size(); ++number) {
             const auto id = std::to_string(step * STEP_IDS + LEGEND_IDS + ordinal * LEGEND_BLOCK + static_cast<int>(number) + 1);
             Random random(Seed("footballer/" + id));

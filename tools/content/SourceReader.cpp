@@ -13,6 +13,9 @@ namespace korvel {
 namespace {
 using nlohmann::json;
 
+// How problems name the cards made from generator/.
+constexpr const char* GENERATED_CARDS = "generated cards";
+
 // A value as the message shows it, cut short so a stray array does not flood the output.
 std::string Shown(const json& value)
 {
@@ -112,6 +115,7 @@ ContentSources SourceReader::Read() const
         } else if (problems.Empty()) {
             // The rules name nations, clubs and qualities, so they are read against tables that
             // read cleanly.
+            sources.Players().SetSourceLabel(GENERATED_CARDS);
             ContentProblems ruleProblems;
             const auto rules = GeneratorRules::Read(generator, sources, ruleProblems);
             if (ruleProblems.Empty())

@@ -1,0 +1,235 @@
+#include "tools/GameContentCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <stdexcept>
+
+namespace korvel {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+// The row of a table whose field has the value.
+json& Row(json& rows, const std::string& field, const std::string& value)
+{
+    for (auto& row : rows)
+        if (row.value(field, std::string()) == value)
+            return row;
+    throw std::out_of_range("no row with " + field + " " + value);
+}
+
+void Erase(json& rows, const std::string& field, const std::string& value)
+{
+    for (auto row = rows.begin(); row != rows.end(); ++row)
+        if (row->value(field, std::string()) == value) {
+            rows.erase(row);
+            return;
+        }
+    throw std::out_of_range("no row with " + field + " " + value);
+}
+
+// Renames a text everywhere in a file, for ids that other rows name.
+void Replace(const GameContentCopy& content, const std::string& file, const std::string& from, const std::string& to)
+{
+    content.Edit(file, [&](json& rows) {
+        auto text = rows.dump();
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        rows = json::parse(text);
+    });
+}
+
+struct GameRuleCase {
+    std::string Name;
+    std::function<void(const GameContentCopy&)> Change;
+    std::string Expected; // a line of the builder's errors holds this
+};
+
+const std::vector<GameRuleCase> GAME_RULE_CASES {
+    { "a tier without qualities",
+      [](const auto& c) {
+          c.Edit("PlayerQuality.json", [](json& t) {
+              for (const char* id : { "icon", "toty", "milestone" })
+                  Row(t, "Id", id)["SortQuality"] = 4;
+          });
+      },
+      "PlayerQuality.json: no quality of tier 5" },
+    { "no hero quality", [](const auto& c) { c.Edit("PlayerQuality.json", [](json& t) { Row(t, "Id", "hero")["BrixHero"] = 0; }); },
+      "PlayerQuality.json: no hero quality (BrixHero 1)" },
+    { "no universal quality",
+      [](const auto& c) { c.Edit("PlayerQuality.json", [](json& t) { Row(t, "Id", "flashback")["UniversalLink"] = 0; }); },
+      "PlayerQuality.json: no universal quality (UniversalLink 1)" },
+    { "a required league missing",
+      [](const auto& c) {
+          c.Edit("Leagues.json", [](json& t) { Row(t, "Id", "16")["Id"] = "17"; });
+          c.Edit("generator/leagues.json", [](json& t) { Row(t, "League", "16")["League"] = "17"; });
+          c.Edit("Clubs.json", [](json& t) {
+              for (auto& club : t)
+                  if (club["LeagueId"] == "16")
+                      club["LeagueId"] = "17";
+          });
+      },
+      "Leagues.json: no league \"16\"" },
+    { "icons in a league of their own",
+      [](const auto& c) {
+          c.Edit("generator/cards.json", [](json& t) { Row(t, "Quality", "icon")["League"] = "13"; });
+          c.Edit("generator/squads.json", [](json& t) { Erase(t, "Name", "Icon Legends"); });
+      },
+      "an icon (club 112658) plays in league 2118, not \"13\"" },
+    { "heroes of an unknown club",
+      [](const auto& c) { c.Edit("generator/cards.json", [](json& t) { Row(t, "Quality", "hero")["Club"] = "999"; }); },
+      "Club \"999\" names no club of Clubs.json" },
+    { "a free pack for sale", [](const auto& c) { c.Edit("storePacks.json", [](json& t) { Row(t, "Id", "1")["Cost"] = 500; }); },
+      "storePacks.json[0] (Id \"1\"): Cost must be negative: the free pack" },
+    { "a reward pack missing",
+      [](const auto& c) {
+          for (const char* file : { "storePacks.json", "Sbc.json", "Achievements.json" })
+              Replace(c, file, "pa#6:", "pa#60:");
+          c.Edit("storePacks.json", [](json& t) { Row(t, "Id", "6")["Id"] = "60"; });
+      },
+      "storePacks.json: no pack \"6\": the game's rewards name it" },
+    { "too few promo packs",
+      [](const auto& c) {
+          c.Edit("storePacks.json", [](json& t) {
+              for (const char* id : { "40", "41", "42", "43" })
+                  Row(t, "Id", id)["IsPromo"] = "0";
+          });
+      },
+      "storePacks.json: only 7 promo packs" },
+    { "a pack with more cards than names it can reach",
+      [](const auto& c) { c.Edit("storePacks.json", [](json& t) { Row(t, "Id", "49")["PlayerCount"] = 2000; }); },
+      "storePacks.json[23] (Id \"49\"): its odds and filters reach only" },
+    { "a rating guarantee by chance",
+      [](const auto& c) { c.Edit("storePacks.json", [](json& t) { Row(t, "Id", "10")["OverrideQuality"] = "sp:90"; }); },
+      "storePacks.json[11] (Id \"10\"): OverrideRating 86 needs the quality guarantee at chance 100" },
+    { "a rating guarantee above the special cards",
+      [](const auto& c) { c.Edit("storePacks.json", [](json& t) { Row(t, "Id", "10")["OverrideRating"] = "95"; }); },
+      "OverrideQuality \"sp:100\": quality \"standout\" has no card in packs rated 95 to 99" },
+    { "a guarantee of a quality kept out of packs",
+      [](const auto& c) { c.Edit("storePacks.json", [](json& t) { Row(t, "Id", "4")["OverrideQuality"] = "milestone:100"; }); },
+      "storePacks.json[7] (Id \"4\"): OverrideQuality \"milestone:100\": quality \"milestone\" has no card in packs" },
+    { "a midfielder among the defenders' slots",
+      [](const auto& c) { c.Edit("formations.json", [](json& t) { Row(t, "Id", "442")["Player8"] = "62:24:CM"; }); },
+      "formations.json[0] (Id \"442\"): Player8 \"CM\": slots 7 to 9 are the defenders'" },
+    { "an attacker behind slot 6",
+      [](const auto& c) {
+          c.Edit("formations.json", [](json& t) {
+              auto& formation = Row(t, "Id", "433");
+              formation["Player7"] = "85:80:RW";
+              formation["Player2"] = "38:24:CB";
+          });
+      },
+      "formations.json[1] (Id \"433\"): Player7 \"RW\": attackers belong in slots 0 to 6" },
+    { "too few formations",
+      [](const auto& c) {
+          c.Edit("formations.json", [](json& t) {
+              for (std::size_t i = 4; i < t.size(); ++i)
+                  t[i]["Identifier"] = "Tactics";
+          });
+      },
+      "formations.json: only 4 formations with Identifier \"Formations\"" },
+    { "no prepared squad above 185",
+      [](const auto& c) {
+          c.Edit("generator/squads.json", [](json& t) {
+              for (const char* id : { "20", "21", "22", "23", "24", "25", "26" })
+                  Erase(t, "Id", id);
+          });
+      },
+      "presavedsquads.json: no prepared squad for draft match 4 (Overall above 185); the squads' Overall: Greyhaven Harriers" },
+    { "a challenge without its objectives", [](const auto& c) { c.Edit("SbcInfo.json", [](json& t) { Erase(t, "Id", "101"); }); },
+      "Sbc.json[1] (Id \"101\"): a challenge without its SbcInfo row cannot be opened" },
+    { "a challenge of no group", [](const auto& c) { c.Edit("Sbc.json", [](json& t) { Row(t, "Id", "101")["SubCategory"] = 999; }); },
+      "Sbc.json[1] (Id \"101\"): SubCategory 999 names no group" },
+    { "a group without challenges",
+      [](const auto& c) {
+          c.Edit("Sbc.json", [](json& t) {
+              t.push_back({ { "Id", "500" }, { "Image", "t#FREE" }, { "Name", "Empty" }, { "Description", "" }, { "Category", 2 },
+                            { "Cost", 0 }, { "SubCategory", 0 }, { "Rewards", "pa#30:1" }, { "NoSaving", 0 } });
+          });
+      },
+      "(Id \"500\"): a group without challenges would hand out its reward at the first tap" },
+    { "an objective naming no nation",
+      [](const auto& c) { c.Edit("SbcInfo.json", [](json& t) { Row(t, "Id", "202")["Nation"] = "mi:5.99"; }); },
+      "(Id \"202\"): Nation \"mi:5.99\" names no row of Nations.json" },
+    { "a picture naming no card",
+      [](const auto& c) { c.Edit("Sbc.json", [](json& t) { Row(t, "Id", "321")["Image"] = "p#999:gold"; }); },
+      "(Id \"321\"): Image \"p#999:gold\" names no card Id:ClassId" },
+    { "a declared achievement missing",
+      [](const auto& c) {
+          c.Edit("Achievements.json", [](json& t) {
+              for (auto row = t.begin(); row != t.end(); ++row)
+                  if ((*row)["Category"] == "WinDraftNum" && (*row)["Value"] == 100) {
+                      t.erase(row);
+                      return;
+                  }
+          });
+      },
+      "Achievements.json: no achievement for WinDraftNum 100" },
+    { "an achievement of no counter",
+      [](const auto& c) { c.Edit("Achievements.json", [](json& t) { Row(t, "Id", "1")["Category"] = "SquadsSavedNum"; }); },
+      "Achievements.json[0] (Id \"1\"): Category \"SquadsSavedNum\" is no counter the game raises" },
+    { "no new cards",
+      [](const auto& c) {
+          c.Edit("generator/cards.json", [](json& t) {
+              for (auto& row : t)
+                  row.erase("IsNew");
+          });
+      },
+      "generated cards: only 0 new cards (IsNew \"1\")" },
+    { "an unknown kind of content", [](const auto& c) { std::ofstream(c.SourcesDir() / "content.json") << R"({"kind": "gmae"})"; },
+      "content.json: must be {\"kind\": \"game\"} or {\"kind\": \"fixture\"}" },
+};
+
+void PrintTo(const GameRuleCase& rule, std::ostream* out) { *out << rule.Name; }
+
+bool HasLineWith(const std::string& errors, const std::string& expected)
+{
+    std::size_t start = 0;
+    while (start < errors.size()) {
+        const auto end = errors.find('\n', start);
+        if (errors.substr(start, end - start).find(expected) != std::string::npos)
+            return true;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return false;
+}
+
+class GameRule : public testing::TestWithParam<GameRuleCase> {};
+
+TEST_P(GameRule, BreakingItRefusesTheContentNamingTheRow)
+{
+    const GameContentCopy content;
+    GetParam().Change(content);
+    const auto outcome = content.Run();
+    EXPECT_EQ(outcome.ExitCode, 1);
+    EXPECT_TRUE(HasLineWith(outcome.Errors, GetParam().Expected)) << outcome.Errors;
+    EXPECT_FALSE(fs::exists(content.OutDir()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenGameContent, GameRule, testing::ValuesIn(GAME_RULE_CASES), [](const auto& info) {
+    std::string name;
+    for (char c : info.param.Name)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+TEST(GameContentKind, TheGameRulesHoldOnlyForSourcesThatDeclareThemselvesGameContent)
+{
+    // The test fixture has no achievements for most counters and a single formation kind of
+    // squads: as a fixture it builds, declared as game content it is refused.
+    auto tables = FixtureContent::Fixture("basic");
+    EXPECT_EQ(FixtureContent(tables).Run().ExitCode, 0);
+    tables["content"] = { { "kind", "fixture" } };
+    EXPECT_EQ(FixtureContent(tables).Run().ExitCode, 0);
+    tables["content"] = { { "kind", "game" } };
+    const auto outcome = FixtureContent(tables).Run();
+    EXPECT_EQ(outcome.ExitCode, 1);
+    EXPECT_TRUE(HasLineWith(outcome.Errors, "Achievements.json: no achievement for FreePackOpenNum 10000")) << outcome.Errors;
+}
+
+}
+}
