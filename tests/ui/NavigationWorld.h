@@ -1,0 +1,155 @@
+#pragma once
+#include "config/BuildConfig.h"
+#include "data/SettingsKeys.h"
+#include "engine/App.h"
+#include "engine/Button.h"
+#include "engine/EnginePackage.h"
+#include "engine/Log.h"
+#include "engine/RichText.h"
+#include "services/HouseAdvertising.h"
+#include "services/SettingsStore.h"
+#include "support/TempFolder.h"
+#include "ui/SoundManager.h"
+#include "ui/TopMenuController.h"
+#include "ui/TopMenuObjectLeft.h"
+#include "ui/TopMenuObjectMiddle.h"
+#include "ui/TopMenuObjectRight.h"
+#include "ui/UIManager.h"
+#include "ui/WarningPanel.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace korvel {
+
+// What the test screens saw, in order: "A shown", "A first", "A hidden", "A back" ...
+using Moments = std::vector<std::string>;
+
+// A view that writes its moments down. Its animations and top-menu objects are chosen per
+// test; its back button (when it has one) writes "<name> back".
+template <int N>
+class TestView : public View {
+public:
+    static constexpr std::array<const char*, 4> NAMES { "MainView", "AView", "BView", "CView" };
+    static constexpr const char* NAME = NAMES[N];
+
+    TestView(std::string name, UIManager& ui, Moments& moments, UIAnimator::Setup animation = {}, bool smartAd = false)
+        : View(std::move(name), ui, Setup { std::move(animation), smartAd }), _moments(moments)
+    {
+        Add<Button>("_button").SetRect({ 0, 300, 1080, 600 });
+    }
+
+    // Whether the view binds the top menu's back button when shown.
+    bool BindsBack = false;
+
+protected:
+    void WhenShown() override
+    {
+        _moments.push_back(Name() + " shown");
+        if (BindsBack && LeftButton)
+            BindTopMenu(LeftButton->GetButton(), [this] { _moments.push_back(Name() + " back"); });
+    }
+    void WhenFirstShown() override { _moments.push_back(Name() + " first"); }
+    void WhenHidden() override { _moments.push_back(Name() + " hidden"); }
+
+private:
+    Moments& _moments;
+};
+
+using MainView = TestView<0>;
+using AView = TestView<1>;
+using BView = TestView<2>;
+using CView = TestView<3>;
+
+// A view shown with a club's name.
+class ClubView : public View {
+public:
+    static constexpr const char* NAME = "ClubView";
+    ClubView(std::string name, UIManager& ui) : View(std::move(name), ui, {}) {}
+
+    void Show(const std::string& club)
+    {
+        Club = club;
+        View::Show();
+    }
+    std::string Club;
+};
+
+// A panel that accepts every kind of value, and writes down what it was shown with.
+class AnyPanel : public Panel {
+public:
+    static constexpr const char* NAME = "AnyPanel";
+    AnyPanel(std::string name, UIManager& ui) : Panel(std::move(name), ui, {})
+    {
+        Add<Button>("_closeButton").SetRect({ 0, 0, 200, 200 });
+    }
+
+    void Show(int value) { Open("int " + std::to_string(value)); }
+    void Show(int value, const std::string& text) { Open("int " + std::to_string(value) + " text " + text); }
+    void Show(int value, int other) { Open("int " + std::to_string(value) + " int " + std::to_string(other)); }
+    void Show(const std::string& text) { Open("text " + text); }
+    void Show(const std::string& text, const std::string& other) { Open("text " + text + " text " + other); }
+
+    std::string ShownWith;
+
+protected:
+    void WhenShown() override
+    {
+        Bindings() += FindAs<Button>("_closeButton")->Clicked.Subscribe([this] { _ui.HidePanel(*this); });
+    }
+
+private:
+    void Open(std::string what)
+    {
+        ShownWith = std::move(what);
+        Panel::Show();
+    }
+};
+
+// The screens' platform on the virtual clock, with a settings store, the sound manager and the
+// advertising stand-in; the UIManager is made by the test, with the screens it needs.
+class NavigationWorld {
+public:
+    explicit NavigationWorld(HouseAdvertising::Options ads = {})
+        : Engine(AppOptions { .RunMode = AppOptions::Mode::Headless, .PackageFolder = _package.Path() }),
+          Settings(_folder.Path(), config::DATABASE_KEY),
+          Ads(Engine.Root(), Engine.Loop(), ads),
+          Sound(Settings, Engine.Sound(), Engine.Root()),
+          UI(Engine, Settings, Sound, Ads)
+    {
+        Set(Settings, SettingsKeys::FIRST_START_GAME, true);
+    }
+
+    // Starts the interface and lets the first frame run.
+    void Start()
+    {
+        UI.Start();
+        Engine.StepFrame();
+    }
+    void Wait(double seconds) { Engine.Advance(seconds); }
+    // A tap where a finger would touch the node; false when nothing of it can be touched.
+    bool Tap(Node& node)
+    {
+        Engine.Root().UpdateLayout();
+        const auto point = Engine.GetInput().TapPoint(node);
+        if (!point)
+            return false;
+        Engine.GetInput().TapAt(*point);
+        return true;
+    }
+    std::vector<std::string> Panels() const { return UI.OpenPanelNames(); }
+
+private:
+    EnginePackage _package;
+    TempFolder _folder;
+
+public:
+    App Engine;
+    SettingsStore Settings;
+    HouseAdvertising Ads;
+    SoundManager Sound;
+    UIManager UI;
+};
+
+}
