@@ -121,13 +121,6 @@ Rect Place(const Rect& share, const Rect& card, const Rect& widget)
              share.Height * card.Height };
 }
 
-void SetFontSize(RichText& text, float size)
-{
-    // Every change lays the text out again: only real changes count.
-    if (std::abs(text.FontSize() - size) > 0.01f)
-        text.SetFontSize(size);
-}
-
 RichText& AddText(Node& parent, const std::string& name, TextAlign align)
 {
     auto& text = parent.Add<RichText>(name);
@@ -260,21 +253,27 @@ void PlayerController::Layout(const Rect& rect)
     place(*_clubImage, at.Club);
     place(*_nameText, at.Name);
     place(*_countBadge, at.Badge);
-    SetFontSize(*_ratingText, at.RatingFont * card.Height);
-    SetFontSize(*_positionText, at.PositionFont * card.Height);
-    SetFontSize(*_countText, at.BadgeFont * card.Height);
-    SetFontSize(*_nameText, at.NameFont * card.Height);
-    _nameText->SetShrinkToFit(true, at.NameMinFont * card.Height);
-    if (!_isFullCard)
-        return;
-    for (std::size_t i = 0; i < _attributes.size(); ++i) {
+    for (std::size_t i = 0; _isFullCard && i < _attributes.size(); ++i) {
         place(*_attributes[i].Label, at.Labels[i]);
         place(*_attributes[i].Value, at.Values[i]);
-        SetFontSize(*_attributes[i].Label, at.AttributeFont * card.Height);
-        SetFontSize(*_attributes[i].Value, at.AttributeFont * card.Height);
     }
-    for (std::size_t i = 0; i < _lines.size(); ++i)
+    for (std::size_t i = 0; _isFullCard && i < _lines.size(); ++i)
         place(*_lines[i], at.Lines[i]);
+
+    // Text sizes follow the card's height; setting them lays the texts out again, so only
+    // when the height changes.
+    if (std::abs(card.Height - _fontCardHeight) < 0.01f)
+        return;
+    _fontCardHeight = card.Height;
+    _ratingText->SetFontSize(at.RatingFont * card.Height);
+    _positionText->SetFontSize(at.PositionFont * card.Height);
+    _countText->SetFontSize(at.BadgeFont * card.Height);
+    _nameText->SetFontSize(at.NameFont * card.Height);
+    _nameText->SetShrinkToFit(true, at.NameMinFont * card.Height);
+    for (const Attribute& attribute : _attributes) {
+        attribute.Label->SetFontSize(at.AttributeFont * card.Height);
+        attribute.Value->SetFontSize(at.AttributeFont * card.Height);
+    }
 }
 
 void PlayerController::SetPlayer(Player& player, bool setSavedCount)

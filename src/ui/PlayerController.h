@@ -179,6 +179,7 @@ private:
     std::array<Node*, 2> _lines {};
 
     Rect _cardRect;
+    float _fontCardHeight = 0.0f;
     SubscriptionSet _actions;
     TaskScheduler::TaskId _faceTask = 0;
     TaskScheduler::TaskId _walkoutTask = 0;

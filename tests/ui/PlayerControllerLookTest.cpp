@@ -1,5 +1,7 @@
 #include "ui/PlayerControllerWorld.h"
 
+#include "engine/ParticleEmitter.h"
+
 #include <SDL.h>
 
 #include <gtest/gtest.h>
@@ -114,6 +116,60 @@ TEST(PlayerControllerLookTest, DecoyAndOfflineCards)
     ASSERT_TRUE(world.RunUntil([&] { return decoy.Find("face/faceNormal")->VisibleSelf() && normal.Find("face/faceNormal")->VisibleSelf(); }));
     world.Engine.Advance(0.5);
     ASSERT_TRUE(world.Engine.SaveShot(ShotPath(shots, "decoy.png")));
+}
+
+TEST(PlayerControllerLookTest, AWalkout)
+{
+    PlayerControllerWorld world(PlayerControllerWorld::Network::Online);
+    TempFolder shots;
+    Node& root = world.Engine.Root();
+    auto& card = world.AddCard(CardLayout::Full, { 240, 620, 600, 840 });
+    // The screen's large nation, position and club over the card, and the particles behind it.
+    auto group = [&root](const std::string& name, const Rect& rect) -> Node& {
+        auto& node = root.Add(name);
+        node.SetRect(rect);
+        node.SetOpacity(0.0f);
+        return node;
+    };
+    Node& nationGroup = group("walkoutNation", { 290, 300, 500, 333 });
+    Node& positionGroup = group("walkoutPosition", { 290, 300, 500, 333 });
+    Node& clubGroup = group("walkoutClub", { 373, 250, 333, 333 });
+    auto& nation = nationGroup.Add<Image>("image");
+    nation.Stretch();
+    nation.SetPreserveAspect(true);
+    auto& club = clubGroup.Add<Image>("image");
+    club.Stretch();
+    club.SetPreserveAspect(true);
+    auto& position = positionGroup.Add<RichText>("text");
+    position.Stretch();
+    position.SetFontFamily("BebasNeue");
+    position.SetFontSize(260);
+    position.SetAlign(TextAlign::Centre);
+    position.SetVerticalAlign(TextVerticalAlign::Middle);
+    position.SetTint(Color::White());
+    std::array<ParticleEmitter*, 3> particles {};
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        auto& emitter = root.Add<ParticleEmitter>("particles" + std::to_string(i));
+        emitter.SetRect({ 490, 1000, 100, 100 });
+        emitter.SetVisible(false);
+        emitter.Configure().Rate = 60.0f;
+        // Team of the week: "#1A1A1A,0:#E8C547,0.5", a stepped gradient of its two keys.
+        emitter.Configure().StartColors = { { 0.0f, *Color::FromHtml("#1A1A1A") }, { 1.0f, *Color::FromHtml("#E8C547") } };
+        emitter.SetSiblingIndex(0);
+        particles[i] = &emitter;
+    }
+
+    card.ResetForAnimation();
+    card.SetPlayer(world.Card("2011:totw"), true);
+    ASSERT_TRUE(world.RunUntil([&] { return card.Find("face/faceNormal")->VisibleSelf(); }));
+    card.AnimatePlayer({ nation, club, position, nationGroup, clubGroup, positionGroup, particles });
+    world.Engine.Advance(1.3);
+    ASSERT_TRUE(world.Engine.SaveShot(ShotPath(shots, "walkout1.png")));
+    world.Engine.Advance(1.4);
+    ASSERT_TRUE(world.Engine.SaveShot(ShotPath(shots, "walkout2.png")));
+    world.Engine.Advance(3.0);
+    ASSERT_TRUE(world.Engine.SaveShot(ShotPath(shots, "walkout3.png")));
+    EXPECT_EQ(PlayerControllerWorld::TextOf(card, "rating"), "88");
 }
 
 }
