@@ -262,7 +262,7 @@ void PlayerController::Layout(const Rect& rect)
 
     // Text sizes follow the card's height; setting them lays the texts out again, so only
     // when the height changes.
-    if (std::abs(card.Height - _fontCardHeight) < 0.01f)
+    if (card.Height <= 0.0f || std::abs(card.Height - _fontCardHeight) < 0.01f)
         return;
     _fontCardHeight = card.Height;
     _ratingText->SetFontSize(at.RatingFont * card.Height);

@@ -102,18 +102,29 @@ TEST(PlayerControllerLookTest, CardsLookLikeCards)
     EXPECT_EQ(frame.CountNear(gold, { 0.1f, 0.1f, 0.8f, 0.8f }, Color::Black(), 0.02f), 0) << "nothing but the card inside it";
 }
 
-TEST(PlayerControllerLookTest, DecoyAndOfflineCards)
+TEST(PlayerControllerLookTest, DecoyCardsAndPhotoFaces)
 {
     PlayerControllerWorld world(PlayerControllerWorld::Network::Online);
     TempFolder shots;
     auto& normal = world.AddCard(CardLayout::Full, { 20, 20, 500, 700 }, "normal");
     normal.SetPlayer(world.Card("2001:gold"), true);
+    // A face id beginning with "p" has its own, larger frame.
+    Player photo = world.Card("3005:gold");
+    photo.Face = "p3005.png";
+    auto& photoCard = world.AddCard(CardLayout::Full, { 20, 760, 500, 700 }, "photo");
+    photoCard.SetPlayer(photo, false);
+    auto& photoSmall = world.AddCard(CardLayout::Small, { 20, 1480, 300, 420 }, "photoSmall");
+    photoSmall.SetPlayer(photo, false);
     Set(*world.Data.Settings, SettingsKeys::DECOY_CARDS, 1);
     auto& decoy = world.AddCard(CardLayout::Full, { 560, 20, 500, 700 }, "decoy");
     decoy.SetPlayer(world.Card("2001:gold"), true);
-    auto& decoySmall = world.AddCard(CardLayout::Small, { 560, 760, 250, 350 }, "decoySmall");
+    auto& decoySmall = world.AddCard(CardLayout::Small, { 560, 760, 300, 420 }, "decoySmall");
     decoySmall.SetPlayer(world.Card("1001:silver"), false);
-    ASSERT_TRUE(world.RunUntil([&] { return decoy.Find("face/faceNormal")->VisibleSelf() && normal.Find("face/faceNormal")->VisibleSelf(); }));
+    ASSERT_TRUE(world.RunUntil([&] {
+        return decoy.Find("face/faceNormal")->VisibleSelf() && decoySmall.Find("face/faceNormal")->VisibleSelf() &&
+               normal.Find("face/faceNormal")->VisibleSelf() && photoCard.Find("face/facePhoto")->VisibleSelf() &&
+               photoSmall.Find("face/facePhoto")->VisibleSelf();
+    }));
     world.Engine.Advance(0.5);
     ASSERT_TRUE(world.Engine.SaveShot(ShotPath(shots, "decoy.png")));
 }
