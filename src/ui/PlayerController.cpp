@@ -324,9 +324,8 @@ void PlayerController::SetPlayerCount(const std::string& overrideCount)
 void PlayerController::ShowBadge(const std::string& text)
 {
     _countText->SetText(text);
-    auto& badge = static_cast<Box&>(*_countBadge);
-    badge.SetFill(text == NEW_BADGE ? NEW_BADGE_FILL : COUNT_BADGE_FILL);
-    badge.SetVisible(true);
+    _countBadge->SetFill(text == NEW_BADGE ? NEW_BADGE_FILL : COUNT_BADGE_FILL);
+    _countBadge->SetVisible(true);
 }
 
 void PlayerController::HideBadge()
@@ -369,8 +368,8 @@ void PlayerController::DrawQuality(const PlayerQuality& quality)
         attribute.Label->SetVisible(true);
         attribute.Value->SetVisible(true);
     }
-    for (Node* line : _lines) {
-        static_cast<Box&>(*line).SetFill(lines);
+    for (Box* line : _lines) {
+        line->SetFill(lines);
         line->SetVisible(true);
     }
     _fader->SetVisible(quality.HasFaderImg == 1);
@@ -386,7 +385,7 @@ void PlayerController::DrawDecoy()
         attribute.Label->SetVisible(false);
         attribute.Value->SetVisible(false);
     }
-    for (Node* line : _lines)
+    for (Box* line : _lines)
         line->SetVisible(false);
     _fader->SetVisible(false);
     _nationImage->SetKey("Nations/Default");

@@ -13,6 +13,7 @@
 
 namespace korvel {
 
+class Box;
 class Image;
 class RichText;
 struct Player;
@@ -173,10 +174,10 @@ private:
     RichText* _nameText = nullptr;
     Image* _nationImage = nullptr;
     Image* _clubImage = nullptr;
-    Node* _countBadge = nullptr;
+    Box* _countBadge = nullptr;
     RichText* _countText = nullptr;
     std::array<Attribute, 6> _attributes {};
-    std::array<Node*, 2> _lines {};
+    std::array<Box*, 2> _lines {};
 
     Rect _cardRect;
     float _fontCardHeight = 0.0f;
