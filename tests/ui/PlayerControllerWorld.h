@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -28,43 +31,61 @@
 namespace korvel {
 
 // The basic fixture's databases and Cards/ (built by the content builder).
-inline std::filesystem::path BasicFixture()
+inline std::filesystem::path CardFixtureFolder()
 {
     return std::filesystem::path(KORVEL_FIXTURES_DIR) / "basic";
 }
 
 // A package folder with the art the asset generator draws for the basic fixture's sources
-// (flags, badges, league medallions, the silhouette, the fader) and the game's fonts. Made
-// once per test program.
+// (flags, badges, league medallions, the silhouette, the fader) and the game's fonts. It is
+// made once beside the built fixtures and kept, under a name that follows the sources and
+// the generator, since every test runs in a process of its own.
 inline const std::filesystem::path& CardArtPackage()
 {
-    static const TempFolder folder;
-    static const bool made = [] {
-        const auto generator = std::filesystem::path(KORVEL_BIN_DIR) / "korvel23-asset-generator";
-        const std::string command = generator.string() + " --sources " + KORVEL_SOURCE_DIR + "/tests/fixtures/basic --out " +
-                                    folder.Path().string() + " > /dev/null";
+    static const std::filesystem::path package = [] {
+        namespace fs = std::filesystem;
+        const fs::path sources = fs::path(KORVEL_SOURCE_DIR) / "tests/fixtures/basic";
+        const fs::path generator = fs::path(KORVEL_BIN_DIR) / "korvel23-asset-generator";
+        std::string fingerprint = std::to_string(fs::last_write_time(generator).time_since_epoch().count());
+        for (const auto& entry : fs::directory_iterator(sources)) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            fingerprint += entry.path().filename().string();
+            fingerprint.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        }
+        const fs::path target = fs::path(KORVEL_FIXTURES_DIR) / ("card-art-" + std::to_string(std::hash<std::string> {}(fingerprint)));
+        if (fs::exists(target / ".done"))
+            return target;
+
+        // Made aside and renamed into place, so that test processes running side by side never
+        // see half of it.
+        fs::path building = target;
+        building += ".building-" + std::to_string(std::random_device {}());
+        const std::string command = generator.string() + " --sources " + sources.string() + " --out " + building.string() + " > /dev/null";
         if (std::system(command.c_str()) != 0)
             throw std::runtime_error("the asset generator failed: " + command);
-        const auto fonts = folder.Path() / "fonts";
-        std::filesystem::create_directories(fonts);
+        fs::create_directories(building / "fonts");
         for (const char* font : { "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
                                   "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
                                   "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf",
                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" }) {
-            const std::filesystem::path file(font);
-            std::filesystem::create_symlink(file, fonts / file.filename());
+            const fs::path file(font);
+            fs::create_symlink(file, building / "fonts" / file.filename());
         }
-        return true;
+        std::ofstream(building / ".done") << "made by the card widget tests\n";
+        std::error_code lost;
+        fs::rename(building, target, lost);
+        if (lost)
+            fs::remove_all(building);
+        return target;
     }();
-    (void)made;
-    return folder.Path();
+    return package;
 }
 
 // The content and face server over the basic fixture, shared by the tests of a program and
 // stopped when it ends.
 inline ContentServerProcess& CardContentServer()
 {
-    static ContentServerProcess server({ "--root", BasicFixture().string(), "--day-of-year", "100", "--day-stamp", "7",
+    static ContentServerProcess server({ "--root", CardFixtureFolder().string(), "--day-of-year", "100", "--day-stamp", "7",
                                          "--hour", "12" });
     return server;
 }
@@ -79,7 +100,7 @@ public:
 
     explicit PlayerControllerWorld(Network network)
         : Engine(AppOptions { .RunMode = AppOptions::Mode::Headless, .PackageFolder = CardArtPackage() }),
-          Data(BasicFixture()),
+          Data(CardFixtureFolder()),
           Game(*Data.Settings, *Data.Database),
           Sync(Http, *Data.Settings, network == Network::Online ? CardContentServer().BaseUrl() : OnlineSync::NO_SERVER,
                config::APP_VERSION,
