@@ -30,8 +30,9 @@ struct PlayerQuality;
 // position, nation, club, name. Each of face, rating, position, nation, name, club, rest and
 // the six attribute groups has its own opacity.
 //
-// The player record is the catalogue's own (DatabaseManager): the widget keeps a pointer to
-// it, reads its owned count when asked, and hands it to the click action.
+// The widget keeps a pointer to the player record it draws (the catalogue's own, shared by
+// every screen), reads its owned count when asked and hands it to the click action; the
+// record must outlive the drawing, as the catalogue's do.
 class PlayerController : public Button, public TaskOwner {
 public:
     enum class CardLayout { Full, Small };
