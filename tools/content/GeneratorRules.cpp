@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <set>
 
@@ -133,6 +134,8 @@ void ReadNations(const std::filesystem::path& folder, const Known& known, Genera
     for (const auto& nation : known.Nations)
         if (!seen.contains(nation))
             problems.Add(Source("nations.json"), "nation " + Quoted(nation) + " of Nations.json has no rule: its footballers need a naming style");
+    if (rules.Nations.empty())
+        problems.Add(Source("nations.json"), "needs at least one nation for the footballers");
 }
 
 void ReadLeagues(const std::filesystem::path& folder, const Known& known, GeneratorRules& rules, ContentProblems& problems)
