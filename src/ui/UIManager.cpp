@@ -220,6 +220,8 @@ std::string UIManager::CurrentViewName() const { return _currentView ? _currentV
 std::vector<std::string> UIManager::OpenPanelNames() const
 {
     std::vector<std::string> names;
+    if (!_root->ActiveSelf())
+        return names;
     for (std::size_t i = 0; i < _panelLayer->ChildCount(); ++i) {
         const auto* panel = dynamic_cast<const UiElementController*>(&_panelLayer->ChildAt(i));
         if (panel && panel->ActiveSelf() && !panel->Destroyed() && !panel->Hiding())

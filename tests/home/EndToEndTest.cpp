@@ -1,0 +1,110 @@
+// The game program itself, headless, driven by scripts.
+#include "home/HomeWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace korvel {
+namespace {
+
+struct Outcome {
+    int ExitCode = -1;
+    std::string Output;
+};
+
+// Runs korvel23 headless in `folder` (its screenshots land there) with a fresh persistent folder.
+Outcome RunGame(const std::filesystem::path& folder, const std::string& script, const std::string& server)
+{
+    const auto program = std::filesystem::path(KORVEL_BIN_DIR) / "korvel23";
+    const std::string command = "cd '" + folder.string() + "' && '" + program.string() + "' --headless --script '" + script +
+                                "' --data-dir '" + (folder / "data").string() + "' --package-dir '" + HomePackage().string() +
+                                "' --content-server " + server + " --face-server none --random-seed 23 --log '" +
+                                (folder / "game.log").string() + "' 2>/dev/null";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return outcome;
+    std::array<char, 4096> buffer {};
+    while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        outcome.Output.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+TEST(EndToEndTest, ANewPlayerNamesTheClubAndReachesTheMainMenu)
+{
+    TempFolder folder;
+    const auto script = std::filesystem::path(KORVEL_SOURCE_DIR) / "tests/scripts/first_start.txt";
+    const Outcome run = RunGame(folder.Path(), script.string(), HomeContentServer().BaseUrl());
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(run.Output,
+              "view MainMenuView\n"
+              "panel ChangeClubNamePanel\n"
+              "tap ChangeClubNamePanel/_confirmButton -> ChangeClubNamePanel/_confirmButton\n"
+              "view MainMenuView\n"
+              "TopMenu/CoinsText = \"50,000 <sprite=0>\"\n"
+              "MainMenuView/_collectionsText = \"0%\"\n"
+              "tap MainMenuView/_sellPlayersButton -> MainMenuView/_sellPlayersButton\n"
+              "tap WarningPanel/_closeButton -> WarningPanel/_closeButton\n"
+              "tap TopMenu/RightButton -> TopMenu/RightButton/Button\n"
+              "view MainMenuView\n"
+              "panel SettingsPanel\n"
+              "tap SettingsPanel/_musicButton -> SettingsPanel/_musicButton\n"
+              "tap SettingsPanel/_closeButton -> SettingsPanel/_closeButton\n"
+              "view MainMenuView\n");
+    for (const char* shot : { "01_loading.png", "02_name_your_club.png", "04_main_menu.png", "06_settings.png" })
+        EXPECT_GT(std::filesystem::file_size(folder.Path() / shot), 10000u) << shot;
+    const std::string log = ReadFile(folder.Path() / "game.log");
+    EXPECT_NE(log.find("Data retrieved from: getTime.php"), std::string::npos) << "it asked the content server";
+    EXPECT_NE(log.find("DatabaseManager: Database loading done!"), std::string::npos);
+}
+
+TEST(EndToEndTest, ExitCodesTellAFailedCheckFromAMalformedScript)
+{
+    struct Case {
+        const char* Script;
+        int ExitCode;
+        const char* Output;
+    };
+    const std::vector<Case> cases {
+        { "waitfor MainMenuView 60\nexpect TopMenu/ClubName korvel fc\nquit\n", 0, "" },
+        { "waitfor MainMenuView 60\nexpect TopMenu/ClubName SOMEONE ELSE\n", 1,
+          "failed line 2: expect TopMenu/ClubName: \"korvel fc\" is not \"SOMEONE ELSE\"\n" },
+        { "waitfor NoSuchView 1\n", 1, "failed line 1: waitfor NoSuchView: not shown within 1.000000 s\n" },
+        { "jump MainMenuView\n", 2, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Script);
+        TempFolder folder;
+        std::ofstream(folder.Path() / "script.txt") << c.Script;
+        const Outcome run = RunGame(folder.Path(), (folder.Path() / "script.txt").string(), "none");
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Output;
+        if (c.Output)
+            EXPECT_EQ(run.Output, c.Output);
+    }
+}
+
+TEST(EndToEndTest, AMalformedCommandLineIsRefused)
+{
+    const auto program = std::filesystem::path(KORVEL_BIN_DIR) / "korvel23";
+    for (const char* arguments : { "--size 0x960", "--content-server ftp://127.0.0.1/", "--rooms-server nowhere", "--jump",
+                                   "--script" }) {
+        const std::string command = "'" + program.string() + "' --headless " + arguments + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << arguments;
+    }
+}
+
+}
+}

@@ -1,0 +1,149 @@
+#include "home/HomeWorld.h"
+
+#include "home/MainMenuView.h"
+#include "ui/FillBar.h"
+#include "ui/PlayerController.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+// What a tap on a menu button leaves on screen: the warning's message, or nothing.
+std::string WarningAfterTap(HomeRun& run, const std::string& button)
+{
+    run.Script("tap MainMenuView/" + button + "\nwait 0.3\n");
+    std::string message;
+    const auto panels = run.UI()->OpenPanelNames();
+    if (!panels.empty() && panels.back() == "WarningPanel") {
+        message = run.Find<RichText>("WarningPanel/_messageText").Text();
+        run.Script("tap WarningPanel/_closeButton\nwait 0.3\n");
+    }
+    EXPECT_TRUE(run.UI()->OpenPanelNames().empty()) << button;
+    EXPECT_EQ(run.UI()->CurrentViewName(), "MainMenuView") << button;
+    return message;
+}
+
+void OwnCards(HomeRun& run, int count)
+{
+    auto& cards = run.Database.AllPlayers();
+    for (int i = 0; i < count; ++i)
+        run.Database.InsertIntoPlayerSave(cards[static_cast<std::size_t>(i)]);
+}
+
+TEST(MainMenuTest, WithoutTheDaysValuesTheOnlineModesRefuse)
+{
+    HomeWorld world;
+    HomeRun& run = world.Run();
+    ASSERT_TRUE(run.RunToMainMenu());
+    run.Script("tap ChangeClubNamePanel/_closeButton\nwait 0.3\n");
+    ASSERT_FALSE(run.Game.InternetUpdateDone());
+
+    const std::vector<std::pair<const char*, const char*>> cases {
+        { "_buyPlayersButton", MainMenuView::NO_INTERNET },    { "_matchSelectionButton", MainMenuView::NO_INTERNET },
+        { "_dailyRewardsButton", MainMenuView::NO_INTERNET },  { "_sellPlayersButton", MainMenuView::NO_DUPLICATES },
+        { "_packStoreButton", "" },                            { "_collectionsCategoryButton", "" },
+        { "_minigamesButton", "" },                            { "_squadsButton", "" },
+        { "_achievementsButton", "" },                         { "_newPlayersButton", "" },
+        { "_draftOfflineButton", "" },                         { "_sbcButton", "" },
+        { "_playerPickerButton", "" },
+    };
+    for (const auto& [button, warning] : cases)
+        EXPECT_EQ(WarningAfterTap(run, button), warning) << button;
+}
+
+TEST(MainMenuTest, WithTheDaysValuesTheOnlineModesDoNotRefuse)
+{
+    HomeWorld world(HomeContentServer().BaseUrl());
+    HomeRun& run = world.Run();
+    ASSERT_TRUE(run.RunToMainMenu());
+    run.Script("tap ChangeClubNamePanel/_closeButton\nwait 0.3\n");
+    ASSERT_TRUE(run.Game.InternetUpdateDone());
+    for (const char* button : { "_buyPlayersButton", "_matchSelectionButton", "_dailyRewardsButton" })
+        EXPECT_EQ(WarningAfterTap(run, button), "") << button;
+}
+
+TEST(MainMenuTest, QuickSellNeedsADuplicate)
+{
+    HomeWorld world;
+    HomeRun& run = world.Run();
+    ASSERT_TRUE(run.RunToMainMenu());
+    run.Script("tap ChangeClubNamePanel/_closeButton\nwait 0.3\n");
+    OwnCards(run, 5);
+    EXPECT_EQ(WarningAfterTap(run, "_sellPlayersButton"), MainMenuView::NO_DUPLICATES) << "one copy of each";
+    run.Database.InsertIntoPlayerSave(run.Database.AllPlayers()[3]);
+    EXPECT_EQ(WarningAfterTap(run, "_sellPlayersButton"), "") << "a second copy can be sold";
+}
+
+TEST(MainMenuTest, CollectionProgressIsWholePerCentRoundedDown)
+{
+    HomeWorld world;
+    HomeRun& run = world.Run();
+    ASSERT_TRUE(run.RunToMainMenu());
+    run.Script("tap ChangeClubNamePanel/_closeButton\nwait 0.3\n");
+    const int total = static_cast<int>(run.Database.AllPlayers().size());
+    ASSERT_EQ(total, 64);
+
+    struct Case {
+        int Owned;
+        const char* Text;
+    };
+    int owned = 0;
+    // 0 of 64, 1 (1.56%), 16 (25%), 43 (67.2%), all.
+    for (const Case& c : { Case { 0, "0%" }, Case { 1, "1%" }, Case { 16, "25%" }, Case { 43, "67%" }, Case { 64, "100%" } }) {
+        for (auto& card : run.Database.AllPlayers())
+            if (owned < c.Owned && card.SavedCount == 0) {
+                run.Database.InsertIntoPlayerSave(card);
+                ++owned;
+            }
+        // Each showing recomputes it: open the settings and go back to the menu through them.
+        run.UI()->ShowView<MainMenuView>(false);
+        run.Engine.Advance(0.3);
+        EXPECT_EQ(run.Find<RichText>("MainMenuView/_collectionsText").Text(), c.Text) << c.Owned;
+        EXPECT_FLOAT_EQ(run.Find<FillBar>("MainMenuView/_collectionsImage").FillAmount(), static_cast<float>(c.Owned) / total);
+    }
+}
+
+TEST(MainMenuTest, TheShowcaseShowsTheBestNewCardsOncePerRun)
+{
+    HomeWorld world;
+    HomeRun& run = world.Run();
+    ASSERT_TRUE(run.RunToMainMenu());
+    auto& first = run.Find<PlayerController>("MainMenuView/_bestPlayer");
+    auto& second = run.Find<PlayerController>("MainMenuView/_bestPlayer2");
+    ASSERT_NE(first.CurrentPlayer(), nullptr);
+    ASSERT_NE(second.CurrentPlayer(), nullptr);
+    // The new cards of the fixture: 2001 (85), 2002 in its team-of-the-week card (87), 7001 (95).
+    EXPECT_EQ(first.CurrentPlayer()->GetSaveId(), "7001:icon");
+    EXPECT_EQ(second.CurrentPlayer()->GetSaveId(), "2002:totw");
+    EXPECT_EQ(run.Script("text MainMenuView/_bestPlayer/rating\n"), "MainMenuView/_bestPlayer/rating = \"95\"\n");
+
+    // A better new card later in the run does not change the showcase.
+    Player* promoted = run.Database.SelectSinglePlayer("2001:gold");
+    promoted->Rating = 99;
+    run.UI()->ShowView<MainMenuView>(false);
+    EXPECT_EQ(first.CurrentPlayer()->GetSaveId(), "7001:icon");
+}
+
+TEST(MainMenuTest, TheTopMenuShowsTheBalanceAndTheClubAndOpensThePanels)
+{
+    HomeWorld world;
+    HomeRun& run = world.Run();
+    ASSERT_TRUE(run.RunToMainMenu());
+    run.Script("tap ChangeClubNamePanel/_closeButton\nwait 0.3\n");
+    EXPECT_EQ(run.Find<RichText>("TopMenu/CoinsText").Text(), "50,000 <sprite=0>");
+    EXPECT_EQ(run.Find<RichText>("TopMenu/ClubName").Text(), "korvel fc") << "the default club name";
+    EXPECT_FALSE(run.Find("TopMenu/LeftButton").ActiveSelf()) << "the menu has no back button";
+
+    EXPECT_EQ(run.Script("tap TopMenu/MiddleButton\nwait 0.3\nview\n"),
+              "tap TopMenu/MiddleButton -> TopMenu/MiddleButton/Button\nview MainMenuView\npanel ChangeClubNamePanel\n");
+    run.Script("key back\nwait 0.3\n");
+    EXPECT_EQ(run.Script("tap TopMenu/RightButton\nwait 0.3\nview\n"),
+              "tap TopMenu/RightButton -> TopMenu/RightButton/Button\nview MainMenuView\npanel SettingsPanel\n");
+    // A warning raised while another panel is open is shown over it.
+    run.UI()->ShowPanel(*run.UI()->GetPanel<WarningPanel>(), std::string("No saved squads found!"));
+    EXPECT_EQ(run.UI()->OpenPanelNames(), (std::vector<std::string> { "SettingsPanel", "WarningPanel" }));
+}
+
+}
+}
