@@ -18,6 +18,8 @@ TopMenuObjectMiddle::TopMenuObjectMiddle(std::string name)
       _chemistryImage(AddPicture(*this, "ChemistryImage", "", { 430, 10, 110, 110 }))
 {
     _button.Stretch();
+    // Only a view that binds the title makes it tappable.
+    _button.SetTakesTouches(false);
     _text2.SetTint(UiLook::TEXT_MUTED);
     ShowTitle("", "");
 }
