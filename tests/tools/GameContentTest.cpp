@@ -114,6 +114,8 @@ TEST_F(GameContent, QualitiesCoverEveryTierWithHeroAndUniversalOnes)
         EXPECT_TRUE(fs::exists(OutDir() / "Cards" / (quality.Id + "Full.png"))) << quality.Id;
         EXPECT_TRUE(fs::exists(OutDir() / "Cards" / (quality.Id + "Small.png"))) << quality.Id;
     }
+    EXPECT_TRUE(fs::exists(OutDir() / "Cards" / "defaultFull.png"));
+    EXPECT_TRUE(fs::exists(OutDir() / "Cards" / "defaultSmall.png"));
 }
 
 TEST_F(GameContent, TheWorldHasItsNationsLeaguesAndClubs)
@@ -205,11 +207,13 @@ TEST_F(GameContent, ValueRisesSteeplyWithRatingAndTier)
     }
     for (const auto& [key, value] : cheapest) {
         const auto higher = cheapest.find({ key.first, key.second + 1 });
-        if (higher != cheapest.end())
+        if (higher != cheapest.end()) {
             EXPECT_GE(higher->second, value) << key.first << " " << key.second;
+        }
         const auto tenHigher = cheapest.find({ key.first, key.second + 10 });
-        if (tenHigher != cheapest.end())
+        if (tenHigher != cheapest.end()) {
             EXPECT_GE(tenHigher->second, 4 * value) << key.first << " " << key.second;
+        }
     }
     // At one rating a rarer tier is worth more.
     std::map<std::pair<int, int>, int> byTier;
@@ -219,8 +223,9 @@ TEST_F(GameContent, ValueRisesSteeplyWithRatingAndTier)
     }
     for (const auto& [key, value] : byTier)
         for (int tier = key.second + 1; tier <= 5; ++tier)
-            if (const auto rarer = byTier.find({ key.first, tier }); rarer != byTier.end())
+            if (const auto rarer = byTier.find({ key.first, tier }); rarer != byTier.end()) {
                 EXPECT_GT(rarer->second, value) << "rating " << key.first << " tier " << tier;
+            }
 }
 
 TEST_F(GameContent, DraftOffersFindFiveCardsInEveryBandForEveryFormationSlot)
@@ -254,8 +259,9 @@ TEST_F(GameContent, DraftOffersFindFiveCardsInEveryBandForEveryFormationSlot)
             const auto position = ParseSlotSpec(formation.Player[static_cast<std::size_t>(slot)]).Position;
             for (const auto& band : bands)
                 EXPECT_GE(expected(position, band), 8.0) << formation.Name << " " << position << " " << band.Name;
-            if (slot <= 2)
+            if (slot <= 2) {
                 EXPECT_GE(expected(position, captain), 8.0) << formation.Name << " " << position << " captain";
+            }
         }
 }
 
@@ -341,8 +347,9 @@ TEST_F(GameContent, EveryPackDrawsItsCardsAndKeepsItsGuarantee)
             }
             // Only the guaranteed card comes from outside the pack's filters.
             EXPECT_LE(outsideFilters, 1) << pack.Name;
-            if (certain)
+            if (certain) {
                 EXPECT_TRUE(guaranteed) << pack.Name;
+            }
         }
     }
 }
