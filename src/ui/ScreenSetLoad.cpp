@@ -15,7 +15,8 @@ float ScreenSetLoad::Progress() const
 {
     if (_done)
         return 1.0f;
-    if (_steps.empty())
+    // All steps done is exactly the held value: 0.9 * 6 / 6 rounds below 0.9 in floats.
+    if (_stepsDone == _steps.size())
         return HELD_PROGRESS;
     return HELD_PROGRESS * static_cast<float>(_stepsDone) / static_cast<float>(_steps.size());
 }
