@@ -1,7 +1,6 @@
 #include "club/Collection.h"
 #include "data/DatabaseManager.h"
-#include "support/DataWorld.h"
-#include "support/TestContent.h"
+#include "support/SuiteWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +25,10 @@ std::vector<std::string> Keys(const std::vector<Player*>& cards)
 
 // Qualities gold and silver with cards, "wood" without; nations 1 and 2 with cards, 3
 // without; clubs 1 and 2 (league 13) and 3 (league 53) with cards, club 4 (league 53) without.
-class CollectionTest : public testing::Test {
-protected:
-    static void SetUpTestSuite()
+class CollectionTest : public SuiteWorld<CollectionTest> {
+public:
+    static TestContent Content()
     {
-        _folder = new TempFolder();
         TestContent content;
         content.Quality("gold", 3).Quality("wood", 1).Quality("silver", 2);
         content.Tables["Clubs"].push_back({ { "Id", "4" }, { "Name", "Club 4" }, { "LeagueId", "53" } });
@@ -51,33 +49,16 @@ protected:
         card("4", "silver", 70, "2", "1");
         card("5", "gold", 90, "1", "2", "1");
         card("1", "silver", 65, "2", "1");
-        _package = new std::filesystem::path(content.Build(_folder->Path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete _package;
-        delete _folder;
-    }
-    void SetUp() override
-    {
-        _world = std::make_unique<DataWorld>(*_package);
-        _world->Start();
+        return content;
     }
 
-    DatabaseManager& Db() { return *_world->Database; }
+protected:
     void Own(const char* key, int copies = 1)
     {
         for (int i = 0; i < copies; ++i)
             Db().InsertIntoPlayerSave(*Db().SelectSinglePlayer(key));
     }
-
-    static TempFolder* _folder;
-    static std::filesystem::path* _package;
-    std::unique_ptr<DataWorld> _world;
 };
-
-TempFolder* CollectionTest::_folder = nullptr;
-std::filesystem::path* CollectionTest::_package = nullptr;
 
 TEST_F(CollectionTest, CategoriesListTheGroupsThatHaveCards)
 {

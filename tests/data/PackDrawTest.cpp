@@ -1,6 +1,5 @@
 #include "engine/Log.h"
-#include "support/DataWorld.h"
-#include "support/TestContent.h"
+#include "support/SuiteWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +11,10 @@ namespace {
 
 // One quality per tier ("t1" ... "t5") plus a second tier-3 quality "gold", with cards of
 // several nations, positions and ratings, and the packs the cases below open.
-class PackDrawTest : public testing::Test {
-protected:
-    static void SetUpTestSuite()
+class PackDrawTest : public SuiteWorld<PackDrawTest> {
+public:
+    static TestContent Content()
     {
-        _folder = new TempFolder();
         TestContent content;
         content.Quality("t1", 1).Quality("t2", 2).Quality("t3", 3).Quality("t4", 4).Quality("t5", 5).Quality("gold", 3);
         int id = 0;
@@ -36,28 +34,13 @@ protected:
         content.Pack({ .Id = "strikers", .PlayerCount = 6, .QualityOdds = "0:0:0:250", .AllPosition = "ST,CF" });
         content.Pack({ .Id = "impossible", .PlayerCount = 5, .QualityOdds = "0:0:0:0", .AllNation = "3" });
         content.Pack({ .Id = "noWindow", .PlayerCount = 3, .OverrideQuality = "gold:100", .OverrideRating = "97" });
-        _package = new std::filesystem::path(content.Build(_folder->Path()));
+        return content;
     }
-    static void TearDownTestSuite()
-    {
-        delete _package;
-        delete _folder;
-    }
-    void SetUp() override
-    {
-        _world = std::make_unique<DataWorld>(*_package);
-        _world->Start();
-    }
+
+protected:
     std::vector<Player*> Open(const char* pack) { return _world->Database->GetPlayersFromPack(*_world->Database->SelectStorePack(pack)); }
     int Tier(const Player* card) { return _world->Database->GetPlayerQuality(card->ClassId)->SortQuality; }
-
-    static TempFolder* _folder;
-    static std::filesystem::path* _package;
-    std::unique_ptr<DataWorld> _world;
 };
-
-TempFolder* PackDrawTest::_folder = nullptr;
-std::filesystem::path* PackDrawTest::_package = nullptr;
 
 TEST_F(PackDrawTest, EveryPackGivesItsCountOfDifferentNames)
 {

@@ -1,37 +1,25 @@
 #include "services/SqlDatabase.h"
-#include "support/DataWorld.h"
-#include "support/TestContent.h"
+#include "support/SuiteWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
 
-class SaveOperations : public testing::Test {
-protected:
-    static void SetUpTestSuite()
+class SaveOperations : public SuiteWorld<SaveOperations> {
+public:
+    static TestContent Content()
     {
-        _folder = new TempFolder();
         TestContent content;
         content.Quality("gold", 3);
         for (const char* id : { "1", "2", "3" })
             content.Card({ .Id = id, .ClassId = "gold" });
         content.Pack({ .Id = "2", .Cost = 1000 });
         content.Pack({ .Id = "20", .Cost = 5000, .IsPromo = "1", .DailyCount = 5 });
-        _package = new std::filesystem::path(content.Build(_folder->Path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete _package;
-        delete _folder;
-    }
-    void SetUp() override
-    {
-        _world = std::make_unique<DataWorld>(*_package);
-        _world->Start();
+        return content;
     }
 
-    DatabaseManager& Db() { return *_world->Database; }
+protected:
     Player& Card(const char* key) { return *Db().SelectSinglePlayer(key); }
     std::vector<std::pair<std::string, int>> SavedRows()
     {
@@ -41,14 +29,7 @@ protected:
             rows.emplace_back(statement.ColumnText(0), statement.ColumnInt(1));
         return rows;
     }
-
-    static TempFolder* _folder;
-    static std::filesystem::path* _package;
-    std::unique_ptr<DataWorld> _world;
 };
-
-TempFolder* SaveOperations::_folder = nullptr;
-std::filesystem::path* SaveOperations::_package = nullptr;
 
 TEST_F(SaveOperations, AddingSellingAndAddingAgainKeepsOneRow)
 {

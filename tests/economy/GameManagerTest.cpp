@@ -5,8 +5,7 @@
 #include "engine/TaskScheduler.h"
 #include "engine/VirtualClock.h"
 #include "services/HttpClient.h"
-#include "support/DataWorld.h"
-#include "support/TestContent.h"
+#include "support/SuiteWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -20,39 +19,28 @@ struct RecordingTopMenu : TopMenuTexts {
     std::string ClubName;
 };
 
-class GameManagerTest : public testing::Test {
-protected:
-    static void SetUpTestSuite()
+class GameManagerTest : public SuiteWorld<GameManagerTest> {
+public:
+    static TestContent Content()
     {
-        _folder = new TempFolder();
         TestContent content;
         content.Quality("gold", 3);
         content.Card({ .Id = "158", .ClassId = "gold" });
         content.Pack({ .Id = "2" }).Pack({ .Id = "20", .IsPromo = "1", .DailyCount = 3 });
-        _package = new std::filesystem::path(content.Build(_folder->Path()));
+        return content;
     }
-    static void TearDownTestSuite()
-    {
-        delete _package;
-        delete _folder;
-    }
+
+protected:
     void SetUp() override
     {
-        _world = std::make_unique<DataWorld>(*_package);
-        _world->Start();
+        SuiteWorld::SetUp();
         _game = std::make_unique<GameManager>(*_world->Settings, *_world->Database);
         _game->SetTopMenu(&_topMenu);
     }
 
-    static TempFolder* _folder;
-    static std::filesystem::path* _package;
-    std::unique_ptr<DataWorld> _world;
     std::unique_ptr<GameManager> _game;
     RecordingTopMenu _topMenu;
 };
-
-TempFolder* GameManagerTest::_folder = nullptr;
-std::filesystem::path* GameManagerTest::_package = nullptr;
 
 TEST_F(GameManagerTest, NewPlayerStartsWith50000AndBalanceIsStored)
 {

@@ -4,19 +4,17 @@
 #include "progress/RewardGrant.h"
 #include "progress/RewardItem.h"
 #include "progress/RewardPanelContent.h"
-#include "support/DataWorld.h"
-#include "support/TestContent.h"
+#include "support/SuiteWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
 
-class DailyRewardsTest : public testing::Test {
-protected:
-    static void SetUpTestSuite()
+class DailyRewardsTest : public SuiteWorld<DailyRewardsTest> {
+public:
+    static TestContent Content()
     {
-        _folder = new TempFolder();
         TestContent content;
         content.Quality("gold", 3);
         TestContent::CardSpec card;
@@ -28,17 +26,13 @@ protected:
             pack.Id = id;
             content.Pack(pack);
         }
-        _package = new std::filesystem::path(content.Build(_folder->Path()));
+        return content;
     }
-    static void TearDownTestSuite()
-    {
-        delete _package;
-        delete _folder;
-    }
+
+protected:
     void SetUp() override
     {
-        _world = std::make_unique<DataWorld>(*_package);
-        _world->Start();
+        SuiteWorld::SetUp();
         _game = std::make_unique<GameManager>(*_world->Settings, *_world->Database);
     }
 
@@ -50,14 +44,8 @@ protected:
     }
     int Setting(IntKey key) { return Get(*_world->Settings, key); }
 
-    static TempFolder* _folder;
-    static std::filesystem::path* _package;
-    std::unique_ptr<DataWorld> _world;
     std::unique_ptr<GameManager> _game;
 };
-
-TempFolder* DailyRewardsTest::_folder = nullptr;
-std::filesystem::path* DailyRewardsTest::_package = nullptr;
 
 TEST_F(DailyRewardsTest, TheRunGoesOnDayByDayAndStartsAgainAfterAGap)
 {
