@@ -43,6 +43,24 @@ cairo_pattern_t* SideFade(const Colour& colour)
     AddStop(fade, 1.0, colour.WithAlpha(0));
     return fade;
 }
+
+// The common qualities of the two lowest tiers wear the metal their lines colour names, so a
+// content with bronze and silver both in tier 1 still gets a bronze and a silver card: a grey
+// is silver, a brown bronze, a yellow gold. Other colours, and the higher tiers, keep the look
+// of their tier (1 bronze, 2 silver, 3 gold, 4 special, 5 premium).
+int MetalTier(int tier, const Colour& lines)
+{
+    if (tier > 2)
+        return tier;
+    if (lines.Saturation() < 0.2)
+        return 2;
+    const double hue = lines.Hue();
+    if (hue >= 15 && hue < 38)
+        return 1;
+    if (hue >= 38 && hue <= 60)
+        return 3;
+    return tier;
+}
 }
 
 CardPainter::CardPainter(const CardArtSpec& quality, int placeInTier)
@@ -61,14 +79,14 @@ CardPainter::CardPainter(const CardArtSpec& quality, int placeInTier)
                   : Colour::FromHsv(dice.Range(0, 359), 0.8, 0.9);
     double hue = _accent.Hue();
 
-    int tier = std::clamp(quality.SortQuality, 1, 5);
+    const int lookTier = MetalTier(std::clamp(quality.SortQuality, 1, 5), lines);
     static const Texture METAL_TEXTURES[] = {Texture::Plain, Texture::Pinstripes, Texture::Hexes, Texture::Chevrons,
                                              Texture::Waves};
     static const Texture SPECIAL_TEXTURES[] = {Texture::Hexes, Texture::Rays, Texture::Facets, Texture::Chevrons,
                                                Texture::Waves, Texture::Halftone};
     static const Texture PREMIUM_TEXTURES[] = {Texture::Rays, Texture::Facets, Texture::Hexes, Texture::Waves};
     auto place = static_cast<size_t>(std::max(placeInTier, 0));
-    switch (tier) {
+    switch (lookTier) {
     case 1:
         _look = Look::Bronze;
         _rim = {Hex(0x5A3218), Hex(0xA8683C), Hex(0xE9B684), Hex(0xFFE1C2)};
