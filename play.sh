@@ -2,9 +2,12 @@
 # Builds the game and plays it against a content server of its own on loopback.
 #   ./play.sh                          opens the game window
 #   ./play.sh --headless --script FILE runs an automation script instead
-# Any other arguments go to the game (see README.md).
+# Any other arguments go to the game (see README.md); the game runs in the folder play.sh was
+# started from, so relative paths (a script, its screenshots) mean what they say there.
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")"
+root=$PWD
 ./scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
@@ -39,5 +42,5 @@ if [ -z "$port" ]; then
 fi
 
 status=0
-build/bin/korvel23 --content-server "http://127.0.0.1:$port/" --face-server "http://127.0.0.1:$port/faces/" "$@" || status=$?
+(cd "$caller" && "$root/build/bin/korvel23" --content-server "http://127.0.0.1:$port/" --face-server "http://127.0.0.1:$port/faces/" "$@") || status=$?
 exit "$status"
