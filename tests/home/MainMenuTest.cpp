@@ -9,7 +9,8 @@
 namespace korvel {
 namespace {
 
-// What a tap on a menu button leaves on screen: the warning's message, or nothing.
+// What a tap on a menu button leaves on screen: the warning's message, or nothing. A mode that
+// opens its view is left again, back to the menu.
 std::string WarningAfterTap(HomeRun& run, const std::string& button)
 {
     run.Script("tap MainMenuView/" + button + "\nwait 0.3\n");
@@ -18,6 +19,11 @@ std::string WarningAfterTap(HomeRun& run, const std::string& button)
     if (!panels.empty() && panels.back() == "WarningPanel") {
         message = run.Find<RichText>("WarningPanel/_messageText").Text();
         run.Script("tap WarningPanel/_closeButton\nwait 0.3\n");
+        EXPECT_EQ(run.UI()->CurrentViewName(), "MainMenuView") << button << ": a refusal stays on the menu";
+    }
+    if (run.UI()->CurrentViewName() != "MainMenuView") {
+        run.UI()->ShowPreviousView();
+        run.Engine.Advance(0.3);
     }
     EXPECT_TRUE(run.UI()->OpenPanelNames().empty()) << button;
     EXPECT_EQ(run.UI()->CurrentViewName(), "MainMenuView") << button;
