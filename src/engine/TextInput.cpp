@@ -136,11 +136,14 @@ void TextInput::Edited()
 
 void TextInput::SetFocused(bool focused)
 {
+    const bool ended = _focused && !focused;
     _focused = focused;
     if (focused)
         _caret = CountCharacters(_value);
     if (Canvas* canvas = GetCanvas(); canvas && canvas->GetClock())
         _lastEdit = canvas->GetClock()->Now();
+    if (ended)
+        EditEnded.Fire(_value);
 }
 
 void TextInput::OnClick(const PointerEvent&)

@@ -37,6 +37,8 @@ public:
     Event<const std::string&> Changed;
     // When Enter is pressed, with the value.
     Event<const std::string&> Submitted;
+    // When the field loses the keyboard (Enter, a tap elsewhere, another field), with the value.
+    Event<const std::string&> EditEnded;
 
     // Editing, as the Input routes it.
     void InsertText(std::string_view text);

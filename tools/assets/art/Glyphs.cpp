@@ -77,6 +77,13 @@ void Minus(cairo_t* cr)
     Stroke(cr, 0.12);
 }
 
+// A plain ring: the round gauges fill it clockwise from the top.
+void Ring(cairo_t* cr)
+{
+    cairo_arc(cr, 0, 0, 0.4, 0, 2 * M_PI);
+    Stroke(cr, 0.14);
+}
+
 void Settings(cairo_t* cr)
 {
     // A gear: eight teeth around a ring.
@@ -647,6 +654,7 @@ const std::map<std::string, Glyph>& Table()
         {"online", Online}, {"profile", Profile}, {"filter", Filter}, {"menu", Menu}, {"info", Info},
         {"privacy", Privacy}, {"chat", Chat}, {"camera", Camera}, {"home", Home}, {"calendar", Calendar},
         {"coins", Coins}, {"refresh", Refresh}, {"exchange", Exchange}, {"crown", Crown}, {"laurel", Laurel},
+        {"ring", Ring},
     };
     return table;
 }
