@@ -1,0 +1,58 @@
+#pragma once
+#include "club/Collection.h"
+#include "club/CollectionGroup.h"
+#include "ui/PlayersGridAdapter.h"
+#include "ui/View.h"
+
+#include <optional>
+#include <vector>
+
+namespace korvel {
+
+class DropdownPanel;
+class FullCardPanel;
+class RecyclingGrid;
+struct PlayerControllerContext;
+
+// The cards of one collection group, best first, with how many of them the player owns; the
+// dropdown narrows them to the cards owned or not owned. A tap shows the card large.
+class CollectionsPlayersView : public View {
+public:
+    static constexpr const char* NAME = "CollectionsPlayersView";
+
+    CollectionsPlayersView(std::string name, UIManager& ui, PlayerControllerContext& cards);
+    ~CollectionsPlayersView() override;
+
+    // Opens the group of a quality, a nation or a club, counted afresh.
+    void Show(const PlayerQuality& quality);
+    void Show(const Nation& nation);
+    void Show(const Club& club);
+    using View::Show;
+
+    void Initialize() override;
+    const std::optional<CollectionGroup>& Group() const { return _group; }
+    const std::vector<Player*>& ShownPlayers() const { return _adapter.Items(); }
+
+protected:
+    void WhenShown() override;
+    void WhenFirstShown() override;
+
+private:
+    void Open(CollectionGroup group);
+    void GiveGrid(const std::vector<Player*>& players);
+    void BindChoice(Button& button, CollectionGroup::Choice choice);
+
+    Collection _collection;
+    std::optional<CollectionGroup> _group;
+    RecyclingGrid& _grid;
+    PlayersGridAdapter _adapter;
+    bool _canUpdate = false;
+    DropdownPanel* _dropdown = nullptr;
+    FullCardPanel* _fullCardPanel = nullptr;
+    Button* _allPlayersButton = nullptr;
+    Button* _notOwnedButton = nullptr;
+    Button* _ownedButton = nullptr;
+    std::vector<Button*> _dropdownButtons;
+};
+
+}
