@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/Node.h"
+
+#include <string>
+
+namespace korvel {
+
+class Image;
+class PlayerController;
+class RichText;
+struct PlayerControllerContext;
+
+// One reward shown as what it gives: coins, a pack or a card, with its count ("x50,000",
+// "x1"). Used by the daily gifts, the daily match buttons and the reward panel.
+class RewardObjectController : public Node {
+public:
+    RewardObjectController(std::string name, PlayerControllerContext& cards);
+
+    // Shows a reward string ("co#50000", "pa#20:1", "pl#8:gold"); one of another kind shows
+    // nothing.
+    void SetReward(const std::string& reward);
+    // Hides the three pictures and empties the count.
+    void RewardHidden();
+
+    Image& CoinImage() { return _coinImage; }
+    Image& PackImage() { return _packImage; }
+    PlayerController& Card() { return _card; }
+    RichText& CountText() { return _countText; }
+
+private:
+    PlayerControllerContext& _cards;
+    Image& _coinImage;
+    Image& _packImage;
+    PlayerController& _card;
+    RichText& _countText;
+};
+
+}
