@@ -80,7 +80,7 @@ int Run(const CommandLine& options)
     SoundManager sound(settings, app.Sound(), app.Root());
     PlayerControllerContext cards { database, settings, game, app.Images(), app.Loop().Tasks(), app.Tweens(), http,
                                     options.FaceServer, unseeded, [&sound] { sound.PlayCheerSound(); } };
-    MainScreenSet screens({ app, settings, game, database, sound, ads, browser, cards });
+    MainScreenSet screens({ app, settings, game, database, sound, ads, browser, cards, achievements });
     auto& preload = app.Root().Add<PreloadController>(PreloadController::NAME, app, database, screens.Load());
 
     const bool headless = options.Headless;

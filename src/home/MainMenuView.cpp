@@ -13,6 +13,7 @@
 #include "ui/WarningPanel.h"
 #include "home/ChangeClubNamePanel.h"
 #include "home/SettingsPanel.h"
+#include "packs/PackStoreView.h"
 
 #include <algorithm>
 
@@ -135,6 +136,7 @@ void MainMenuView::WhenHidden() { MiddleButton->GetButton().SetTakesTouches(fals
 
 void MainMenuView::BindModeButtons()
 {
+    Bindings() += _packStoreButton.Clicked.Subscribe([this] { _ui.ShowView<PackStoreView>(true); });
     // The modes behind the other buttons arrive with their screens.
     for (Button* online : { &_buyPlayersButton, &_matchSelectionButton, &_dailyRewardsButton })
         BindOnlineMode(*online);

@@ -4,6 +4,7 @@
 #include "home/ChangeClubNamePanel.h"
 #include "home/MainMenuView.h"
 #include "home/SettingsPanel.h"
+#include "packs/PackScreens.h"
 #include "ui/TopMenuController.h"
 #include "ui/UIManager.h"
 #include "ui/WarningPanel.h"
@@ -33,6 +34,7 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
         [this] { _ui->AddPanel<WarningPanel>(); },
         [this, &s] { _ui->AddPanel<SettingsPanel>(s.Settings, s.Sound, s.Links); },
         [this, &s] { _ui->SetFirstStartPanel(_ui->AddPanel<ChangeClubNamePanel>(s.Settings, s.Game)); },
+        [this, &s] { RegisterPackScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Sound, s.Ads, s.Cards, {} }); },
     };
 }
 

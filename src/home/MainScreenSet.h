@@ -6,6 +6,7 @@
 
 namespace korvel {
 
+class AchievementsManager;
 class Advertising;
 class App;
 class Browser;
@@ -26,6 +27,7 @@ struct MainScreenServices {
     Advertising& Ads;
     Browser& Links;
     PlayerControllerContext& Cards;
+    AchievementsManager& Achievements;
 };
 
 // The main screen set: UIManager with every view and panel, built in the background while the

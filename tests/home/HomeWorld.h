@@ -80,7 +80,7 @@ public:
           Sound(Settings, Engine.Sound(), Engine.Root()),
           Cards { Database, Settings, Game, Engine.Images(), Engine.Loop().Tasks(), Engine.Tweens(), Http, "none", Unseeded,
                   [this] { Sound.PlayCheerSound(); } },
-          Screens({ Engine, Settings, Game, Database, Sound, Ads, Links, Cards }),
+          Screens({ Engine, Settings, Game, Database, Sound, Ads, Links, Cards, Achievements }),
           Preload(Engine.Root().Add<PreloadController>(PreloadController::NAME, Engine, Database, Screens.Load()))
     {
         _polling = Engine.Loop().On(FramePhase::Services, [this](double) { Http.Poll(); });

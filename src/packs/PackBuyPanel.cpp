@@ -1,0 +1,118 @@
+#include "packs/PackBuyPanel.h"
+
+#include "engine/NodeRef.h"
+#include "engine/Tweener.h"
+#include "packs/PackController.h"
+#include "ui/ScreenParts.h"
+#include "ui/UIManager.h"
+#include "ui/UiLook.h"
+
+namespace korvel {
+
+namespace {
+constexpr Vec2 SIZE { 900.0f, 1240.0f };
+
+PackController& BuildBox(Node& panel, Tweener& tweens)
+{
+    MakePopUp(panel, SIZE);
+    AddPanelTitle(panel, "BUY PACKS");
+    AddCloseButton(panel);
+    auto& picture = panel.Add<PackController>("_packController", tweens);
+    picture.SetRect({ 240, 170, 420, 640 });
+    picture.SetTakesTouches(false);
+    AddText(panel, "howMany", "How many packs?", { 60, 830, 780, 50 }, 36.0f, TextAlign::Centre).SetTint(UiLook::TEXT_MUTED);
+    return picture;
+}
+
+// The count folds about its middle line.
+RichText& AddCountText(Node& panel)
+{
+    auto& text = AddHeading(panel, "_packCountText", "1", { 330, 890, 240, 150 }, 140.0f);
+    text.SetPivot({ 0.5f, 0.5f });
+    text.SetPosition({ 450.0f, 965.0f });
+    text.SetTint(UiLook::GOLD);
+    return text;
+}
+
+Button& AddBuyButton(Node& panel)
+{
+    auto& button = AddBoxButton(panel, "_buyButton", { 150, 1070, 600, 130 }, UiLook::GOLD_BOX);
+    AddPicture(button, "icon", "UI/buy", { 40, 25, 80, 80 }).SetTint(UiLook::SURFACE);
+    return button;
+}
+}
+
+PackBuyPanel::PackBuyPanel(std::string name, UIManager& ui, DatabaseManager& database, GameManager& game)
+    : Panel(std::move(name), ui, Setup { PopUpAnimation() }),
+      _database(database),
+      _game(game),
+      _packController(BuildBox(*this, ui.Tweens())),
+      _packCountText(AddCountText(*this)),
+      _minusButton(AddRoundIconButton(*this, "_minusButton", "UI/minus", { 150, 900, 130, 130 }, UiLook::TEXT)),
+      _plusButton(AddRoundIconButton(*this, "_plusButton", "UI/plus", { 620, 900, 130, 130 }, UiLook::TEXT)),
+      _buyButton(AddBuyButton(*this)),
+      _buyText(AddHeading(_buyButton, "_buyText", "", { 130, 10, 440, 110 }, 84.0f))
+{
+    _buyText.SetTint(UiLook::SURFACE);
+}
+
+void PackBuyPanel::Show(StorePack& pack)
+{
+    _purchase.emplace(_database, _game, pack);
+    Panel::Show();
+}
+
+void PackBuyPanel::WhenShown()
+{
+    _packController.SetPack(_purchase->Pack());
+    _packCountText.SetScale(1.0f);
+    WriteTexts();
+    for (const char* name : { "_backgroundButton", "_closeButton" })
+        Bindings() += FindAs<Button>(name)->Clicked.Subscribe([this] { _ui.HidePanel(*this); });
+    Bindings() += _minusButton.Clicked.Subscribe([this] { ChangeCount(-1); });
+    Bindings() += _plusButton.Clicked.Subscribe([this] { ChangeCount(1); });
+    Bindings() += _buyButton.Clicked.Subscribe([this] { Buy(); });
+}
+
+void PackBuyPanel::WhenHidden()
+{
+    // A fold still running would write the closed order's texts.
+    _ui.Tweens().Kill(_packCountText);
+    _packCountText.SetScale(1.0f);
+    _packCountText.SetText("1");
+    _buyText.SetText("");
+    _purchase.reset();
+}
+
+void PackBuyPanel::ChangeCount(int step)
+{
+    if (!_purchase || !_purchase->ChangeCount(step))
+        return;
+    Tweener& tweens = _ui.Tweens();
+    tweens.Kill(_packCountText);
+    NodeRef<PackBuyPanel> self(*this);
+    tweens.Scale(_packCountText, Vec2 { 1.0f, 0.0f }, COUNT_FLIP_SECONDS).OnComplete([self] {
+        PackBuyPanel* panel = self.Get();
+        if (!panel || !panel->_purchase)
+            return;
+        panel->WriteTexts();
+        panel->_ui.Tweens().Scale(panel->_packCountText, Vec2 { 1.0f, 1.0f }, COUNT_FLIP_SECONDS);
+    });
+}
+
+void PackBuyPanel::WriteTexts()
+{
+    _packCountText.SetText(_purchase->CountText());
+    _buyText.SetText(_purchase->BuyText());
+}
+
+void PackBuyPanel::Buy()
+{
+    if (!_purchase)
+        return;
+    if (_purchase->Buy())
+        PackBought.Fire();
+    _ui.HidePanel(*this);
+}
+
+}

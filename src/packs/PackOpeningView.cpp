@@ -1,0 +1,283 @@
+#include "packs/PackOpeningView.h"
+
+#include "engine/Box.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/RichText.h"
+#include "engine/NodeRef.h"
+#include "engine/Tweener.h"
+#include "packs/PackController.h"
+#include "packs/PackPlayersView.h"
+#include "packs/ParticleGradient.h"
+#include "ui/ScreenParts.h"
+#include "ui/SoundManager.h"
+#include "ui/TopMenuController.h"
+#include "ui/TopMenuObjectLeft.h"
+#include "ui/TopMenuObjectMiddle.h"
+#include "ui/UIManager.h"
+#include "ui/UiLook.h"
+
+#include <initializer_list>
+
+namespace korvel {
+
+namespace {
+// The card stands in the middle of the screen; the walkout's large pictures appear over it.
+constexpr Rect CARD_RECT { 270, 560, 540, 756 };
+constexpr Vec2 CARD_CENTRE { CARD_RECT.X + CARD_RECT.Width * 0.5f, CARD_RECT.Y + CARD_RECT.Height * 0.5f };
+constexpr double TAP_HINT_SECONDS = 0.8;
+// Before a pack ever gave a card with colours of its own, the sparks are gold and white.
+const std::vector<ParticleEmitter::GradientStep> FIRST_SPARKS { { 0.5f, UiLook::GOLD }, { 1.0f, UiLook::TEXT } };
+
+View::Setup OpeningSetup() { return View::Setup { View::FadeInAnimation(), false }; }
+
+// A dark stage with a soft light behind the pack and the card.
+void AddBackdrop(Node& view)
+{
+    auto& backdrop = view.Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
+    backdrop.Stretch();
+    backdrop.SetSiblingIndex(0);
+    for (int ring = 0; ring < 3; ++ring) {
+        const float size = 1000.0f - 260.0f * static_cast<float>(ring);
+        auto& glow = backdrop.Add<Box>("glow" + std::to_string(ring), BoxLook { UiLook::GOLD.WithAlpha(0.045f), Color::Clear(), 0.0f, size * 0.5f });
+        glow.SetAnchor({ 0.0f, 0.0f });
+        glow.SetPosition(CARD_CENTRE);
+        glow.SetSize({ size, size });
+    }
+}
+
+ParticleEmitter& AddSparks(Node& view, std::string name, Vec2 at, float direction, float spread, bool fromTheMiddle)
+{
+    auto& sparks = view.Add<ParticleEmitter>(std::move(name));
+    sparks.SetAnchor({ 0.0f, 0.0f });
+    sparks.SetPosition(at);
+    sparks.SetSize({ 10.0f, 10.0f });
+    sparks.SetVisible(false);
+    ParticleEmitter::Settings& settings = sparks.Configure();
+    settings.Direction = direction;
+    settings.Spread = spread;
+    settings.StartColors = FIRST_SPARKS;
+    if (fromTheMiddle) {
+        // A ring that bursts out behind the card and keeps glittering.
+        settings.Rate = 90.0f;
+        settings.Burst = 80;
+        settings.SpeedMin = 450.0f;
+        settings.SpeedMax = 900.0f;
+        settings.Gravity = { 0.0f, 150.0f };
+        settings.SizeMin = 20.0f;
+        settings.SizeMax = 40.0f;
+        settings.EndSize = 0.3f;
+    } else {
+        // Fountains from the floor on both sides of the card.
+        settings.Rate = 70.0f;
+        settings.SpeedMin = 1000.0f;
+        settings.SpeedMax = 1400.0f;
+        settings.LifetimeMin = 1.0f;
+        settings.LifetimeMax = 1.6f;
+        settings.Gravity = { 0.0f, 900.0f };
+        settings.SizeMin = 18.0f;
+        settings.SizeMax = 36.0f;
+        settings.EndSize = 0.4f;
+    }
+    return sparks;
+}
+
+std::array<ParticleEmitter*, 3> AddParticles(Node& view)
+{
+    return { &AddSparks(view, "_particles0", CARD_CENTRE, 0.0f, 360.0f, true),
+             &AddSparks(view, "_particles1", { 70.0f, 1640.0f }, 6.0f, 16.0f, false),
+             &AddSparks(view, "_particles2", { 1010.0f, 1640.0f }, -6.0f, 16.0f, false) };
+}
+
+PlayerController& AddCard(Node& view, PlayerControllerContext& cards)
+{
+    auto& card = view.Add<PlayerController>("_playerController", cards, PlayerController::CardLayout::Full);
+    card.SetAnchor({ 0.0f, 0.0f });
+    card.SetPosition(CARD_CENTRE);
+    card.SetSize({ CARD_RECT.Width, CARD_RECT.Height });
+    return card;
+}
+
+Node& AddWalkoutGroup(Node& view, const char* name)
+{
+    auto& group = view.Add(name);
+    group.SetRect({ 0, 0, Canvas::DESIGN_WIDTH, Canvas::DESIGN_HEIGHT });
+    group.SetOpacity(0.0f);
+    group.SetTakesTouches(false);
+    return group;
+}
+
+RichText& AddWalkoutPosition(Node& group)
+{
+    auto& text = AddHeading(group, "_walkoutPosition", "", { 140, CARD_CENTRE.Y - 200, 800, 400 }, 340.0f);
+    text.SetTint(UiLook::GOLD);
+    return text;
+}
+
+PackController& AddPack(Node& view, Tweener& tweens)
+{
+    // The name is the view's title: under the enlarged art it would be covered.
+    auto& pack = view.Add<PackController>("_packController", tweens, PackController::NameLabel::None);
+    pack.SetAnchor({ 0.0f, 0.0f });
+    pack.SetPosition({ CARD_CENTRE.X, CARD_CENTRE.Y - 20.0f });
+    pack.SetSize({ 420.0f, 630.0f });
+    return pack;
+}
+
+Box& AddCoinsBanner(Node& view)
+{
+    auto& banner = view.Add<Box>("_gotCoinsNotification", UiLook::GOLD_BOX);
+    banner.SetAnchor({ 0.0f, 0.0f });
+    banner.SetPosition({ Canvas::DESIGN_WIDTH * 0.5f, 380.0f });
+    banner.SetSize({ 520.0f, 140.0f });
+    banner.SetBlocksTouches(false);
+    banner.SetScale(Vec2 { 1.0f, 0.0f });
+    return banner;
+}
+}
+
+PackOpeningView::PackOpeningView(std::string name, UIManager& ui, DatabaseManager& database, GameManager& game,
+                                 AchievementsManager& achievements, SettingsStore& settings, SoundManager& sound,
+                                 PlayerControllerContext& cards)
+    : View(std::move(name), ui, OpeningSetup()),
+      _opening(database, game, achievements, settings),
+      _sound(sound),
+      _particles(AddParticles(*this)),
+      _playerController(AddCard(*this, cards)),
+      _walkoutNationGroup(AddWalkoutGroup(*this, "_walkoutNationGroup")),
+      _walkoutNation(AddPicture(_walkoutNationGroup, "_walkoutNation", "", { 240, CARD_CENTRE.Y - 200, 600, 400 })),
+      _walkoutPositionGroup(AddWalkoutGroup(*this, "_walkoutPositionGroup")),
+      _walkoutPosition(AddWalkoutPosition(_walkoutPositionGroup)),
+      _walkoutClubGroup(AddWalkoutGroup(*this, "_walkoutClubGroup")),
+      _walkoutClub(AddPicture(_walkoutClubGroup, "_walkoutClub", "", { 290, CARD_CENTRE.Y - 250, 500, 500 })),
+      _packController(AddPack(*this, ui.Tweens())),
+      _tapText(AddHeading(*this, "_tapText", "TAP THE PACK TO OPEN IT", { 90, 1400, 900, 90 }, 80.0f)),
+      _gotCoinsNotification(AddCoinsBanner(*this)),
+      _gotCoinsText(AddHeading(_gotCoinsNotification, "_gotCoinsText", "", { 20, 10, 480, 120 }, 100.0f))
+{
+    AddBackdrop(*this);
+    // The fountains play in front of the card, beside it; the burst behind it.
+    for (Node* front : std::initializer_list<Node*> { _particles[1], _particles[2], &_walkoutNationGroup, &_walkoutPositionGroup,
+                                                      &_walkoutClubGroup, &_packController, &_tapText, &_gotCoinsNotification })
+        front->BringToFront();
+    _tapText.SetTint(UiLook::GOLD);
+    _gotCoinsText.SetTint(UiLook::SURFACE);
+    TopMenuController& topMenu = ui.TopMenu();
+    LeftButton = &topMenu.Left();
+    MiddleButton = &topMenu.Middle();
+}
+
+void PackOpeningView::Show(StorePack& pack)
+{
+    _storePack = &pack;
+    View::Show();
+}
+
+void PackOpeningView::WhenShown()
+{
+    LeftButton->GetButton().SetTakesTouches(true);
+    // Once the pack is open the cards are saved: the way on is through the card.
+    BindTopMenu(LeftButton->GetButton(), [this] {
+        if (!_opening.Opened())
+            _ui.ShowPreviousView();
+    });
+    if (!_storePack) {
+        Log::Error("ERROR: " + Name() + " is shown without a pack");
+        return;
+    }
+    _opening.Show(*_storePack);
+    MiddleButton->ShowTitle(_storePack->Name, "Tap the pack to open it");
+    Bindings() += _playerController.Clicked.Subscribe([this] {
+        // Asked now: the pack has been used up by the tap.
+        _ui.ShowView<PackPlayersView>(_opening.PlayersInPack(), _opening.RememberOpeningView());
+    });
+    Bindings() += _packController.GetButton().Clicked.Subscribe([this] { PackClick(); });
+
+    _packController.SetActive(true);
+    _packController.SetTakesTouches(true);
+    _packController.SetPack(*_storePack);
+    _packController.AdjustPackBeforeOpening();
+    _tapText.SetActive(true);
+    _tapText.SetOpacity(1.0f);
+    _ui.Tweens().Opacity(_tapText, 0.35f, TAP_HINT_SECONDS).SetLoops(-1, Tween::LoopType::Yoyo).SetEase(Ease::InOutSine);
+    PrepareBestPlayer();
+    ColourParticles();
+}
+
+void PackOpeningView::WhenHidden() { StopEffects(); }
+
+void PackOpeningView::PrepareBestPlayer()
+{
+    _playerController.ResetForAnimation();
+    if (Player* best = _opening.BestPlayer()) {
+        _playerController.SetPlayer(*best, false);
+        // Nothing is saved yet: a card the player never had has no copy.
+        _playerController.SetNewPlayerSavedCount(0);
+    }
+    // The card waits behind the closed pack until the pack bursts open.
+    _playerController.SetVisible(false);
+}
+
+void PackOpeningView::ColourParticles()
+{
+    const auto gradient = ParticleGradient::Parse(_opening.ParticleVersion());
+    if (!gradient)
+        return;
+    std::vector<ParticleEmitter::GradientStep> steps;
+    for (const ParticleGradient::Key& key : gradient->Keys())
+        steps.push_back({ key.Position, key.Colour });
+    for (ParticleEmitter* particles : _particles)
+        particles->Configure().StartColors = steps;
+}
+
+void PackOpeningView::PackClick()
+{
+    if (_opening.Opened() || !_opening.Pack())
+        return;
+    _sound.PlayPackSound();
+    LeftButton->SetActive(false);
+    _packController.SetTakesTouches(false);
+    _ui.Tweens().Kill(_tapText);
+    _tapText.SetActive(false);
+    MiddleButton->Text2().SetText("Tap the card to see the whole pack");
+    _packController.AnimatePackClick(PACK_OPEN_SECONDS);
+    _playerController.SetVisible(true);
+    _playerController.AnimatePlayer({ _walkoutNation, _walkoutClub, _walkoutPosition, _walkoutNationGroup,
+                                      _walkoutClubGroup, _walkoutPositionGroup, _particles });
+    if (_opening.PackClick() && _opening.Pack()->Id == StorePack::FREE_PACK_ID)
+        ShowCoinsBanner();
+}
+
+void PackOpeningView::ShowCoinsBanner()
+{
+    _gotCoinsText.SetText(PackOpening::CoinsBannerText());
+    Tweener& tweens = _ui.Tweens();
+    tweens.Kill(_gotCoinsNotification);
+    _gotCoinsNotification.SetScale(Vec2 { 1.0f, 0.0f });
+    NodeRef<Box> banner(_gotCoinsNotification);
+    tweens.Scale(_gotCoinsNotification, Vec2 { 1.0f, 1.0f }, BANNER_SECONDS).OnComplete([banner, &tweens] {
+        if (Box* shown = banner.Get())
+            tweens.Scale(*shown, Vec2 { 1.0f, 0.0f }, BANNER_SECONDS).Delay(BANNER_PAUSE_SECONDS);
+    });
+}
+
+void PackOpeningView::StopEffects()
+{
+    Tweener& tweens = _ui.Tweens();
+    for (ParticleEmitter* particles : _particles) {
+        particles->Stop();
+        particles->Clear();
+        particles->SetVisible(false);
+    }
+    for (Node* group : { &_walkoutNationGroup, &_walkoutPositionGroup, &_walkoutClubGroup }) {
+        tweens.Kill(*group);
+        group->SetOpacity(0.0f);
+    }
+    tweens.Kill(_tapText);
+    tweens.Kill(_gotCoinsNotification);
+    _gotCoinsNotification.SetScale(Vec2 { 1.0f, 0.0f });
+}
+
+}

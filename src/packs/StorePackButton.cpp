@@ -1,0 +1,80 @@
+#include "packs/StorePackButton.h"
+
+#include "engine/Box.h"
+#include "engine/Button.h"
+#include "packs/PackController.h"
+#include "ui/ScreenParts.h"
+#include "ui/UiLook.h"
+
+namespace korvel {
+
+namespace {
+constexpr BoxLook ENTRY_BOX { UiLook::SURFACE_RAISED, UiLook::OUTLINE, 3.0f, 24.0f };
+// Promo packs are framed in gold: they are the day's offers.
+constexpr BoxLook PROMO_BOX { UiLook::SURFACE_RAISED, UiLook::GOLD, 4.0f, 24.0f };
+constexpr BoxLook BADGE { UiLook::BRAND_RED, UiLook::TEXT, 3.0f, 32.0f };
+constexpr BoxLook PRICE_TAG { UiLook::BACKGROUND, UiLook::GOLD_DARK, 3.0f, 23.0f };
+
+Button& AddEntryButton(Node& entry)
+{
+    auto& button = entry.Add<Button>("_button");
+    button.Stretch();
+    return button;
+}
+
+PackController& AddPicture(Node& button, Tweener& tweens)
+{
+    auto& picture = button.Add<PackController>("_packController", tweens, PackController::NameLabel::None);
+    picture.SetRect({ 45, 12, 160, 228 });
+    // The entry takes the tap, not the picture inside it.
+    picture.SetTakesTouches(false);
+    return picture;
+}
+
+// A part of the entry that is hidden unless the entry shows it: a box with a text across it.
+RichText& AddTag(Node& button, const char* name, const char* textName, const Rect& rect, const BoxLook& look, float size)
+{
+    auto& tag = AddBox(button, name, rect, look);
+    tag.SetBlocksTouches(false);
+    tag.SetActive(false);
+    auto& text = AddHeading(tag, textName, "", { 0, 0, rect.Width, rect.Height }, size);
+    text.Stretch(4.0f);
+    return text;
+}
+}
+
+StorePackButton::StorePackButton(std::string name, Tweener& tweens)
+    : Node(std::move(name)),
+      _button(AddEntryButton(*this)),
+      _frame(_button.Add<Box>("box", ENTRY_BOX)),
+      _packController(AddPicture(_button, tweens)),
+      _packNameText(AddHeading(_button, "_packNameText", "", { 8, 244, WIDTH - 16, 46 }, 42.0f)),
+      _packDescriptionText(AddText(_button, "_packDescriptionText", "", { 12, 288, WIDTH - 24, 58 }, 23.0f, TextAlign::Centre)),
+      _packCountText(AddTag(_button, "_packCount", "_packCountText", { 172, 2, 70, 64 }, BADGE, 44.0f)),
+      _packCostText(AddTag(_button, "_packCost", "_packCostText", { 22, 348, WIDTH - 44, 46 }, PRICE_TAG, 38.0f)),
+      _packCount(*_packCountText.Parent()),
+      _packCost(*_packCostText.Parent())
+{
+    _frame.Stretch();
+    _frame.SetSiblingIndex(0);
+    _packDescriptionText.SetTint(UiLook::TEXT_MUTED);
+    _packDescriptionText.SetShrinkToFit(true, 16.0f);
+    _packDescriptionText.SetLineSpacing(0.9f);
+    _packCostText.SetTint(UiLook::GOLD);
+}
+
+void StorePackButton::SetStorePack(const StorePackEntry& entry)
+{
+    _entry = entry;
+    const StorePack& pack = *entry.Pack;
+    _packController.SetPack(pack);
+    _packNameText.SetText(pack.Name);
+    _packDescriptionText.SetText(pack.Description);
+    _frame.SetLook(pack.IsPromo == "1" && !entry.MyPack ? PROMO_BOX : ENTRY_BOX);
+    _packCount.SetActive(entry.CountText.has_value());
+    _packCountText.SetText(entry.CountText.value_or(""));
+    _packCost.SetActive(entry.CostText.has_value());
+    _packCostText.SetText(entry.CostText.value_or(""));
+}
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/Node.h"
+#include "packs/StorePackEntry.h"
+
+namespace korvel {
+
+class Box;
+class Button;
+class PackController;
+class RichText;
+class Tweener;
+
+// One entry of a pack store list: the pack's picture, name and description, and either its
+// count badge (owned packs, promo packs left today) or its price tag. The whole entry is its
+// _button; the store binds what a tap does.
+class StorePackButton : public Node {
+public:
+    static constexpr float WIDTH = 250.0f;
+    static constexpr float HEIGHT = 400.0f;
+
+    StorePackButton(std::string name, Tweener& tweens);
+
+    // Shows the entry as the store made it.
+    void SetStorePack(const StorePackEntry& entry);
+    const StorePackEntry& Entry() const { return _entry; }
+    StorePack* Pack() const { return _entry.Pack; }
+
+    Button& GetButton() { return _button; }
+
+private:
+    StorePackEntry _entry;
+    Button& _button;
+    Box& _frame;
+    PackController& _packController;
+    RichText& _packNameText;
+    RichText& _packDescriptionText;
+    RichText& _packCountText;
+    RichText& _packCostText;
+    Node& _packCount;
+    Node& _packCost;
+};
+
+}

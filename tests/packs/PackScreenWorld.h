@@ -1,0 +1,175 @@
+#pragma once
+#include "PackWorld.h"
+#include "engine/App.h"
+#include "engine/EnginePackage.h"
+#include "engine/RichText.h"
+#include "packs/PackBuyPanel.h"
+#include "packs/PackOpeningView.h"
+#include "packs/PackPlayersView.h"
+#include "packs/PackScreens.h"
+#include "packs/PackStoreView.h"
+#include "packs/StorePackButton.h"
+#include "services/HouseAdvertising.h"
+#include "services/HttpClient.h"
+#include "ui/PlayerControllerContext.h"
+#include "ui/SoundManager.h"
+#include "ui/TopMenuController.h"
+#include "ui/UIManager.h"
+#include "ui/WarningPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace korvel {
+
+// The pack screens over the packs' test content, on the virtual clock and the offscreen
+// frame: the store is the first view, with the warning panel and the advertising stand-in.
+// Online, the day's values come from a content server (hour 15) before the screens start.
+class PackScreenWorld {
+public:
+    enum class Network { Offline, Online };
+
+    explicit PackScreenWorld(Network network = Network::Offline, HouseAdvertising::Options ads = {})
+        : Engine(AppOptions { .RunMode = AppOptions::Mode::Headless, .PackageFolder = _package.Path() }),
+          Ads(Engine.Root(), Engine.Loop(), ads)
+    {
+        if (network == Network::Online) {
+            _server = PackWorld::Server(7, 15);
+            Data.StartRun(_server.get());
+        }
+        Sound = std::make_unique<SoundManager>(*Data.Settings, Engine.Sound(), Engine.Root());
+        Set(*Data.Settings, SettingsKeys::FIRST_START_GAME, true);
+        _cards = std::make_unique<PlayerControllerContext>(PlayerControllerContext {
+            *Data.Database, *Data.Settings, *Data.Game, Engine.Images(), Engine.Loop().Tasks(), Engine.Tweens(), _http, "none",
+            Data.Unseeded, [this] { ++Cheers; } });
+        UI = std::make_unique<UIManager>(Engine, *Data.Settings, *Sound, Ads);
+        Data.Game->SetTopMenu(&UI->TopMenu());
+        UI->AddPanel<WarningPanel>();
+        RegisterPackScreens(*UI, { *Data.Database, *Data.Game, *Data.Achievements, *Data.Settings, *Sound, Ads, *_cards,
+                                   [this](Player& player) { FullCards.push_back(&player); } });
+        UI->SetStartingView(Store());
+        UI->Start();
+        Engine.StepFrame();
+    }
+
+    ~PackScreenWorld()
+    {
+        Data.Game->SetTopMenu(nullptr);
+        UI.reset();
+        Sound.reset();
+    }
+
+    PackStoreView& Store() const { return *UI->GetView<PackStoreView>(); }
+    PackOpeningView& Opening() const { return *UI->GetView<PackOpeningView>(); }
+    PackPlayersView& Results() const { return *UI->GetView<PackPlayersView>(); }
+    PackBuyPanel& BuyPanel() const { return *UI->GetPanel<PackBuyPanel>(); }
+
+    void Wait(double seconds) { Engine.Advance(seconds); }
+
+    // Taps where a finger would; fails the test when nothing of the node can be touched.
+    void Tap(const Node& node)
+    {
+        Engine.Root().UpdateLayout();
+        const auto point = Engine.GetInput().TapPoint(node);
+        ASSERT_TRUE(point) << node.PathFrom() << " cannot be tapped";
+        Engine.GetInput().TapAt(*point);
+    }
+    void Tap(const std::string& path) { Tap(At(path)); }
+
+    // A node by its script path ("PackStoreView/_myPacksScroll/[0]").
+    Node& At(const std::string& path) const
+    {
+        const auto slash = path.find('/');
+        Node* node = UI->ResolveRoot(path.substr(0, slash));
+        std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+        while (node && !rest.empty()) {
+            const auto next = rest.find('/');
+            const std::string part = rest.substr(0, next);
+            rest = next == std::string::npos ? std::string() : rest.substr(next + 1);
+            node = part.front() == '[' ? node->ItemAt(std::stoi(part.substr(1))) : node->FindChild(part);
+        }
+        if (!node)
+            throw std::runtime_error("no node " + path);
+        return *node;
+    }
+    std::string TextAt(const std::string& path) const { return *At(path).RawText(); }
+    bool Shown(const std::string& path) const { return At(path).ActiveInHierarchy() && At(path).VisibleInHierarchy(); }
+
+    // The store's entry of a pack in one of its lists.
+    std::string Entry(const char* list, const std::string& packId) const
+    {
+        return std::string("PackStoreView/") + list + "/entry" + packId;
+    }
+    // The ids of a list's entries, in order.
+    std::vector<std::string> EntryIds(const char* list) const
+    {
+        std::vector<std::string> ids;
+        Node& scroll = At(std::string("PackStoreView/") + list);
+        for (std::size_t i = 0; i < scroll.ChildCount(); ++i)
+            if (auto* entry = dynamic_cast<StorePackButton*>(&scroll.ChildAt(i)); entry && !entry->Destroyed())
+                ids.push_back(entry->Pack()->Id);
+        return ids;
+    }
+
+    std::string View() const { return UI->CurrentViewName(); }
+    std::vector<std::string> Panels() const { return UI->OpenPanelNames(); }
+    std::string Warning() const { return TextAt("WarningPanel/_messageText"); }
+    void CloseWarning()
+    {
+        Tap("WarningPanel/_closeButton");
+        Wait(0.3);
+    }
+
+    // From the store: opens an owned pack, taps it, lets the walkout run, taps the card and
+    // lets every card enter.
+    void OpenOwnedPack(const std::string& packId)
+    {
+        Tap(Entry("_myPacksScroll", packId) + "/_button");
+        Wait(0.3);
+        OpenShownPack();
+    }
+    void OpenShownPack()
+    {
+        ASSERT_EQ(View(), "PackOpeningView");
+        Tap("PackOpeningView/_packController");
+        Wait(WALKOUT_SECONDS);
+        Tap("PackOpeningView/_playerController");
+        Wait(0.3);
+        ASSERT_EQ(View(), "PackPlayersView");
+        Wait(EntranceSeconds());
+    }
+    // Every card of the results has entered by then, and the next button answers.
+    double EntranceSeconds() const
+    {
+        return 0.3 * static_cast<double>(Results().Results().SelectedPlayers().size()) + 0.3 + 0.3;
+    }
+    void Next()
+    {
+        Tap("PackPlayersView/_nextCanvasGroup/_nextButton");
+        Wait(0.3);
+    }
+
+    // The longest walkout (rating 85 and more) has ended by then.
+    static constexpr double WALKOUT_SECONDS = 5.5;
+
+private:
+    EnginePackage _package;
+    std::unique_ptr<ContentServerProcess> _server;
+    HttpClient _http;
+    std::unique_ptr<PlayerControllerContext> _cards;
+
+public:
+    PackWorld Data;
+    App Engine;
+    HouseAdvertising Ads;
+    std::unique_ptr<SoundManager> Sound;
+    std::unique_ptr<UIManager> UI;
+    std::vector<Player*> FullCards;
+    int Cheers = 0;
+};
+
+}

@@ -1,0 +1,438 @@
+#include "PackScreenWorld.h"
+#include "engine/InputKey.h"
+#include "engine/NumberFormat.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/Rect.h"
+#include "ui/PlayerController.h"
+#include "ui/TopMenuObjectLeft.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace korvel {
+namespace {
+
+using Network = PackScreenWorld::Network;
+using Strings = std::vector<std::string>;
+
+const char* const MY_PACKS = "_myPacksScroll";
+const char* const FOR_SALE = "_storePacksScroll";
+const char* const PROMO = "_promoPacksScroll";
+
+// The badge of a card widget: its text when shown, empty when hidden.
+std::string Badge(const PlayerController& card)
+{
+    const Node& badge = *card.Find("rest/badge");
+    return badge.VisibleSelf() ? *badge.FindChild("count")->RawText() : std::string();
+}
+
+// A node's rectangle on the canvas, in design units.
+Rect OnCanvas(const Node& node)
+{
+    const Vec2 min = node.WorldPoint({ 0.0f, 0.0f }), max = node.WorldPoint({ 1.0f, 1.0f });
+    return { min.X, min.Y, max.X - min.X, max.Y - min.Y };
+}
+
+TEST(PackStoreScreenTest, TheListsInCostOrderWithTheirBadgesAndPrices)
+{
+    PackScreenWorld world;
+    for (const char* id : { "4", "2", "3" })
+        world.Data.Database->InsertOrUpdateSavedStorePack(std::string(id), id == std::string("3") ? 2 : 1);
+    world.Store().UpdatePacks();
+
+    EXPECT_EQ(world.EntryIds(MY_PACKS), (Strings { "3", "2", "4", "1", "70" }));
+    EXPECT_EQ(world.EntryIds(FOR_SALE), (Strings { "5", "2", "4", "3", "6" }));
+    EXPECT_TRUE(world.EntryIds(PROMO).empty()) << "no promo packs without the day's values";
+    EXPECT_EQ(world.TextAt("PackStoreView/_newPlayersText"), "No internet connection!");
+
+    // Owned entries show their count (the advertisement pack: those left today), never a price.
+    struct Case {
+        const char* list;
+        const char* pack;
+        const char* count; // empty: no badge
+        const char* price; // empty: no price tag
+    };
+    for (const Case& c : { Case { MY_PACKS, "3", "2", "" }, Case { MY_PACKS, "1", "", "" }, Case { MY_PACKS, "70", "3", "" },
+                           Case { FOR_SALE, "5", "", "300 <sprite=0>" }, Case { FOR_SALE, "3", "", "5,000 <sprite=0>" } }) {
+        const std::string entry = world.Entry(c.list, c.pack) + "/_button/";
+        EXPECT_EQ(world.Shown(entry + "_packCount"), *c.count != '\0') << c.list << " " << c.pack;
+        EXPECT_EQ(world.Shown(entry + "_packCost"), *c.price != '\0') << c.list << " " << c.pack;
+        if (*c.count)
+            EXPECT_EQ(world.TextAt(entry + "_packCount/_packCountText"), c.count);
+        if (*c.price)
+            EXPECT_EQ(world.TextAt(entry + "_packCost/_packCostText"), c.price);
+    }
+    // The script's way to an entry: by its place in the list.
+    EXPECT_EQ(&world.At("PackStoreView/_myPacksScroll/[1]"), &world.At(world.Entry(MY_PACKS, "2")));
+}
+
+TEST(PackStoreScreenTest, ABalanceOneCoinShortIsRefused)
+{
+    PackScreenWorld world;
+    world.Data.SetCoins(999);
+    world.Tap(world.Entry(FOR_SALE, "2") + "/_button");
+    world.Wait(0.3);
+    EXPECT_EQ(world.Panels(), Strings { "WarningPanel" });
+    EXPECT_EQ(world.Warning(), "You don't have enough coins!");
+    world.CloseWarning();
+
+    world.Data.SetCoins(1000);
+    world.Tap(world.Entry(FOR_SALE, "2") + "/_button");
+    world.Wait(0.3);
+    EXPECT_EQ(world.Panels(), Strings { "PackBuyPanel" });
+    EXPECT_EQ(world.TextAt("PackBuyPanel/_packCountText"), "1");
+    EXPECT_EQ(world.TextAt("PackBuyPanel/_buyButton/_buyText"), "1,000 <sprite=0>");
+    EXPECT_EQ(world.Data.Game->Coins(), 1000) << "opening the panel takes nothing";
+}
+
+TEST(PackBuyPanelTest, TheCountStopsAtWhatTheBalanceAllowsAndThePacksArriveAtOnce)
+{
+    PackScreenWorld world;
+    world.Data.SetCoins(2500);
+    world.Tap(world.Entry(FOR_SALE, "2") + "/_button");
+    world.Wait(0.3);
+    ASSERT_EQ(world.Panels(), Strings { "PackBuyPanel" });
+    auto& count = static_cast<RichText&>(world.At("PackBuyPanel/_packCountText"));
+
+    // The count folds away and comes back with the new number.
+    world.Tap("PackBuyPanel/_plusButton");
+    world.Wait(0.05);
+    EXPECT_LT(count.Scale().Y, 1.0f);
+    EXPECT_EQ(count.Text(), "1");
+    world.Wait(0.25);
+    EXPECT_EQ(count.Text(), "2");
+    EXPECT_FLOAT_EQ(count.Scale().Y, 1.0f);
+    EXPECT_EQ(world.TextAt("PackBuyPanel/_buyButton/_buyText"), "2,000 <sprite=0>");
+
+    struct Case {
+        const char* button;
+        const char* count;
+    };
+    for (const Case& c : { Case { "_plusButton", "2" }, Case { "_minusButton", "1" }, Case { "_minusButton", "1" },
+                           Case { "_plusButton", "2" } }) {
+        world.Tap(std::string("PackBuyPanel/") + c.button);
+        world.Wait(0.3);
+        EXPECT_EQ(count.Text(), c.count) << "after " << c.button;
+    }
+
+    world.Tap("PackBuyPanel/_buyButton");
+    world.Wait(0.3);
+    EXPECT_TRUE(world.Panels().empty());
+    EXPECT_EQ(world.Data.Game->Coins(), 500);
+    EXPECT_EQ(world.TextAt("TopMenu/CoinsText"), "500 <sprite=0>");
+    EXPECT_EQ(world.Data.Pack("2").Count, 2);
+    EXPECT_EQ(world.EntryIds(MY_PACKS), (Strings { "2", "1", "70" })) << "the bought packs are listed at once";
+    EXPECT_EQ(world.TextAt(world.Entry(MY_PACKS, "2") + "/_button/_packCount/_packCountText"), "2");
+    EXPECT_EQ(world.TextAt("PackBuyPanel/_packCountText"), "1") << "a closed panel starts again from 1";
+}
+
+TEST(PackStoreScreenTest, PromoPacksShowWhatIsLeftTodayAndStopThere)
+{
+    PackScreenWorld world(Network::Online);
+    world.Data.SetCoins(100000);
+    EXPECT_EQ(world.EntryIds(PROMO), (Strings { "22", "21", "20" }));
+    EXPECT_EQ(world.TextAt("PackStoreView/_newPlayersText"), "New promo packs in: 9h");
+    for (const auto& [pack, left] : { std::pair { "22", "1" }, std::pair { "21", "2" }, std::pair { "20", "3" } })
+        EXPECT_EQ(world.TextAt(world.Entry(PROMO, pack) + "/_button/_packCount/_packCountText"), left) << pack;
+
+    world.Tap(world.Entry(PROMO, "21") + "/_button");
+    world.Wait(0.3);
+    for (int i = 0; i < 3; ++i) {
+        world.Tap("PackBuyPanel/_plusButton");
+        world.Wait(0.3);
+    }
+    EXPECT_EQ(world.TextAt("PackBuyPanel/_packCountText"), "2") << "two of this promo pack a day";
+    world.Tap("PackBuyPanel/_buyButton");
+    world.Wait(0.3);
+    EXPECT_EQ(world.TextAt(world.Entry(PROMO, "21") + "/_button/_packCount/_packCountText"), "0");
+    EXPECT_EQ(world.TextAt(world.Entry(MY_PACKS, "21") + "/_button/_packCount/_packCountText"), "2");
+
+    world.Tap(world.Entry(PROMO, "21") + "/_button");
+    world.Wait(0.3);
+    EXPECT_EQ(world.Panels(), Strings { "WarningPanel" });
+    EXPECT_EQ(world.Warning(), "No more selected promo pack available!");
+}
+
+TEST(PackStoreScreenTest, TheAdvertisementPackOpensAfterAnAdvertisementWatchedToTheEnd)
+{
+    PackScreenWorld world(Network::Online);
+    const std::string adPack = world.Entry(MY_PACKS, "70") + "/_button";
+
+    // Closed early: no pack.
+    world.Tap(adPack);
+    ASSERT_TRUE(world.Ads.FullScreenShown());
+    world.Tap(*world.Engine.Root().Find("AdRewarded/_closeButton"));
+    world.Wait(0.3);
+    EXPECT_EQ(world.View(), "PackStoreView");
+
+    world.Tap(adPack);
+    world.Wait(HouseAdvertising::COUNTDOWN_SECONDS);
+    world.Tap(*world.Engine.Root().Find("AdRewarded/_closeButton"));
+    world.Wait(0.3);
+    ASSERT_EQ(world.View(), "PackOpeningView");
+    EXPECT_EQ(world.Opening().Opening().Pack()->Id, "70");
+    world.OpenShownPack();
+    world.Next();
+    EXPECT_EQ(world.View(), "PackStoreView") << "an advertisement pack is never a stack";
+    EXPECT_EQ(world.TextAt(adPack + "/_packCount/_packCountText"), "2");
+    EXPECT_EQ(world.Data.Setting(SettingsKeys::KORVEL_PACK_OPEN_NUM), 1);
+    EXPECT_EQ(world.Data.Setting(SettingsKeys::TIMES_PLAYED), 0);
+}
+
+TEST(PackStoreScreenTest, TheAdvertisementPacksRefusals)
+{
+    struct Case {
+        Network network;
+        bool rewardedReady;
+        int openedToday;
+        const char* warning;
+    };
+    for (const Case& c : { Case { Network::Offline, true, 0, "No internet!" },
+                           Case { Network::Online, false, 0, "Ad not ready, try a bit later!" },
+                           Case { Network::Online, true, 3, "Come back tomorrow!" } }) {
+        HouseAdvertising::Options ads;
+        ads.RewardedReady = c.rewardedReady;
+        PackScreenWorld world(c.network, ads);
+        Set(*world.Data.Settings, SettingsKeys::KORVEL_PACK_OPEN_NUM, c.openedToday);
+        world.Store().UpdatePacks();
+        world.Tap(world.Entry(MY_PACKS, "70") + "/_button");
+        world.Wait(0.3);
+        EXPECT_FALSE(world.Ads.FullScreenShown()) << c.warning;
+        EXPECT_EQ(world.Panels(), Strings { "WarningPanel" }) << c.warning;
+        EXPECT_EQ(world.Warning(), c.warning);
+    }
+}
+
+TEST(PackOpeningScreenTest, AStackOfOwnedPacksComesBackToTheOpeningUntilTheLastOne)
+{
+    PackScreenWorld world;
+    world.Data.Database->InsertOrUpdateSavedStorePack(std::string("2"), 2);
+    world.Store().UpdatePacks();
+
+    world.OpenOwnedPack("2");
+    EXPECT_EQ(world.Data.Pack("2").Count, 1);
+    EXPECT_EQ(world.TextAt("PackPlayersView/_nextCanvasGroup/_nextButton/Text"), "NEXT PACK");
+    world.Next();
+    ASSERT_EQ(world.View(), "PackOpeningView");
+    EXPECT_FALSE(world.Opening().Opening().Opened()) << "a new draw waits to be opened";
+    EXPECT_EQ(world.Opening().Opening().PlayersInPack().size(), 5u);
+
+    world.OpenShownPack();
+    EXPECT_EQ(world.Data.Pack("2").Count, 0);
+    EXPECT_EQ(world.TextAt("PackPlayersView/_nextCanvasGroup/_nextButton/Text"), "BACK TO STORE");
+    world.Next();
+    EXPECT_EQ(world.View(), "PackStoreView");
+    EXPECT_EQ(world.EntryIds(MY_PACKS), (Strings { "1", "70" }));
+    int copies = 0;
+    for (const Player& card : world.Data.Database->AllPlayers())
+        copies += card.SavedCount;
+    EXPECT_EQ(copies, 10);
+}
+
+TEST(PackOpeningScreenTest, BackLeavesOnlyBeforeThePackIsOpenedAndAfterEveryCardEntered)
+{
+    PackScreenWorld world;
+    world.Data.Database->InsertOrUpdateSavedStorePack(std::string("4"), 1);
+    world.Store().UpdatePacks();
+    Input& input = world.Engine.GetInput();
+
+    // Before the tap the drawn cards are thrown away.
+    world.Tap(world.Entry(MY_PACKS, "4") + "/_button");
+    world.Wait(0.3);
+    input.PressKey(InputKey::Back);
+    world.Wait(0.3);
+    EXPECT_EQ(world.View(), "PackStoreView");
+    EXPECT_EQ(world.Data.Pack("4").Count, 1);
+
+    world.Tap(world.Entry(MY_PACKS, "4") + "/_button");
+    world.Wait(0.3);
+    world.Tap("PackOpeningView/_packController");
+    EXPECT_FALSE(world.Shown("TopMenu/LeftButton")) << "no way back once the cards are saved";
+    input.PressKey(InputKey::Back);
+    world.Wait(PackScreenWorld::WALKOUT_SECONDS);
+    EXPECT_EQ(world.View(), "PackOpeningView");
+
+    world.Tap("PackOpeningView/_playerController");
+    world.Wait(0.5);
+    EXPECT_FALSE(world.At("TopMenu/LeftButton/Button").TakesTouches()) << "locked while the cards enter";
+    input.PressKey(InputKey::Back);
+    EXPECT_EQ(world.View(), "PackPlayersView");
+    world.Wait(world.EntranceSeconds());
+    input.PressKey(InputKey::Back);
+    world.Wait(0.3);
+    EXPECT_EQ(world.View(), "PackStoreView");
+    EXPECT_TRUE(world.At("TopMenu/LeftButton/Button").TakesTouches());
+}
+
+TEST(PackOpeningScreenTest, TheFreePackPaysEveryTimeAndAlwaysComesBack)
+{
+    PackScreenWorld world;
+    std::vector<int> counts;
+    for (const StorePack& pack : world.Data.Database->StorePacks())
+        counts.push_back(pack.Count);
+
+    world.Tap(world.Entry(MY_PACKS, "1") + "/_button");
+    world.Wait(0.3);
+    for (int opening = 1; opening <= 2; ++opening) {
+        ASSERT_EQ(world.View(), "PackOpeningView");
+        world.Tap("PackOpeningView/_packController");
+        auto& banner = world.At("PackOpeningView/_gotCoinsNotification");
+        EXPECT_EQ(world.TextAt("PackOpeningView/_gotCoinsNotification/_gotCoinsText"), "+2,500 <sprite=0>");
+        world.Wait(0.35);
+        EXPECT_FLOAT_EQ(banner.Scale().Y, 1.0f) << "the banner unfolds";
+        world.Wait(1.35);
+        EXPECT_FLOAT_EQ(banner.Scale().Y, 0.0f) << "and folds again after a pause";
+        EXPECT_EQ(world.Data.Game->Coins(), 50000 + 2500 * opening);
+        world.Wait(PackScreenWorld::WALKOUT_SECONDS);
+        world.Tap("PackOpeningView/_playerController");
+        world.Wait(0.3 + world.EntranceSeconds());
+        world.Next();
+    }
+    EXPECT_EQ(world.View(), "PackOpeningView") << "the free pack leads back to its opening";
+    std::vector<int> after;
+    for (const StorePack& pack : world.Data.Database->StorePacks())
+        after.push_back(pack.Count);
+    EXPECT_EQ(after, counts);
+    EXPECT_EQ(world.Data.Achievements->GetAchievementCounter("FreePackOpenNum"), 2);
+}
+
+TEST(PackResultsScreenTest, TheGridOfEachPackSizeOnScreenAndItsValueCountingUp)
+{
+    struct Case {
+        const char* pack;
+        std::size_t cards;
+        int columns;
+        float heightDivisor;
+    };
+    for (const Case& c : { Case { "5", 3, 3, 5.0f }, Case { "2", 5, 3, 5.0f }, Case { "3", 12, 3, 4.0f } }) {
+        SCOPED_TRACE(std::string("pack ") + c.pack);
+        PackScreenWorld world;
+        world.Data.Database->InsertOrUpdateSavedStorePack(std::string(c.pack), 1);
+        world.Store().UpdatePacks();
+        world.Tap(world.Entry(MY_PACKS, c.pack) + "/_button");
+        world.Wait(0.3);
+        world.Tap("PackOpeningView/_packController");
+        world.Wait(PackScreenWorld::WALKOUT_SECONDS);
+        world.Tap("PackOpeningView/_playerController");
+        const auto& players = world.Results().Results().SelectedPlayers();
+        ASSERT_EQ(players.size(), c.cards);
+        EXPECT_EQ(world.TextAt("TopMenu/MiddleButton/Text"), "0");
+        EXPECT_EQ(world.TextAt("TopMenu/MiddleButton/Text2"), "Pack value");
+
+        // The first card has entered, the second not yet.
+        world.Wait(0.65);
+        EXPECT_EQ(world.TextAt("TopMenu/MiddleButton/Text"), GetFormatedInt(players[0]->Value));
+        EXPECT_FALSE(world.Results().EntranceDone());
+        EXPECT_FALSE(world.At("PackPlayersView/_nextCanvasGroup").TakesTouchesSelf());
+
+        world.Wait(world.EntranceSeconds());
+        ASSERT_TRUE(world.Results().EntranceDone());
+        const int worth = std::accumulate(players.begin(), players.end(), 0, [](int sum, const Player* p) { return sum + p->Value; });
+        EXPECT_EQ(world.TextAt("TopMenu/MiddleButton/Text"), GetFormatedInt(worth));
+        EXPECT_FLOAT_EQ(world.At("PackPlayersView/_nextCanvasGroup").Opacity(), 1.0f);
+
+        world.Engine.Root().UpdateLayout();
+        const Rect screen { 0, 0, Canvas::DESIGN_WIDTH, Canvas::DESIGN_HEIGHT };
+        const Vec2 cell { PackPlayersView::GRID_RECT.Width / static_cast<float>(c.columns),
+                          PackPlayersView::GRID_RECT.Height / c.heightDivisor };
+        std::vector<Rect> cells;
+        for (std::size_t i = 0; i < 20 && i < world.At("PackPlayersView/_playersGrid").ChildCount(); ++i) {
+            const Node& shown = world.Results().Cell(i);
+            if (i >= c.cards) {
+                EXPECT_FALSE(shown.ActiveSelf()) << "cell " << i;
+                continue;
+            }
+            EXPECT_TRUE(world.Results().CellCard(i).VisibleInHierarchy());
+            const Rect rect = OnCanvas(shown);
+            EXPECT_NEAR(rect.Width, cell.X, 0.5f) << "cell " << i;
+            EXPECT_NEAR(rect.Height, cell.Y, 0.5f) << "cell " << i;
+            EXPECT_TRUE(rect.X >= screen.X && rect.Y >= TopMenuController::HEIGHT && rect.X + rect.Width <= screen.Width &&
+                        rect.Y + rect.Height <= screen.Height)
+                << "cell " << i << " is on screen below the top menu";
+            for (const Rect& other : cells)
+                EXPECT_FALSE(rect.X + 0.5f < other.X + other.Width && other.X + 0.5f < rect.X + rect.Width &&
+                             rect.Y + 0.5f < other.Y + other.Height && other.Y + 0.5f < rect.Y + rect.Height)
+                    << "cell " << i << " overlaps another";
+            cells.push_back(rect);
+        }
+
+        // An entered card opens the full card.
+        world.Tap(world.Results().CellCard(0));
+        EXPECT_EQ(world.FullCards, (std::vector<Player*> { players[0] }));
+    }
+}
+
+TEST(PackResultsScreenTest, AnInterstitialFollowsTheTenthPackNotTheNinth)
+{
+    struct Case {
+        int timesPlayedBefore; // the opening adds one
+        bool shown;
+        int after;
+    };
+    for (const Case& c : { Case { 8, false, 9 }, Case { 9, true, 0 } }) {
+        PackScreenWorld world;
+        world.Data.Database->InsertOrUpdateSavedStorePack(std::string("5"), 1);
+        world.Store().UpdatePacks();
+        Set(*world.Data.Settings, SettingsKeys::TIMES_PLAYED, c.timesPlayedBefore);
+        world.OpenOwnedPack("5");
+        EXPECT_FALSE(world.Ads.FullScreenShown());
+        world.Next();
+        EXPECT_EQ(world.Ads.FullScreenShown(), c.shown) << c.timesPlayedBefore + 1 << " packs";
+        EXPECT_EQ(world.Data.Setting(SettingsKeys::TIMES_PLAYED), c.after);
+        EXPECT_EQ(world.View(), "PackStoreView");
+    }
+}
+
+TEST(PackOpeningScreenTest, TheBestCardsParticleColoursStayUntilACardBringsItsOwn)
+{
+    PackScreenWorld world;
+    world.Data.Database->InsertOrUpdateSavedStorePack(std::string("6"), 2);
+    world.Data.Database->InsertOrUpdateSavedStorePack(std::string("5"), 1);
+    world.Store().UpdatePacks();
+    const std::vector<ParticleEmitter::GradientStep> goldSparks { { 0.5f, Color { 1, 0, 0, 1 } }, { 1.0f, Color { 0, 1, 0, 1 } } };
+    auto colours = [&world](std::size_t emitter) { return world.Opening().Particles()[emitter]->Configured().StartColors; };
+    auto sameColours = [](const std::vector<ParticleEmitter::GradientStep>& a, const std::vector<ParticleEmitter::GradientStep>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].Time != b[i].Time || !(a[i].Tint == b[i].Tint))
+                return false;
+        return true;
+    };
+
+    // Two gold cards never owned: the 86 walks out with three effects and "new".
+    world.Tap(world.Entry(MY_PACKS, "6") + "/_button");
+    world.Wait(0.3);
+    world.Tap("PackOpeningView/_packController");
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(world.Opening().Particles()[i]->Playing()) << "effect " << i;
+        EXPECT_TRUE(sameColours(colours(i), goldSparks)) << "effect " << i;
+    }
+    EXPECT_EQ(world.Cheers, 1);
+    EXPECT_EQ(world.Opening().Card().CurrentPlayer()->Rating, 86);
+    EXPECT_EQ(Badge(world.Opening().Card()), "new");
+    world.Wait(PackScreenWorld::WALKOUT_SECONDS);
+    world.Tap("PackOpeningView/_playerController");
+    world.Wait(0.3 + world.EntranceSeconds());
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(Badge(world.Results().CellCard(i)), "new") << "cell " << i;
+
+    // The same two again: owned, so "new" on neither.
+    world.Next();
+    world.OpenShownPack();
+    EXPECT_EQ(Badge(world.Opening().Card()), "");
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(Badge(world.Results().CellCard(i)), "") << "cell " << i;
+    world.Next();
+
+    // A bronze best card has no colours of its own ("0"): the gold ones stay.
+    world.OpenOwnedPack("5");
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(sameColours(colours(i), goldSparks)) << "effect " << i;
+        EXPECT_FALSE(world.Opening().Particles()[i]->Playing()) << "a plain walkout has no effects";
+    }
+}
+
+}
+}
