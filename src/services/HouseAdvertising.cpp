@@ -116,7 +116,8 @@ void HouseAdvertising::Step(double seconds)
         }
     }
     if (_fullScreen != FullScreen::None && _countdownLeft > 0.0) {
-        _countdownLeft = std::max(0.0, _countdownLeft - seconds);
+        // Frames of 1/60 s never add up to exactly 5 s: what the countdown shows as 0 is 0.
+        _countdownLeft = _countdownLeft - seconds < 1e-9 ? 0.0 : _countdownLeft - seconds;
         UpdateCountdown();
     }
 }
