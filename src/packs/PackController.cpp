@@ -16,7 +16,7 @@ namespace korvel {
 namespace {
 // The name runs under the art, in this share of the picture's height.
 constexpr float NAME_SHARE = 0.11f;
-// The filter's picture sits over the art's top right corner, this wide.
+// The filter's picture sits over the art's top left corner (a count badge takes the right one), this wide.
 constexpr float SPECIAL_SHARE = 0.3f;
 
 Image& AddArt(Node& parent, const char* name)
@@ -92,7 +92,7 @@ void PackController::Layout(const Rect& rect)
         artHeight = artWidth / PACK_ASPECT;
     const float left = (group.Width - artWidth) * 0.5f, top = (group.Height - artHeight) * 0.5f;
     const float size = artWidth * SPECIAL_SHARE;
-    _specialImage.SetRect({ left + artWidth - size * 0.85f, top - size * 0.1f, size, size });
+    _specialImage.SetRect({ left - size * 0.15f, top - size * 0.1f, size, size });
     // Every change of the size lays the text out again: only real changes count.
     const float nameSize = rect.Height * _nameShare * 0.8f;
     if (nameSize > 0.0f && std::abs(_packName.FontSize() - nameSize) > 0.01f)

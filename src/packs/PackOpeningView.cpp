@@ -130,7 +130,7 @@ Box& AddCoinsBanner(Node& view)
 {
     auto& banner = view.Add<Box>("_gotCoinsNotification", UiLook::GOLD_BOX);
     banner.SetAnchor({ 0.0f, 0.0f });
-    banner.SetPosition({ Canvas::DESIGN_WIDTH * 0.5f, 380.0f });
+    banner.SetPosition({ Canvas::DESIGN_WIDTH * 0.5f, 360.0f });
     banner.SetSize({ 520.0f, 140.0f });
     banner.SetBlocksTouches(false);
     banner.SetScale(Vec2 { 1.0f, 0.0f });
