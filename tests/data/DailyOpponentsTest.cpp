@@ -59,28 +59,38 @@ TEST(DailyOpponents, RewardsFollowTheBandTablesAndTheSeed)
 {
     TempFolder folder;
     DataWorld world(SquadsWithOveralls(folder.Path(), { 150, 160, 183, 184, 190, 199 }));
+    world.Start();
     const std::regex forms[] = {
         std::regex("pa#(2|3|6):[1-3]/co#(5000|20000|10000)"),
         std::regex("pa#(4|8|9):[1-2]/co#(12500|35000|40000)"),
         std::regex("pa#(5|20|10):[1-2]/co#(50000|55000|60000)"),
     };
+    const auto today = world.Database->MatchPreSavedSquadsRewards();
+    ASSERT_EQ(today.size(), 3U);
+    for (std::size_t band = 0; band < 3; ++band)
+        EXPECT_TRUE(std::regex_match(today[band], forms[band])) << today[band];
+
+    // Further draws from the same generator show the whole range of each band.
     std::set<std::string> easyCounts;
-    std::vector<std::string> first;
-    for (int seed = 1; seed <= 40; ++seed) {
-        Set(*world.Settings, SettingsKeys::SEED, seed);
-        world.Restart();
-        const auto& rewards = world.Database->MatchPreSavedSquadsRewards();
-        ASSERT_EQ(rewards.size(), 3U);
-        for (std::size_t band = 0; band < 3; ++band)
-            EXPECT_TRUE(std::regex_match(rewards[band], forms[band])) << rewards[band];
-        easyCounts.insert(rewards[0].substr(rewards[0].find(':'), 2));
-        if (seed == 1)
-            first = rewards;
+    std::set<std::string> hardPacks;
+    for (int draw = 0; draw < 60; ++draw) {
+        const auto easy = world.Database->EasyPreSavedSquadRewards();
+        const auto hard = world.Database->HardPreSavedSquadRewards();
+        EXPECT_TRUE(std::regex_match(easy, forms[0])) << easy;
+        EXPECT_TRUE(std::regex_match(world.Database->MidPreSavedSquadRewards(), forms[1]));
+        EXPECT_TRUE(std::regex_match(hard, forms[2])) << hard;
+        easyCounts.insert(easy.substr(easy.find(':'), 2));
+        hardPacks.insert(hard.substr(0, hard.find(':')));
     }
     EXPECT_EQ(easyCounts.size(), 3U) << "the easy reward carries 1 to 3 packs";
-    Set(*world.Settings, SettingsKeys::SEED, 1);
+    EXPECT_EQ(hardPacks.size(), 3U);
+
     world.Restart();
-    EXPECT_EQ(world.Database->MatchPreSavedSquadsRewards(), first);
+    EXPECT_EQ(world.Database->MatchPreSavedSquadsRewards(), today) << "the same seed gives the same rewards";
+    Set(*world.Settings, SettingsKeys::SEED, 77);
+    world.Restart();
+    for (std::size_t band = 0; band < 3; ++band)
+        EXPECT_TRUE(std::regex_match(world.Database->MatchPreSavedSquadsRewards()[band], forms[band]));
 }
 
 TEST(DailyOpponents, BeatenOpponentsAreKeptUntilTheReset)
