@@ -39,7 +39,7 @@ FilterController::FilterController(std::string name, const FilterPanelEntries& e
       _image(Build(*this)),
       _gauge(AddGauge(*this)),
       _gaugeFill(*_gauge.FindAs<Image>("fill")),
-      _gaugeText(AddHeading(_gauge, "value", "", { 0, 0, PICTURE.Width, PICTURE.Height }, 80.0f)),
+      _gaugeText(AddHeading(_gauge, "value", "", { 0, 0, PICTURE.Width, PICTURE.Height }, 60.0f)),
       _nameText(AddText(*this, "name", "", { 12, 228, 266, 92 }, 38.0f, TextAlign::Centre))
 {
     _nameText.SetBold(true);

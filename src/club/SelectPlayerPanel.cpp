@@ -33,7 +33,7 @@ RecyclingGrid& AddGrid(Node& panel)
     grid.SetCrossCount(4);
     grid.SetCellSize({ 230.0f, 322.0f });
     grid.SetSpacing({ 16.0f, 20.0f });
-    grid.SetPadding({ 0.0f, 10.0f, 0.0f, 30.0f });
+    grid.SetPadding({ 0.0f, 20.0f, 0.0f, 30.0f });
     return grid;
 }
 }
