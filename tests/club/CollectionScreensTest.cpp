@@ -1,0 +1,194 @@
+#include "ClubScreenWorld.h"
+#include "club/SelectionController.h"
+#include "engine/Button.h"
+#include "ui/FillBar.h"
+#include "ui/PlayerController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace korvel {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class CollectionScreensTest : public ::testing::Test {
+protected:
+    ClubScreenWorld world;
+
+    SelectionController& Group(int index) { return world.As<SelectionController>("CollectionsSelectionView/_selectionScroll/[" + std::to_string(index) + "]"); }
+    std::string GroupCount(int index) { return world.TextAt("CollectionsSelectionView/_selectionScroll/[" + std::to_string(index) + "]/count"); }
+    Strings ShownCards() { return ClubScreenWorld::Keys(world.UI.GetView<CollectionsPlayersView>()->ShownPlayers()); }
+    Strings DropdownButtons()
+    {
+        Strings names;
+        for (const Button* button : world.UI.GetPanel<DropdownPanel>()->ActiveButtons())
+            names.push_back(button->Name());
+        return names;
+    }
+};
+
+TEST_F(CollectionScreensTest, EachCategoryListsItsGroupsThatHaveCards)
+{
+    struct Case {
+        const char* button;
+        const char* title;
+        Strings ids;
+        const char* firstImage;
+        float firstScale;
+    };
+    // The special quality has no cards, and is not listed.
+    for (const Case& c : { Case { "_cardsButton", "Cards", { "bronze", "silver", "gold" }, "bronzeSmall", 1.1f },
+                           Case { "_nationsButton", "Nations", { "1", "2", "3" }, "Nations/1", 1.0f },
+                           Case { "_clubsButton", "Clubs", { "1", "2", "3" }, "Clubs/1", 1.0f } }) {
+        world.OpenCategory(c.button);
+        EXPECT_EQ(world.View(), "CollectionsSelectionView") << c.button;
+        EXPECT_EQ(world.Title(), c.title);
+        EXPECT_EQ(world.GroupIds(), c.ids) << c.button;
+        EXPECT_EQ(Group(0).Picture().Key(), c.firstImage);
+        EXPECT_FLOAT_EQ(Group(0).Picture().Scale().X, c.firstScale) << c.button;
+    }
+}
+
+TEST_F(CollectionScreensTest, GaugesShowTheShareOwnedWithCopiesCountedOnce)
+{
+    world.Own("1:gold", 2);
+    world.Own("3:silver");
+    world.OpenCategory("_nationsButton");
+    EXPECT_FLOAT_EQ(Group(0).Gauge().FillAmount(), 0.5f);
+    EXPECT_EQ(GroupCount(0), "2 / 4");
+    // A nation with cards but none owned is listed with an empty gauge.
+    EXPECT_FLOAT_EQ(Group(2).Gauge().FillAmount(), 0.0f);
+    EXPECT_EQ(GroupCount(2), "0 / 2");
+}
+
+TEST_F(CollectionScreensTest, AGroupShowsItsCardsBestFirstAndTheDropdownNarrowsThem)
+{
+    world.Own("1:gold", 2);
+    world.Own("5:bronze");
+    world.OpenCategory("_nationsButton");
+    world.TapAndWait("CollectionsSelectionView/_selectionScroll/[0]");
+
+    ASSERT_EQ(world.View(), "CollectionsPlayersView");
+    EXPECT_EQ(world.Title(), "Nation 1");
+    EXPECT_EQ(world.Subtitle(), "2 / 4");
+    EXPECT_EQ(ShownCards(), (Strings { "1:gold", "3:silver", "1:silver", "5:bronze" }));
+    EXPECT_EQ(world.TextAt("CollectionsPlayersView/_playersScroll/[0]/rest/badge/count"), "2");
+    EXPECT_EQ(world.TextAt("CollectionsPlayersView/_playersScroll/[1]/rest/badge/count"), "new");
+
+    struct Case {
+        const char* button;
+        Strings cards;
+    };
+    for (const Case& c : { Case { "_notOwnedButton", { "3:silver", "1:silver" } }, Case { "_ownedButton", { "1:gold", "5:bronze" } },
+                           Case { "_allPlayersButton", { "1:gold", "3:silver", "1:silver", "5:bronze" } } }) {
+        world.TapAndWait("TopMenu/RightButton/Button");
+        EXPECT_EQ(DropdownButtons(), (Strings { "_mainMenuButton", "_allPlayersButton", "_notOwnedButton", "_ownedButton" }));
+        world.TapAndWait("DropdownPanel/menu/" + std::string(c.button));
+        EXPECT_TRUE(world.Panels().empty()) << c.button;
+        EXPECT_EQ(ShownCards(), c.cards) << c.button;
+    }
+}
+
+TEST_F(CollectionScreensTest, BackFromAGroupKeepsTheListAsItWasAndReopeningCountsAfresh)
+{
+    world.OpenCategory("_nationsButton");
+    world.TapAndWait("CollectionsSelectionView/_selectionScroll/[0]");
+    world.Own("3:silver");
+    world.TapAndWait("TopMenu/LeftButton/Button");
+
+    EXPECT_EQ(world.View(), "CollectionsSelectionView");
+    EXPECT_EQ(world.Title(), "Nations");
+    EXPECT_EQ(GroupCount(0), "0 / 4");
+    world.OpenCategory("_nationsButton");
+    EXPECT_EQ(GroupCount(0), "1 / 4");
+}
+
+TEST_F(CollectionScreensTest, TheLeagueFilterListsItsClubsThatHaveCards)
+{
+    world.OpenCategory("_clubsButton");
+    world.TapAndWait("TopMenu/RightButton/Button");
+    EXPECT_EQ(DropdownButtons(), (Strings { "_mainMenuButton", "_leagueFilterButton", "_allClubsButton" }));
+    world.TapAndWait("DropdownPanel/menu/_leagueFilterButton");
+
+    EXPECT_EQ(world.Panels(), Strings { "FilterPanel" });
+    EXPECT_EQ(world.TextAt("FilterPanel/_titleText"), "LEAGUES");
+    EXPECT_EQ(world.UI.GetPanel<FilterPanel>()->Entries().size(), 5u);
+    world.TapAndWait("FilterPanel/_filterScroll/[0]");
+
+    // League 13 has clubs 1, 2 and 4; club 4 has no cards.
+    EXPECT_TRUE(world.Panels().empty());
+    EXPECT_EQ(world.GroupIds(), (Strings { "1", "2" }));
+    EXPECT_EQ(world.Subtitle(), "League 13");
+    world.Dropdown("_allClubsButton");
+    EXPECT_EQ(world.GroupIds(), (Strings { "1", "2", "3" }));
+    EXPECT_EQ(world.Subtitle(), "");
+}
+
+TEST_F(CollectionScreensTest, TheCardsAndNationsDropdownSwitchesCategory)
+{
+    world.OpenCategory("_cardsButton");
+    world.TapAndWait("TopMenu/RightButton/Button");
+    EXPECT_EQ(DropdownButtons(),
+              (Strings { "_mainMenuButton", "_cardsCategoryButton", "_nationsCategoryButton", "_clubsCategoryButton" }));
+    world.TapAndWait("DropdownPanel/menu/_nationsCategoryButton");
+
+    EXPECT_EQ(world.Title(), "Nations");
+    EXPECT_EQ(world.GroupIds(), (Strings { "1", "2", "3" }));
+    // Back still leads to the categories.
+    world.TapAndWait("TopMenu/LeftButton/Button");
+    EXPECT_EQ(world.View(), "CollectionsCategoryView");
+}
+
+TEST_F(CollectionScreensTest, TheMainMenuButtonGoesHomeFromAnyDepth)
+{
+    world.OpenCategory("_cardsButton");
+    world.TapAndWait("CollectionsSelectionView/_selectionScroll/[2]");
+    ASSERT_EQ(world.View(), "CollectionsPlayersView");
+    world.Dropdown("_mainMenuButton");
+
+    EXPECT_EQ(world.View(), "HomeView");
+    EXPECT_TRUE(world.UI.History().empty());
+    EXPECT_TRUE(world.Panels().empty());
+}
+
+TEST_F(CollectionScreensTest, ACardOpensLargeWithTheWhooshWhileSoundsAreOn)
+{
+    for (const bool soundOn : { true, false }) {
+        Set(*world.Data.Settings, SettingsKeys::SOUND_ON, soundOn);
+        world.OpenCategory("_cardsButton");
+        world.TapAndWait("CollectionsSelectionView/_selectionScroll/[2]");
+        const std::size_t effectsBefore = world.Effects().size();
+        world.TapAndWait("CollectionsPlayersView/_playersScroll/[1]");
+
+        auto& panel = *world.UI.GetPanel<FullCardPanel>();
+        EXPECT_EQ(world.Panels(), Strings { "FullCardPanel" });
+        ASSERT_EQ(panel.ShownPlayer(), &world.Card("2:gold"));
+        EXPECT_TRUE(panel.Card().IsFullCard());
+        EXPECT_EQ(panel.Card().CurrentPlayer(), &world.Card("2:gold"));
+        EXPECT_FALSE(world.Shown("FullCardPanel/_fullCard/rest/badge"));
+        const auto& effects = world.Effects();
+        EXPECT_EQ(std::find(effects.begin() + static_cast<std::ptrdiff_t>(effectsBefore), effects.end(), SoundManager::PLAYER_WOOSH) !=
+                      effects.end(),
+                  soundOn);
+
+        world.TapAndWait("FullCardPanel/_backgroundButton");
+        EXPECT_TRUE(world.Panels().empty());
+        EXPECT_FALSE(world.Shown("FullCardPanel/_fullCard/face/faceDefault"));
+    }
+}
+
+TEST_F(CollectionScreensTest, NewPlayersBestFirstAndEachOpensLarge)
+{
+    world.UI.ShowView<NewPlayersView>(true);
+    world.Wait(0.5);
+
+    EXPECT_EQ(world.Title(), "NEW PLAYERS");
+    EXPECT_EQ(ClubScreenWorld::Keys(world.UI.GetView<NewPlayersView>()->Players()), (Strings { "1:gold", "3:silver" }));
+    world.TapAndWait("NewPlayersView/_playersScroll/[1]");
+    EXPECT_EQ(world.UI.GetPanel<FullCardPanel>()->ShownPlayer(), &world.Card("3:silver"));
+}
+
+}
+}

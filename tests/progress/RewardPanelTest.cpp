@@ -1,0 +1,93 @@
+#include "ProgressScreenWorld.h"
+#include "ui/PlayerController.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(RewardPanelTest, RewardsAreGivenAsThePanelIsShownOncePerShow)
+{
+    ProgressScreenWorld world;
+    RewardPanel& panel = world.Rewards();
+    const int coins = world.Game.Coins();
+
+    world.UI.ShowPanel(panel, world.Find("squad1"));
+    EXPECT_EQ(world.Game.Coins(), coins + 5000);
+    world.Wait(0.5);
+    // Shown again without new rewards, and closed: nothing more.
+    world.UI.ShowPanel<RewardPanel>();
+    world.TapAndWait("RewardPanel/_collectButton");
+    EXPECT_TRUE(world.Panels().empty());
+    EXPECT_EQ(world.Game.Coins(), coins + 5000);
+
+    // Each show with rewards gives them, also one that comes while the last is still closing.
+    world.UI.ShowPanel(panel, world.Find("squad1"));
+    world.Wait(0.5);
+    ASSERT_TRUE(world.Tap("RewardPanel/_collectButton"));
+    world.UI.ShowPanel(panel, world.Find("sell10"));
+    EXPECT_EQ(world.Game.Coins(), coins + 15000);
+    world.Wait(0.5);
+    EXPECT_EQ(world.Panels(), Strings { "RewardPanel" });
+}
+
+TEST(RewardPanelTest, EachRewardIsShownByItsKind)
+{
+    ProgressScreenWorld world;
+    RewardPanel& panel = world.Rewards();
+    world.UI.ShowPanel(panel, world.Find("sell10"));
+    world.Wait(0.5);
+
+    EXPECT_EQ(world.TextAt("RewardPanel/_descriptionText"), "you completed\n<color=#ffff00ff>Achievement sell10</color>\nAchievement!");
+    EXPECT_TRUE(world.Shown("RewardPanel/reward0/pack"));
+    EXPECT_EQ(world.KeyAt("RewardPanel/reward0/pack"), "Packs/pack20");
+    EXPECT_EQ(world.TextAt("RewardPanel/reward0/count"), "x1");
+    EXPECT_TRUE(world.Shown("RewardPanel/reward1/coin"));
+    EXPECT_FALSE(world.Shown("RewardPanel/reward1/pack"));
+    EXPECT_EQ(world.TextAt("RewardPanel/reward1/count"), "x5,000");
+    EXPECT_FALSE(world.Shown("RewardPanel/reward2"));
+
+    world.TapAndWait("RewardPanel/_collectButton");
+    world.UI.ShowPanel(panel, world.Find("buy50"));
+    world.Wait(0.5);
+    EXPECT_TRUE(world.Shown("RewardPanel/reward0/card"));
+    EXPECT_EQ(panel.RewardWidget(0).Card().CurrentPlayer(), &world.Card("8:gold"));
+    EXPECT_EQ(world.TextAt("RewardPanel/reward0/count"), "x1");
+    EXPECT_FALSE(world.Shown("RewardPanel/reward0/coin"));
+    EXPECT_FALSE(world.Shown("RewardPanel/reward1"));
+    EXPECT_EQ(world.Card("8:gold").SavedCount, 1);
+
+    world.TapAndWait("RewardPanel/_collectButton");
+    EXPECT_FALSE(panel.RewardWidget(0).Card().ActiveSelf());
+    EXPECT_EQ(panel.RewardWidget(0).CountText().Text(), "");
+}
+
+TEST(RewardPanelTest, AModesTextNamesItsRewardsAndAnUnknownOneGivesNothingAgain)
+{
+    ProgressScreenWorld world({}, [](int wins) { return wins == 3 ? std::string("co#700/pa#21:2") : std::string(); });
+    RewardPanel& panel = world.Rewards();
+    const int coins = world.Game.Coins();
+
+    world.UI.ShowPanel(panel, std::string("higherorlower:7:co#300"));
+    world.Wait(0.5);
+    EXPECT_EQ(world.TextAt("RewardPanel/_titleText"), "higher or lower");
+    EXPECT_EQ(world.Game.Coins(), coins + 300);
+
+    world.UI.ShowPanel(panel, std::string("nonsense:1"));
+    world.Wait(0.5);
+    EXPECT_EQ(world.TextAt("RewardPanel/_titleText"), "higher or lower");
+    EXPECT_EQ(world.Game.Coins(), coins + 300);
+
+    world.TapAndWait("RewardPanel/_collectButton");
+    world.UI.ShowPanel(panel, std::string("draft:3"));
+    world.Wait(0.5);
+    EXPECT_EQ(world.TextAt("RewardPanel/_titleText"), "draft done");
+    EXPECT_EQ(world.Game.Coins(), coins + 1000);
+    EXPECT_EQ(world.OwnedPacks("21"), 2);
+    EXPECT_EQ(world.TextAt("RewardPanel/reward1/count"), "x2");
+}
+
+}
+}
