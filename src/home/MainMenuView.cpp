@@ -1,7 +1,11 @@
 #include "home/MainMenuView.h"
 
+#include "club/CollectionsCategoryView.h"
+#include "club/NewPlayersView.h"
 #include "data/DatabaseManager.h"
 #include "economy/GameManager.h"
+#include "progress/AchievementsView.h"
+#include "progress/DailyRewardView.h"
 #include "ui/FillBar.h"
 #include "ui/PlayerController.h"
 #include "ui/ScreenParts.h"
@@ -137,9 +141,13 @@ void MainMenuView::WhenHidden() { MiddleButton->GetButton().SetTakesTouches(fals
 void MainMenuView::BindModeButtons()
 {
     Bindings() += _packStoreButton.Clicked.Subscribe([this] { _ui.ShowView<PackStoreView>(true); });
+    Bindings() += _collectionsCategoryButton.Clicked.Subscribe([this] { _ui.ShowView<CollectionsCategoryView>(true); });
+    Bindings() += _newPlayersButton.Clicked.Subscribe([this] { _ui.ShowView<NewPlayersView>(true); });
+    Bindings() += _achievementsButton.Clicked.Subscribe([this] { _ui.ShowView<AchievementsView>(true); });
+    BindOnlineMode(_dailyRewardsButton, [this] { _ui.ShowView<DailyRewardView>(true); });
     // The modes behind the other buttons arrive with their screens.
-    for (Button* online : { &_buyPlayersButton, &_matchSelectionButton, &_dailyRewardsButton })
-        BindOnlineMode(*online);
+    for (Button* online : { &_buyPlayersButton, &_matchSelectionButton })
+        BindOnlineMode(*online, {});
     Bindings() += _sellPlayersButton.Clicked.Subscribe([this] {
         const auto& cards = _database.AllPlayers();
         if (std::none_of(cards.begin(), cards.end(), [](const Player& card) { return card.SavedCount > 1; }))
@@ -147,11 +155,13 @@ void MainMenuView::BindModeButtons()
     });
 }
 
-void MainMenuView::BindOnlineMode(Button& button)
+void MainMenuView::BindOnlineMode(Button& button, std::function<void()> open)
 {
-    Bindings() += button.Clicked.Subscribe([this] {
+    Bindings() += button.Clicked.Subscribe([this, open = std::move(open)] {
         if (!_game.InternetUpdateDone())
             Warn(NO_INTERNET);
+        else if (open)
+            open();
     });
 }
 

@@ -2,6 +2,7 @@
 #include "ui/View.h"
 
 #include <array>
+#include <functional>
 
 namespace korvel {
 
@@ -30,7 +31,7 @@ protected:
 private:
     void BindModeButtons();
     // Runs `open` when the day's online values arrived, else warns.
-    void BindOnlineMode(Button& button);
+    void BindOnlineMode(Button& button, std::function<void()> open);
     void Warn(const char* message);
     void UpdateCollectionProgress();
     void FillShowcase();

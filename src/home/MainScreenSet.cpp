@@ -1,10 +1,13 @@
 #include "home/MainScreenSet.h"
 
+#include "club/ClubScreens.h"
+#include "club/FullCardPanel.h"
 #include "economy/GameManager.h"
 #include "home/ChangeClubNamePanel.h"
 #include "home/MainMenuView.h"
 #include "home/SettingsPanel.h"
 #include "packs/PackScreens.h"
+#include "progress/ProgressScreens.h"
 #include "ui/TopMenuController.h"
 #include "ui/UIManager.h"
 #include "ui/WarningPanel.h"
@@ -34,7 +37,12 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
         [this] { _ui->AddPanel<WarningPanel>(); },
         [this, &s] { _ui->AddPanel<SettingsPanel>(s.Settings, s.Sound, s.Links); },
         [this, &s] { _ui->SetFirstStartPanel(_ui->AddPanel<ChangeClubNamePanel>(s.Settings, s.Game)); },
-        [this, &s] { RegisterPackScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Sound, s.Ads, s.Cards, {} }); },
+        [this, &s] {
+            RegisterPackScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Sound, s.Ads, s.Cards,
+                                        [this](Player& card) { _ui->ShowPanel(*_ui->GetPanel<FullCardPanel>(), card); } });
+        },
+        [this, &s] { RegisterClubScreens(*_ui, { s.Database, s.Cards }); },
+        [this, &s] { RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, {} }); },
     };
 }
 
