@@ -3,11 +3,12 @@
 // engine's overhead (a frame's time over the time of replaying the same frame's SDL calls
 // straight to SDL; goal at most 1.25) and the text rasterisations and texture uploads of a
 // frame in which nothing changes (goal 0).
+#include "FrameBench.h"
+
 #include "engine/App.h"
 #include "engine/Box.h"
 #include "engine/Button.h"
 #include "engine/CellAdapter.h"
-#include "engine/DrawCall.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/RecyclingGrid.h"
@@ -16,21 +17,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <chrono>
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <random>
 #include <string>
-#include <vector>
 
 namespace {
 using namespace korvel;
-using Clock = std::chrono::steady_clock;
 
-constexpr int FRAMES = 300;
-constexpr int WARM_UP_FRAMES = 5;
 constexpr int CARD_COUNT = 60;
 
 // A package of pictures at the sizes the game's art has, and the Debian fonts.
@@ -179,171 +174,34 @@ public:
     }
 };
 
-void BuildGrid(Canvas& canvas, CardAdapter& adapter)
-{
-    auto& view = canvas.Add("CollectionsPlayersView");
-    view.Stretch();
-    view.Add<Box>("background", BoxLook { Color::FromBytes(16, 28, 48) }).Stretch();
-    auto& grid = view.Add<RecyclingGrid>("_playersGrid");
-    grid.SetAnchors({ 0, 0 }, { 1, 1 });
-    grid.SetSize({ -40, -240 });
-    grid.SetPosition({ 0, 100 });
-    grid.SetCrossCount(3);
-    grid.SetCellSize({ 320, 448 });
-    grid.SetSpacing({ 20, 24 });
-    grid.SetPadding({ 0, 20, 0, 20 });
-    grid.SetAdapter(&adapter);
-}
-
-void Replay(SDL_Renderer* renderer, const std::vector<DrawCall>& calls)
-{
-    for (const DrawCall& call : calls) {
-        const SDL_Color& c = call.Modulation;
-        switch (call.What) {
-        case DrawCall::Kind::Clear:
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-            SDL_RenderClear(renderer);
-            break;
-        case DrawCall::Kind::Copy:
-            SDL_SetTextureColorMod(call.Texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(call.Texture, c.a);
-            SDL_SetTextureBlendMode(call.Texture, call.Blend);
-            SDL_RenderCopy(renderer, call.Texture, call.HasSource ? &call.Source : nullptr, &call.Target);
-            break;
-        case DrawCall::Kind::CopyRotated:
-            SDL_SetTextureColorMod(call.Texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(call.Texture, c.a);
-            SDL_SetTextureBlendMode(call.Texture, call.Blend);
-            SDL_RenderCopyExF(renderer, call.Texture, call.HasSource ? &call.Source : nullptr, &call.RotatedTarget,
-                              call.Angle, nullptr, SDL_FLIP_NONE);
-            break;
-        case DrawCall::Kind::Fill:
-            SDL_SetRenderDrawBlendMode(renderer, call.Blend);
-            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRect(renderer, &call.Target);
-            break;
-        case DrawCall::Kind::Geometry:
-            SDL_SetTextureColorMod(call.Texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(call.Texture, 255);
-            SDL_SetTextureBlendMode(call.Texture, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer, call.Texture, call.Vertices.data(), static_cast<int>(call.Vertices.size()), nullptr, 0);
-            break;
-        case DrawCall::Kind::Clip:
-            SDL_RenderSetClipRect(renderer, call.HasClip ? &call.Target : nullptr);
-            break;
-        }
-    }
-    SDL_RenderFlush(renderer);
-}
-
-double Seconds(Clock::duration duration)
-{
-    return std::chrono::duration<double>(duration).count();
-}
-
-struct Figures {
-    double framesPerSecond;
-    double overhead;
-    int stillRasterisations;
-    int stillUploads;
-    double drawCalls;
-};
-
-// Runs the frames of a scene (`prepare` sets frame i up), recording each frame's calls in a
-// first pass, then timing the same frames through the engine and as replays.
-Figures Measure(App& app, const std::function<void(int)>& prepare)
-{
-    Renderer& renderer = app.GetRenderer();
-    std::vector<std::vector<DrawCall>> recorded(FRAMES);
-    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
-        prepare(0);
-        app.StepFrame();
-    }
-    for (int i = 0; i < FRAMES; ++i) {
-        prepare(i);
-        renderer.RecordInto(&recorded[i]);
-        app.StepFrame();
-        renderer.RecordInto(nullptr);
-    }
-
-    Clock::duration engine {};
-    for (int i = 0; i < FRAMES; ++i) {
-        prepare(i);
-        const auto start = Clock::now();
-        app.StepFrame();
-        SDL_RenderFlush(renderer.Sdl());
-        engine += Clock::now() - start;
-    }
-    Clock::duration replay {};
-    double calls = 0;
-    for (int i = 0; i < FRAMES; ++i) {
-        const auto start = Clock::now();
-        Replay(renderer.Sdl(), recorded[i]);
-        replay += Clock::now() - start;
-        calls += static_cast<double>(recorded[i].size());
-    }
-
-    // A frame in which nothing changes: the last one again.
-    prepare(FRAMES - 1);
-    app.StepFrame();
-    prepare(FRAMES - 1);
-    app.StepFrame();
-    const RenderStats still = renderer.Stats();
-    return { FRAMES / Seconds(engine), Seconds(engine) / Seconds(replay), still.TextRasterisations, still.TextureUploads,
-             calls / FRAMES };
-}
-
-void Print(const char* scene, const Figures& figures)
-{
-    std::printf("%-34s %8.1f fps   overhead %.3f (goal <= 1.25)   still frame: %d text rasterisations, "
-                "%d texture uploads (goal 0)   %.0f SDL calls a frame\n",
-                scene, figures.framesPerSecond, figures.overhead, figures.stillRasterisations, figures.stillUploads,
-                figures.drawCalls);
-}
-
-std::size_t CountNodes(const Node& node)
-{
-    std::size_t count = 1;
-    for (std::size_t i = 0; i < node.ChildCount(); ++i)
-        count += CountNodes(node.ChildAt(i));
-    return count;
-}
 }
 
 int main()
 {
     Log::SetQuiet(true);
     BenchPackage package;
-    std::printf("engine frame benchmark: offscreen 540x960, %d frames a scene, %d generated pictures "
-                "(1080x1920 background, 512x720 cards, 96x64 flags)\n",
-                FRAMES, package.Pictures());
+    std::printf("engine frame benchmark: offscreen 540x960, %d frames a scene timed in %d rounds (medians), %d generated "
+                "pictures (1080x1920 background, 512x720 cards, 96x64 flags)\n",
+                BENCH_FRAMES, BENCH_ROUNDS, package.Pictures());
 
     {
         App app(AppOptions { .RunMode = AppOptions::Mode::Headless, .PackageFolder = package.Path() });
         app.SetDrawEveryFrame(true);
         BuildMenu(app.Root());
         std::printf("menu at rest: %zu nodes\n", CountNodes(app.Root()));
-        Print("menu at rest", Measure(app, [](int) {}));
+        PrintFrameFigures("menu at rest", MeasureFrames(app, [](int) {}));
     }
     {
         App app(AppOptions { .RunMode = AppOptions::Mode::Headless, .PackageFolder = package.Path() });
         app.SetDrawEveryFrame(true);
         CardAdapter adapter;
-        BuildGrid(app.Root(), adapter);
+        auto& grid = AddGridView(app.Root(), "CollectionsPlayersView");
+        grid.SetAdapter(&adapter);
         app.Root().UpdateLayout();
-        auto& grid = *app.Root().FindAs<RecyclingGrid>("CollectionsPlayersView/_playersGrid");
-        const float range = grid.MaxOffset();
-        // Back and forth over the whole grid at 1500 design units a second.
-        const float step = 1500.0f / 60.0f;
-        auto scroll = [&grid, range, step](int frame) {
-            const float travelled = std::fmod(frame * step, 2.0f * range);
-            grid.SetOffset(travelled <= range ? travelled : 2.0f * range - travelled);
-        };
-        const Figures figures = Measure(app, scroll);
+        const FrameFigures figures = MeasureFrames(app, ScrollBackAndForth(grid));
         std::printf("grid of %d cards: %zu cells made for all the scrolling, %zu nodes\n", CARD_COUNT, grid.CellCount(),
                     CountNodes(app.Root()));
-        Print("grid of 60 cards scrolling", figures);
+        PrintFrameFigures("grid of 60 cards scrolling", figures);
     }
     return 0;
 }
