@@ -1,6 +1,7 @@
 #include "home/MainScreenSet.h"
 
 #include "club/ClubScreens.h"
+#include "club/DropdownPanel.h"
 #include "club/FullCardPanel.h"
 #include "economy/GameManager.h"
 #include "home/ChangeClubNamePanel.h"
@@ -39,7 +40,11 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
         [this, &s] { _ui->SetFirstStartPanel(_ui->AddPanel<ChangeClubNamePanel>(s.Settings, s.Game)); },
         [this, &s] {
             RegisterPackScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Sound, s.Ads, s.Cards,
-                                        [this](Player& card) { _ui->ShowPanel(*_ui->GetPanel<FullCardPanel>(), card); } });
+                                        [this](Player& card) { _ui->ShowPanel(*_ui->GetPanel<FullCardPanel>(), card); },
+                                        [this] {
+                                            DropdownPanel& menu = *_ui->GetPanel<DropdownPanel>();
+                                            _ui->ShowPanel(menu, std::vector<Button*> { &menu.MainMenuButton() });
+                                        } });
         },
         [this, &s] { RegisterClubScreens(*_ui, { s.Database, s.Cards }); },
         [this, &s] { RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, {} }); },

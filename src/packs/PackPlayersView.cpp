@@ -11,6 +11,7 @@
 #include "ui/TopMenuController.h"
 #include "ui/TopMenuObjectLeft.h"
 #include "ui/TopMenuObjectMiddle.h"
+#include "ui/TopMenuObjectRight.h"
 #include "ui/UIManager.h"
 #include "ui/UiLook.h"
 
@@ -66,12 +67,14 @@ Button& AddNextButton(Node& group)
 }
 
 PackPlayersView::PackPlayersView(std::string name, UIManager& ui, SettingsStore& settings, Advertising& ads,
-                                 PlayerControllerContext& cards, std::function<void(Player&)> showFullCard)
+                                 PlayerControllerContext& cards, std::function<void(Player&)> showFullCard,
+                                 std::function<void()> showMenu)
     : View(std::move(name), ui, ResultsSetup()),
       _results(settings),
       _ads(ads),
       _cards(cards),
       _showFullCard(std::move(showFullCard)),
+      _showMenu(std::move(showMenu)),
       _playersGrid(AddGrid(*this)),
       _nextCanvasGroup(AddNextGroup(*this)),
       _nextButton(AddNextButton(_nextCanvasGroup)),
@@ -84,6 +87,8 @@ PackPlayersView::PackPlayersView(std::string name, UIManager& ui, SettingsStore&
     TopMenuController& topMenu = ui.TopMenu();
     LeftButton = &topMenu.Left();
     MiddleButton = &topMenu.Middle();
+    if (_showMenu)
+        RightButton = &topMenu.Right();
 }
 
 void PackPlayersView::Show(std::vector<Player*> players)
@@ -109,6 +114,14 @@ void PackPlayersView::WhenShown()
     MiddleButton->ShowTitle(GetFormatedInt(_results.PackWorth()), PACK_VALUE);
     LeftButton->GetButton().SetTakesTouches(false);
     BindTopMenu(LeftButton->GetButton(), [this] { PackDoneGoBack(); });
+    if (RightButton) {
+        RightButton->SetIcon("UI/menu");
+        RightButton->GetButton().SetTakesTouches(false);
+        BindTopMenu(RightButton->GetButton(), [this] {
+            if (_entranceDone)
+                _showMenu();
+        });
+    }
     Bindings() += _nextButton.Clicked.Subscribe([this] { PackDoneGoBack(); });
     // Where the next button leads: another pack of the kind, or the store after the last one.
     const auto& history = _ui.History();
@@ -123,8 +136,10 @@ void PackPlayersView::WhenShown()
 
 void PackPlayersView::WhenHidden()
 {
-    // The back button is the whole top menu's; the next view finds it taking taps.
+    // The buttons are the whole top menu's; the next view finds them taking taps.
     LeftButton->GetButton().SetTakesTouches(true);
+    if (RightButton)
+        RightButton->GetButton().SetTakesTouches(true);
     for (GridCell& cell : _cells)
         RestCell(cell);
     _ui.Tweens().Kill(_nextCanvasGroup);
@@ -207,6 +222,8 @@ void PackPlayersView::EntranceEnded()
 {
     _entranceDone = true;
     LeftButton->GetButton().SetTakesTouches(true);
+    if (RightButton)
+        RightButton->GetButton().SetTakesTouches(true);
     NodeRef<Node> group(_nextCanvasGroup);
     _ui.Tweens().Opacity(_nextCanvasGroup, 1.0f, NEXT_FADE_SECONDS).OnComplete([group] {
         if (Node* next = group.Get())

@@ -28,9 +28,10 @@ public:
     static constexpr Rect GRID_RECT { 20, 300, 1040, 1250 };
 
     // `showFullCard` opens the full-card panel for a card once it has entered; without it
-    // the cards are not tapped.
+    // the cards are not tapped. `showMenu` opens the drop-down menu of the right top-menu
+    // button; without it the view has no right button.
     PackPlayersView(std::string name, UIManager& ui, SettingsStore& settings, Advertising& ads,
-                    PlayerControllerContext& cards, std::function<void(Player&)> showFullCard);
+                    PlayerControllerContext& cards, std::function<void(Player&)> showFullCard, std::function<void()> showMenu);
 
     // Shows these cards (the pack's, in draw order).
     void Show(std::vector<Player*> players);
@@ -43,7 +44,7 @@ public:
     // The cell showing card i (from 0), and its card.
     Node& Cell(std::size_t index) const { return *_cells.at(index).Cell; }
     PlayerController& CellCard(std::size_t index) const { return *_cells.at(index).Card; }
-    // Whether every card has entered (the buttons take taps).
+    // Whether every card has entered (the top-menu buttons and the next button take taps).
     bool EntranceDone() const { return _entranceDone; }
 
 protected:
@@ -67,6 +68,7 @@ private:
     Advertising& _ads;
     PlayerControllerContext& _cards;
     std::function<void(Player&)> _showFullCard;
+    std::function<void()> _showMenu;
     Node& _playersGrid;
     std::vector<GridCell> _cells;
     Node& _nextCanvasGroup;

@@ -24,6 +24,9 @@ struct PackScreenServices {
     PlayerControllerContext& Cards;
     // Opens the full-card panel for a card of the results; empty while there is none.
     std::function<void(Player&)> ShowFullCard;
+    // Opens the drop-down menu of the results' right top-menu button; without it the results
+    // have no right button.
+    std::function<void()> ShowMenu;
 };
 
 // Registers the pack store, the buy panel, the opening and the results with the interface.

@@ -50,7 +50,7 @@ public:
         Data.Game->SetTopMenu(&UI->TopMenu());
         UI->AddPanel<WarningPanel>();
         RegisterPackScreens(*UI, { *Data.Database, *Data.Game, *Data.Achievements, *Data.Settings, *Sound, Ads, *_cards,
-                                   [this](Player& player) { FullCards.push_back(&player); } });
+                                   [this](Player& player) { FullCards.push_back(&player); }, [this] { ++MenusShown; } });
         UI->SetStartingView(Store());
         UI->Start();
         Engine.StepFrame();
@@ -168,7 +168,9 @@ public:
     HouseAdvertising Ads;
     std::unique_ptr<SoundManager> Sound;
     std::unique_ptr<UIManager> UI;
+    // What the results asked of the club's panels: the full cards, and the drop-down menu.
     std::vector<Player*> FullCards;
+    int MenusShown = 0;
     int Cheers = 0;
 };
 

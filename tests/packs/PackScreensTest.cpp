@@ -230,7 +230,7 @@ TEST(PackOpeningScreenTest, AStackOfOwnedPacksComesBackToTheOpeningUntilTheLastO
     EXPECT_EQ(copies, 10);
 }
 
-TEST(PackOpeningScreenTest, BackLeavesOnlyBeforeThePackIsOpenedAndAfterEveryCardEntered)
+TEST(PackOpeningScreenTest, BackLeavesOnlyBeforeThePackIsOpenedAndAfterEveryCardEnteredAsTheMenuDoes)
 {
     PackScreenWorld world;
     world.Data.Database->InsertOrUpdateSavedStorePack(std::string("4"), 1);
@@ -255,10 +255,13 @@ TEST(PackOpeningScreenTest, BackLeavesOnlyBeforeThePackIsOpenedAndAfterEveryCard
 
     world.Tap("PackOpeningView/_playerController");
     world.Wait(0.5);
-    EXPECT_FALSE(world.At("TopMenu/LeftButton/Button").TakesTouches()) << "locked while the cards enter";
+    for (const char* button : { "TopMenu/LeftButton/Button", "TopMenu/RightButton/Button" })
+        EXPECT_FALSE(world.At(button).TakesTouches()) << button << " is locked while the cards enter";
     input.PressKey(InputKey::Back);
     EXPECT_EQ(world.View(), "PackPlayersView");
     world.Wait(world.EntranceSeconds());
+    world.Tap("TopMenu/RightButton");
+    EXPECT_EQ(world.MenusShown, 1) << "the right button opens the drop-down menu";
     input.PressKey(InputKey::Back);
     world.Wait(0.3);
     EXPECT_EQ(world.View(), "PackStoreView");
