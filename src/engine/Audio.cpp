@@ -8,6 +8,17 @@
 
 namespace korvel {
 
+namespace {
+// A bounded history: a long session must not grow it without end.
+template <typename Entry>
+void Remember(std::vector<Entry>& history, Entry entry)
+{
+    if (history.size() >= Audio::MAX_HISTORY)
+        history.erase(history.begin(), history.begin() + Audio::MAX_HISTORY / 2);
+    history.push_back(std::move(entry));
+}
+}
+
 Audio::Audio(std::filesystem::path soundsFolder, Output output) : _folder(std::move(soundsFolder))
 {
     if (output == Output::Silent)
@@ -45,26 +56,29 @@ std::filesystem::path Audio::Find(const std::string& name) const
 
 void Audio::PlayMusic(const std::string& name)
 {
+    const bool loaded = _music && name == _musicName;
+    _musicName = name;
     _musicPlaying = true;
+    Remember(_musicChanges, MusicChange { MusicChange::Kind::Started, name });
     if (!_open)
         return;
-    if (name != _musicName || !_music) {
+    if (!loaded) {
         if (_music)
             Mix_FreeMusic(_music);
         const auto file = Find(name);
         _music = file.empty() ? nullptr : Mix_LoadMUS(file.string().c_str());
-        _musicName = name;
         if (!_music) {
             Log::Error("Music not found: " + name);
             return;
         }
     }
-    _musicName = name;
     Mix_PlayMusic(_music, -1);
 }
 
 void Audio::StopMusic()
 {
+    if (_musicPlaying)
+        Remember(_musicChanges, MusicChange { MusicChange::Kind::Stopped, _musicName });
     _musicPlaying = false;
     if (_open)
         Mix_HaltMusic();
@@ -87,10 +101,7 @@ Mix_Chunk* Audio::Effect(const std::string& name)
 
 void Audio::PlayEffect(const std::string& name)
 {
-    // A bounded history: a long session must not grow it without end.
-    if (_played.size() >= MAX_HISTORY)
-        _played.erase(_played.begin(), _played.begin() + MAX_HISTORY / 2);
-    _played.push_back(name);
+    Remember(_played, name);
     if (!_open)
         return;
     Mix_Chunk* chunk = Effect(name);

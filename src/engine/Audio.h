@@ -16,8 +16,16 @@ namespace korvel {
 class Audio {
 public:
     enum class Output { Device, Silent };
-    // Effects kept in the history of PlayedEffects.
+    // Entries kept in each of the histories (PlayedEffects, MusicChanges).
     static constexpr std::size_t MAX_HISTORY = 512;
+
+    // One start or stop of the music, as MusicChanges records it.
+    struct MusicChange {
+        enum class Kind { Started, Stopped };
+        Kind What;
+        std::string Name;
+        bool operator==(const MusicChange&) const = default;
+    };
 
     Audio(std::filesystem::path soundsFolder, Output output);
     ~Audio();
@@ -28,12 +36,16 @@ public:
     void PlayMusic(const std::string& name);
     void StopMusic();
     bool MusicPlaying() const { return _musicPlaying; }
+    // The music last started, playing or stopped since (empty before any).
     const std::string& Music() const { return _musicName; }
     void PlayEffect(const std::string& name);
 
     bool Silent() const { return !_open; }
     // The effects played lately (up to MAX_HISTORY), oldest first.
     const std::vector<std::string>& PlayedEffects() const { return _played; }
+    // Every start of the music and every stop of a playing one, lately (up to MAX_HISTORY),
+    // oldest first.
+    const std::vector<MusicChange>& MusicChanges() const { return _musicChanges; }
 
 private:
     std::filesystem::path Find(const std::string& name) const;
@@ -47,6 +59,7 @@ private:
     std::map<std::string, Mix_Chunk*> _effects;
     std::map<std::string, int> _voices;
     std::vector<std::string> _played;
+    std::vector<MusicChange> _musicChanges;
     std::vector<std::string> _missing;
 };
 

@@ -13,6 +13,7 @@ TEST(SoundManagerTest, TheSwitchesAreReadAtEveryCall)
 
     world.Sound.ToggleBackgroundMusic();
     EXPECT_TRUE(audio.MusicPlaying()) << "music is on by default";
+    EXPECT_EQ(audio.Music(), SoundManager::MUSIC);
     Set(world.Settings, SettingsKeys::MUSIC_ON, false);
     world.Sound.ToggleBackgroundMusic();
     EXPECT_FALSE(audio.MusicPlaying());
