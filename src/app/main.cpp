@@ -23,19 +23,14 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <thread>
 
 namespace korvel {
 
 namespace {
-// Headless, the virtual clock would race through a network wait in a blink: while a request
-// is on its way, each frame leaves the server a moment, so a script's "30 seconds" is at
-// least that long for the network too.
-constexpr auto HEADLESS_NETWORK_WAIT = std::chrono::milliseconds(1);
-
 std::filesystem::path PackageBesideProgram()
 {
     // The programs sit in bin/, the package folder beside it.
@@ -84,10 +79,14 @@ int Run(const CommandLine& options)
     auto& preload = app.Root().Add<PreloadController>(PreloadController::NAME, app, database, screens.Load());
 
     const bool headless = options.Headless;
-    Subscription polling = app.Loop().On(FramePhase::Services, [&http, headless](double) {
+    Subscription polling = app.Loop().On(FramePhase::Services, [&http, headless](double seconds) {
         http.Poll();
+        // Headless, the virtual clock would race through a network wait in a blink: while a
+        // request is on its way, a frame lasts until the network stirs, at most its own length,
+        // so a script's "30 seconds" is that long for a silent server too, and a loopback
+        // server's reply is taken as soon as it comes.
         if (headless && http.InFlight() > 0)
-            std::this_thread::sleep_for(HEADLESS_NETWORK_WAIT);
+            http.WaitForActivity(std::chrono::milliseconds(std::lround(seconds * 1000.0)));
     });
 
     game.Start(app.Loop().Tasks(), sync);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <curl/curl.h>
+#include <limits>
 
 namespace korvel {
 
@@ -118,6 +119,16 @@ void HttpClient::Poll()
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         Finish(*static_cast<Transfer*>(transfer), message->data.result);
     }
+}
+
+void HttpClient::WaitForActivity(std::chrono::milliseconds most)
+{
+    if (_transfers.empty())
+        return;
+    // Unlike curl_multi_wait, this also waits while libcurl has no socket to offer yet (a
+    // name still resolving), so the loop never spins.
+    const auto bounded = std::clamp<std::chrono::milliseconds::rep>(most.count(), 0, std::numeric_limits<int>::max());
+    curl_multi_poll(Multi(_multi), nullptr, 0, static_cast<int>(bounded), nullptr);
 }
 
 void HttpClient::Finish(Transfer& transfer, int result)

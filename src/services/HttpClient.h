@@ -33,6 +33,7 @@ public:
 
     HttpRequest Get(const std::string& url) override;
     void Poll() override;
+    void WaitForActivity(std::chrono::milliseconds most) override;
 
     // Requests started and not yet finished or abandoned.
     std::size_t InFlight() const { return _transfers.size(); }

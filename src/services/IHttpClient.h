@@ -1,6 +1,7 @@
 #pragma once
 #include "services/HttpRequest.h"
 
+#include <chrono>
 #include <string>
 
 namespace korvel {
@@ -15,6 +16,10 @@ public:
     virtual HttpRequest Get(const std::string& url) = 0;
     // Moves every transfer on and finishes the ones that have ended.
     virtual void Poll() = 0;
+    // Blocks until a transfer in flight has something for Poll (bytes, a connection, a
+    // timer of its own due) or `most` has passed; returns at once when nothing is in flight.
+    // For loops that must not run ahead of the network (the headless frame loop).
+    virtual void WaitForActivity(std::chrono::milliseconds most) = 0;
 };
 
 }

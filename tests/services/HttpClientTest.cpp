@@ -129,6 +129,46 @@ TEST(HttpClientTest, ServersThatCannotAnswerCostTheirTimeoutAtMost)
     }
 }
 
+TEST(HttpClientTest, WaitingForActivityEndsWithTheNetworkOrItsTimeout)
+{
+    using Clock = std::chrono::steady_clock;
+    // Without a stall limit libcurl keeps no timer of its own near the waits below.
+    auto limits = ShortLimits();
+    limits.StallTimeout = 0s;
+    CannedHttpServer server;
+    server.Reply("/getTime.php", "45");
+    SilentServer silent;
+    HttpClient client(limits);
+
+    auto start = Clock::now();
+    client.WaitForActivity(2000ms);
+    EXPECT_LT(Clock::now() - start, 100ms) << "nothing in flight, nothing to wait for";
+
+    // Each wait ends as soon as the connection, then the reply, comes: none lasts its 5 s.
+    const HttpRequest answered = client.Get(server.BaseUrl() + "getTime.php");
+    start = Clock::now();
+    for (int waits = 0; !answered.Done() && waits < 20; ++waits) {
+        client.Poll();
+        client.WaitForActivity(5000ms);
+    }
+    ASSERT_TRUE(answered.Done());
+    EXPECT_EQ(Text(answered.Reply()), "45");
+    EXPECT_LT(Clock::now() - start, 2s);
+
+    // A silent server: the waits last their time (libcurl's own timers may cut one short
+    // here and there), so twenty frames of 100 ms take about two seconds, never more.
+    const HttpRequest unanswered = client.Get(silent.BaseUrl() + "getTime.php");
+    start = Clock::now();
+    for (int frame = 0; frame < 20; ++frame) {
+        client.Poll();
+        client.WaitForActivity(100ms);
+    }
+    const auto waited = Clock::now() - start;
+    EXPECT_GE(waited, 1500ms);
+    EXPECT_LT(waited, 2500ms);
+    EXPECT_FALSE(unanswered.Done());
+}
+
 TEST(HttpClientTest, AsksNothingButTheWeb)
 {
     HttpClient client(ShortLimits());
