@@ -10,9 +10,14 @@ class Image;
 class RichText;
 
 // The middle object of the top menu: the view's title and second line, or a squad's rating
-// and chemistry with their gauges; the whole object is a button.
+// and chemistry with their gauges; the whole object is a button. Each gauge is a ring that
+// fills clockwise from the top (its fill amount and tint are the view's to set) with its
+// track as a child, so the track shows and hides with it.
 class TopMenuObjectMiddle : public TopMenuObjectBase {
 public:
+    static constexpr const char* GAUGE_RING = "UI/gaugeRing";
+    static constexpr const char* GAUGE_TRACK = "UI/gaugeTrack";
+
     explicit TopMenuObjectMiddle(std::string name);
 
     RichText& Text() { return _text; }

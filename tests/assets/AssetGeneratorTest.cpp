@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -48,7 +49,8 @@ std::set<std::string> ExpectedImages()
     }
     for (const char* key : {"Leagues/2118", "Clubs/112658", "Clubs/114605", "Nations/Default", "Clubs/Default",
                             "Leagues/Default", "Positions/Default", "Cards/Default", "Cost/Default", "Cost/Coins",
-                            "Sbc/emptySelection", "UI/coin", "UI/logo", "UI/faceDefault", "UI/cardFader"})
+                            "Sbc/emptySelection", "UI/coin", "UI/logo", "UI/faceDefault", "UI/cardFader",
+                            "UI/gaugeRing", "UI/gaugeTrack"})
         keys.insert(key);
     // The pack filter picture names these three whatever the content lists.
     for (const char* code : {"Positions/ST", "Positions/CM", "Positions/CB"})
@@ -67,7 +69,8 @@ std::pair<int, int> ExpectedSize(const std::string& key)
         {"Packs", {360, 540}},   {"Sbc", {320, 320}},    {"Achievement", {256, 256}}, {"Formations", {400, 520}},
         {"Cost", {160, 160}},    {"Cards", {160, 160}},  {"UI", {128, 128}}};
     static const std::map<std::string, std::pair<int, int>> SPECIAL{
-        {"UI/coin", {96, 96}}, {"UI/logo", {1024, 400}}, {"UI/faceDefault", {256, 256}}, {"UI/cardFader", {540, 756}}};
+        {"UI/coin", {96, 96}}, {"UI/logo", {1024, 400}}, {"UI/faceDefault", {256, 256}}, {"UI/cardFader", {540, 756}},
+        {"UI/gaugeRing", {256, 256}}, {"UI/gaugeTrack", {256, 256}}};
     if (auto it = SPECIAL.find(key); it != SPECIAL.end())
         return it->second;
     return SIZES.at(key.substr(0, key.find('/')));
@@ -136,6 +139,47 @@ TEST_F(AssetGeneratorTest, NationsAndClubsAreAllDrawnDifferently)
             EXPECT_TRUE(fresh) << kind << ": " << file.path().filename() << " is drawn like " << it->second;
         }
     }
+}
+
+// The screens tint both and lay the track over the fill: white only, and along every ray from
+// the centre the track runs beside the ring, outside and inside it, never across it.
+TEST_F(AssetGeneratorTest, TheGaugeTrackFramesTheRingWithoutCoveringIt)
+{
+    PngImage ring(ImageFile("UI/gaugeRing"));
+    PngImage track(ImageFile("UI/gaugeTrack"));
+    const int half = ring.Width() / 2;
+    for (int step = 0; step < 16; ++step) {
+        const double angle = step * M_PI / 8;
+        int ringFirst = -1, ringLast = -1, trackInside = 0, trackOutside = 0, overlap = 0;
+        for (int r = 0; r < half; ++r) {
+            const int x = half + static_cast<int>(std::lround(r * std::sin(angle)));
+            const int y = half - static_cast<int>(std::lround(r * std::cos(angle)));
+            for (const PngImage* image : {&ring, &track}) {
+                PngImage::Pixel p = image->At(x, y);
+                if (p.A > 0) {
+                    EXPECT_TRUE(p.R > 250 && p.G > 250 && p.B > 250) << "not white at " << x << "," << y;
+                }
+            }
+            const bool inRing = ring.At(x, y).A > 200, inTrack = track.At(x, y).A > 200;
+            if (inRing) {
+                ringLast = r;
+                if (ringFirst < 0)
+                    ringFirst = r;
+            }
+            if (inTrack && ringFirst < 0)
+                ++trackInside;
+            if (inTrack && ringLast >= 0 && !inRing)
+                ++trackOutside;
+            overlap += inRing && track.At(x, y).A > 128;
+        }
+        ASSERT_GE(ringFirst, 0) << "no ring at step " << step;
+        EXPECT_GT(ringFirst, half * 2 / 3) << "the number inside needs the room";
+        EXPECT_EQ(overlap, 0) << "step " << step;
+        EXPECT_GT(trackInside, 0) << "step " << step;
+        EXPECT_GT(trackOutside, 0) << "step " << step;
+    }
+    EXPECT_EQ(ring.At(half, half).A, 0);
+    EXPECT_EQ(track.At(0, 0).A, 0);
 }
 
 TEST_F(AssetGeneratorTest, SoundsArePlayableAndTheMusicLoops)

@@ -289,6 +289,10 @@ void AssetGenerator::WriteInterface()
     single("UI", "faceDefault", InterfacePainter::FACE_SIZE, InterfacePainter::FACE_SIZE,
            InterfacePainter::PaintFaceDefault);
     single("UI", "cardFader", CardPainter::FULL_WIDTH, CardPainter::FULL_HEIGHT, InterfacePainter::PaintCardFader);
+    single("UI", "gaugeRing", InterfacePainter::GAUGE_SIZE, InterfacePainter::GAUGE_SIZE,
+           InterfacePainter::PaintGaugeRing);
+    single("UI", "gaugeTrack", InterfacePainter::GAUGE_SIZE, InterfacePainter::GAUGE_SIZE,
+           InterfacePainter::PaintGaugeTrack);
     single("Cards", "Default", InterfacePainter::PLACEHOLDER_SIZE, InterfacePainter::PLACEHOLDER_SIZE,
            [](Canvas& canvas) { InterfacePainter::PaintPlaceholder(canvas, "cards"); });
     single("Cost", "Default", InterfacePainter::PLACEHOLDER_SIZE, InterfacePainter::PLACEHOLDER_SIZE,

@@ -11,6 +11,24 @@
 namespace korvel::art {
 
 namespace {
+// The gauge ring's edges and the track's line width, on the gauge's 256-pixel canvas. The
+// number inside the gauge needs the room within the inner edge.
+constexpr double GAUGE_OUTER = 118;
+constexpr double GAUGE_INNER = 100;
+constexpr double TRACK_LINE = 6;
+
+// A white circle of `radius` stroked `width` wide, on a gauge canvas of any size.
+void GaugeCircle(Canvas& canvas, double radius, double width)
+{
+    cairo_t* cr = canvas.Cr();
+    const double scale = canvas.Width() / double(InterfacePainter::GAUGE_SIZE);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, canvas.Width() / 2.0, canvas.Height() / 2.0, radius * scale, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_set_line_width(cr, width * scale);
+    cairo_stroke(cr);
+}
+
 void Coin(cairo_t* cr, double cx, double cy, double radius)
 {
     Shapes::Circle(cr, cx, cy + radius * 0.06, radius);
@@ -226,6 +244,17 @@ void InterfacePainter::PaintCostCoins(Canvas& canvas)
     Plate(cr, size, Colour::FromRgb(0x2E7D32));
     Coin(cr, size * 0.42, size * 0.56, size * 0.2);
     Coin(cr, size * 0.6, size * 0.42, size * 0.2);
+}
+
+void InterfacePainter::PaintGaugeRing(Canvas& canvas)
+{
+    GaugeCircle(canvas, (GAUGE_OUTER + GAUGE_INNER) / 2, GAUGE_OUTER - GAUGE_INNER);
+}
+
+void InterfacePainter::PaintGaugeTrack(Canvas& canvas)
+{
+    GaugeCircle(canvas, GAUGE_OUTER + TRACK_LINE / 2, TRACK_LINE);
+    GaugeCircle(canvas, GAUGE_INNER - TRACK_LINE / 2, TRACK_LINE);
 }
 
 }

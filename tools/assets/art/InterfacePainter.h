@@ -6,7 +6,7 @@ namespace korvel::art {
 class Canvas;
 
 // The game's own pictures that no content row names: the logo, the coin glyph, the menu
-// icons, the face silhouette, the card fader and the filter placeholders.
+// icons, the face silhouette, the card fader, the filter placeholders and the gauge rings.
 class InterfacePainter {
 public:
     static constexpr int ICON_SIZE = 128;
@@ -15,6 +15,7 @@ public:
     static constexpr int LOGO_HEIGHT = 400;
     static constexpr int FACE_SIZE = 256;
     static constexpr int PLACEHOLDER_SIZE = 160;
+    static constexpr int GAUGE_SIZE = 256;
 
     // A white pictogram on transparency, for the screens to tint (a Glyphs name).
     static void PaintIcon(Canvas& canvas, const std::string& glyph);
@@ -29,6 +30,11 @@ public:
     static void PaintPlaceholder(Canvas& canvas, const std::string& glyph);
     // A stack of coins on a gold plate: the cost filter's "Coins".
     static void PaintCostCoins(Canvas& canvas);
+    // A white ring for the round gauges to fill clockwise and tint (UI/gaugeRing).
+    static void PaintGaugeRing(Canvas& canvas);
+    // The gauge's groove (UI/gaugeTrack): two thin white rings hugging the gauge ring's outer
+    // and inner edges, so it shows the empty part and may lie over the fill without hiding it.
+    static void PaintGaugeTrack(Canvas& canvas);
 };
 
 }
