@@ -33,6 +33,7 @@ public:
     // seconds and is hidden when it has grown.
     void AnimatePackClick(float animTime);
 
+    // The tap on the pack, and the parts SetPack draws.
     Button& GetButton() { return _button; }
     Node& CanvasGroup() { return _canvasGroup; }
     Image& PackImage() { return _packImage; }

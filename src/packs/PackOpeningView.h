@@ -39,7 +39,9 @@ public:
     // The pack is tapped: it opens and the best card walks out.
     void PackClick();
 
+    // The pack being opened, its drawn cards and whether it has been opened.
     const PackOpening& Opening() const { return _opening; }
+    // The card of the walkout, the closed pack and the walkout's three effects.
     PlayerController& Card() { return _playerController; }
     PackController& Pack() { return _packController; }
     const std::array<ParticleEmitter*, 3>& Particles() const { return _particles; }

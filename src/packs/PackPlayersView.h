@@ -40,6 +40,7 @@ public:
     // Leaves the results: an interstitial after every ten packs or so, then back.
     void PackDoneGoBack();
 
+    // The cards shown and the pack value so far.
     const PackResults& Results() const { return _results; }
     // The cell showing card i (from 0), and its card.
     Node& Cell(std::size_t index) const { return *_cells.at(index).Cell; }

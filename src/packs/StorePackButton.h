@@ -22,9 +22,10 @@ public:
 
     // Shows the entry as the store made it.
     void SetStorePack(const StorePackEntry& entry);
+    // What the entry shows, and its pack.
     const StorePackEntry& Entry() const { return _entry; }
     StorePack* Pack() const { return _entry.Pack; }
-
+    // The tap on the entry.
     Button& GetButton() { return _button; }
 
 private:
