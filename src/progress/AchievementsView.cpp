@@ -71,8 +71,10 @@ void AchievementsView::Collect(AchievementController& row)
     const Achievement* achievement = row.CurrentAchievement();
     if (!achievement || _rows.RowOf(*achievement).What != AchievementRow::State::Ready)
         return;
-    _ui.ShowPanel(*_rewardPanel, *achievement);
+    // Saved as collected before the panel grants the reward: a crash in between can cost the
+    // reward once, but can never let it be collected twice.
     _rows.Collect(*achievement);
+    _ui.ShowPanel(*_rewardPanel, *achievement);
     row.SetAchievement(*achievement);
     ShowCollectedCount();
 }
