@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 
 namespace korvel {
 
@@ -342,25 +343,22 @@ void DatabaseManager::SetPreSavedSquads()
 
     // Today's opponents: easy below 182, middle 182 to 185, hard above 185.
     _matchPreSavedSquads.clear();
-    const std::pair<int, int> bands[] = { { 0, 181 }, { 182, 185 }, { 186, 200 } };
-    for (const auto& [low, high] : bands) {
-        std::vector<Squad> band;
+    constexpr int NO_BOUND = std::numeric_limits<int>::max();
+    struct Band {
+        const char* name;
+        int low;
+        int high;
+    };
+    const Band bands[] = { { "easy", -NO_BOUND, 181 }, { "middle", 182, 185 }, { "hard", 186, NO_BOUND } };
+    for (const auto& [name, low, high] : bands) {
         std::vector<Squad*> members;
         for (auto& squad : _preSavedSquads)
-            if ((squad.Overall >= low || low == 0) && (squad.Overall <= high || high == 200))
+            if (squad.Overall >= low && squad.Overall <= high)
                 members.push_back(&squad);
-        Squad* chosen = nullptr;
-        int bestKey = 0;
-        for (Squad* squad : members) {
-            const int key = _rnd->NextNonNegative();
-            if (!chosen || key < bestKey) {
-                chosen = squad;
-                bestKey = key;
-            }
-        }
+        Squad* const* chosen = PickSmallestKey(members, *_rnd);
         if (!chosen)
-            Log::Error("ERROR: no prepared squad with an Overall from " + std::to_string(low) + " to " + std::to_string(high));
-        _matchPreSavedSquads.push_back(chosen);
+            Log::Error(std::string("ERROR: no prepared squad in the ") + name + " band of daily opponents");
+        _matchPreSavedSquads.push_back(chosen ? *chosen : nullptr);
     }
     SetChallengeSquadRewards();
 }
