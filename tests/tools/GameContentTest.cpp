@@ -2,6 +2,8 @@
 // DatabaseManager: the content rules the game relies on, and the shape a player should find.
 #include "tools/GameContentCopy.h"
 
+#include "ContentText.h"
+
 #include "config/BuildConfig.h"
 #include "economy/GameManager.h"
 #include "services/SqlDatabase.h"
@@ -19,19 +21,6 @@ namespace korvel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const auto end = text.find(separator, start);
-        pieces.push_back(text.substr(start, end - start));
-        if (end == std::string::npos)
-            return pieces;
-        start = end + 1;
-    }
-}
 
 int Attribute(const Player& card, int index)
 {

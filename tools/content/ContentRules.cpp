@@ -1,4 +1,5 @@
 #include "ContentRules.h"
+#include "ContentText.h"
 #include "GameContentRules.h"
 #include "squads/SquadModel.h"
 
@@ -18,19 +19,6 @@ constexpr int DRAFT_CARDS = 23;
 constexpr int GOALKEEPER_SLOT = 10;
 constexpr int ODDS_COUNT = 4;
 constexpr int MAX_CHANCE = 100;
-
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const auto end = text.find(separator, start);
-        pieces.push_back(text.substr(start, end - start));
-        if (end == std::string::npos)
-            return pieces;
-        start = end + 1;
-    }
-}
 
 // A whole number of digits only, as the game reads counts, odds and targets.
 bool ParseWhole(const std::string& text, int& value)

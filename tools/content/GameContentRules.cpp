@@ -1,4 +1,5 @@
 #include "GameContentRules.h"
+#include "ContentText.h"
 #include "SquadOverall.h"
 
 #include "squads/SquadModel.h"
@@ -98,19 +99,6 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 bool Contains(const std::vector<std::string>& list, const std::string& text)
 {
     return std::find(list.begin(), list.end(), text) != list.end();
-}
-
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const auto end = text.find(separator, start);
-        pieces.push_back(text.substr(start, end - start));
-        if (end == std::string::npos)
-            return pieces;
-        start = end + 1;
-    }
 }
 
 // The tiers a pack's odds can roll: thresholds t1..t4 of a roll from 1 to 500 give tier 5 up
