@@ -1,8 +1,7 @@
-#include "tools/GameContentCopy.h"
+#include "tools/BrokenContentCase.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <stdexcept>
 
 namespace korvel {
@@ -10,15 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
-
-// The row of a table whose field has the value.
-json& Row(json& rows, const std::string& field, const std::string& value)
-{
-    for (auto& row : rows)
-        if (row.value(field, std::string()) == value)
-            return row;
-    throw std::out_of_range("no row with " + field + " " + value);
-}
 
 void Erase(json& rows, const std::string& field, const std::string& value)
 {
@@ -41,13 +31,7 @@ void Replace(const GameContentCopy& content, const std::string& file, const std:
     });
 }
 
-struct GameRuleCase {
-    std::string Name;
-    std::function<void(const GameContentCopy&)> Change;
-    std::string Expected; // a line of the builder's errors holds this
-};
-
-const std::vector<GameRuleCase> GAME_RULE_CASES {
+const std::vector<BrokenContentCase> GAME_RULE_CASES {
     { "a tier without qualities",
       [](const auto& c) {
           c.Edit("PlayerQuality.json", [](json& t) {
@@ -182,23 +166,7 @@ const std::vector<GameRuleCase> GAME_RULE_CASES {
       "content.json: must be {\"kind\": \"game\"} or {\"kind\": \"fixture\"}" },
 };
 
-void PrintTo(const GameRuleCase& rule, std::ostream* out) { *out << rule.Name; }
-
-bool HasLineWith(const std::string& errors, const std::string& expected)
-{
-    std::size_t start = 0;
-    while (start < errors.size()) {
-        const auto end = errors.find('\n', start);
-        if (errors.substr(start, end - start).find(expected) != std::string::npos)
-            return true;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return false;
-}
-
-class GameRule : public testing::TestWithParam<GameRuleCase> {};
+class GameRule : public testing::TestWithParam<BrokenContentCase> {};
 
 TEST_P(GameRule, BreakingItRefusesTheContentNamingTheRow)
 {
@@ -210,12 +178,7 @@ TEST_P(GameRule, BreakingItRefusesTheContentNamingTheRow)
     EXPECT_FALSE(fs::exists(content.OutDir()));
 }
 
-INSTANTIATE_TEST_SUITE_P(BrokenGameContent, GameRule, testing::ValuesIn(GAME_RULE_CASES), [](const auto& info) {
-    std::string name;
-    for (char c : info.param.Name)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(BrokenGameContent, GameRule, testing::ValuesIn(GAME_RULE_CASES), BrokenContentTestName);
 
 TEST(GameContentKind, TheGameRulesHoldOnlyForSourcesThatDeclareThemselvesGameContent)
 {

@@ -1,9 +1,6 @@
-#include "tools/GameContentCopy.h"
+#include "tools/BrokenContentCase.h"
 
 #include <gtest/gtest.h>
-
-#include <cctype>
-#include <stdexcept>
 
 namespace korvel {
 namespace {
@@ -11,23 +8,7 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-json& Row(json& rows, const std::string& field, const std::string& value)
-{
-    for (auto& row : rows)
-        if (row.value(field, std::string()) == value)
-            return row;
-    throw std::out_of_range("no row with " + field + " " + value);
-}
-
-struct RuleCase {
-    std::string Name;
-    std::function<void(const GameContentCopy&)> Change;
-    std::string Expected; // a line of the builder's errors holds this
-};
-
-void PrintTo(const RuleCase& rule, std::ostream* out) { *out << rule.Name; }
-
-const std::vector<RuleCase> RULE_CASES {
+const std::vector<BrokenContentCase> RULE_CASES {
     { "a nation of no naming style",
       [](const auto& c) { c.Edit("generator/nations.json", [](json& t) { Row(t, "Nation", "1")["Names"] = "norse"; }); },
       "generator/nations.json[0] (Nation \"1\"): Names \"norse\" names no Style of generator/names.json" },
@@ -96,21 +77,7 @@ const std::vector<RuleCase> RULE_CASES {
     { "a rule file missing", [](const auto& c) { fs::remove(c.SourcesDir() / "generator" / "worth.json"); }, "generator/worth.json: missing" },
 };
 
-bool HasLineWith(const std::string& errors, const std::string& expected)
-{
-    std::size_t start = 0;
-    while (start < errors.size()) {
-        const auto end = errors.find('\n', start);
-        if (errors.substr(start, end - start).find(expected) != std::string::npos)
-            return true;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return false;
-}
-
-class GeneratorRule : public testing::TestWithParam<RuleCase> {};
+class GeneratorRule : public testing::TestWithParam<BrokenContentCase> {};
 
 TEST_P(GeneratorRule, BreakingItRefusesTheContentNamingTheRule)
 {
@@ -123,12 +90,7 @@ TEST_P(GeneratorRule, BreakingItRefusesTheContentNamingTheRule)
     EXPECT_FALSE(fs::exists(content.OutDir()));
 }
 
-INSTANTIATE_TEST_SUITE_P(BrokenGeneratorRules, GeneratorRule, testing::ValuesIn(RULE_CASES), [](const auto& info) {
-    std::string name;
-    for (char c : info.param.Name)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(BrokenGeneratorRules, GeneratorRule, testing::ValuesIn(RULE_CASES), BrokenContentTestName);
 
 }
 }
