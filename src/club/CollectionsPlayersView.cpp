@@ -2,6 +2,7 @@
 
 #include "club/DropdownPanel.h"
 #include "club/FullCardPanel.h"
+#include "club/ViewGrid.h"
 #include "engine/RecyclingGrid.h"
 #include "ui/PlayerControllerContext.h"
 #include "ui/TopMenuController.h"
@@ -13,16 +14,9 @@
 namespace korvel {
 
 namespace {
-constexpr float GRID_TOP = 300.0f;
-
 RecyclingGrid& AddGrid(Node& view)
 {
-    auto& grid = view.Add<RecyclingGrid>("_playersScroll");
-    grid.SetAnchors({ 0.0f, 0.0f }, { 1.0f, 1.0f });
-    grid.SetPivot({ 0.0f, 0.0f });
-    grid.SetPosition({ 0.0f, GRID_TOP });
-    grid.SetSize({ 0.0f, -GRID_TOP });
-    grid.SetClipsChildren(true);
+    auto& grid = AddViewGrid(view, "_playersScroll");
     grid.SetCrossCount(4);
     grid.SetCellSize({ 240.0f, 336.0f });
     grid.SetSpacing({ 16.0f, 24.0f });
@@ -33,7 +27,6 @@ RecyclingGrid& AddGrid(Node& view)
 
 CollectionsPlayersView::CollectionsPlayersView(std::string name, UIManager& ui, PlayerControllerContext& cards)
     : View(std::move(name), ui, Setup { FadeInAnimation(), true }),
-      _collection(cards.Database),
       _grid(AddGrid(*this)),
       _adapter(_grid, cards)
 {
@@ -56,11 +49,7 @@ void CollectionsPlayersView::Initialize()
     _dropdownButtons = { &_dropdown->MainMenuButton(), _allPlayersButton, _notOwnedButton, _ownedButton };
 }
 
-void CollectionsPlayersView::Show(const PlayerQuality& quality) { Open(_collection.Group(quality)); }
-void CollectionsPlayersView::Show(const Nation& nation) { Open(_collection.Group(nation)); }
-void CollectionsPlayersView::Show(const Club& club) { Open(_collection.Group(club)); }
-
-void CollectionsPlayersView::Open(CollectionGroup group)
+void CollectionsPlayersView::Show(CollectionGroup group)
 {
     _group = std::move(group);
     View::Show();

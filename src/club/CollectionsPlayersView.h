@@ -1,5 +1,4 @@
 #pragma once
-#include "club/Collection.h"
 #include "club/CollectionGroup.h"
 #include "ui/PlayersGridAdapter.h"
 #include "ui/View.h"
@@ -23,10 +22,8 @@ public:
     CollectionsPlayersView(std::string name, UIManager& ui, PlayerControllerContext& cards);
     ~CollectionsPlayersView() override;
 
-    // Opens the group of a quality, a nation or a club, counted afresh.
-    void Show(const PlayerQuality& quality);
-    void Show(const Nation& nation);
-    void Show(const Club& club);
+    // Opens a group as the collection has just counted it.
+    void Show(CollectionGroup group);
     using View::Show;
 
     void Initialize() override;
@@ -38,11 +35,9 @@ protected:
     void WhenFirstShown() override;
 
 private:
-    void Open(CollectionGroup group);
     void GiveGrid(const std::vector<Player*>& players);
     void BindChoice(Button& button, CollectionGroup::Choice choice);
 
-    Collection _collection;
     std::optional<CollectionGroup> _group;
     RecyclingGrid& _grid;
     PlayersGridAdapter _adapter;

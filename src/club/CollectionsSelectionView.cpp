@@ -3,6 +3,7 @@
 #include "club/CollectionsPlayersView.h"
 #include "club/DropdownPanel.h"
 #include "club/FilterPanel.h"
+#include "club/ViewGrid.h"
 #include "data/DatabaseManager.h"
 #include "engine/RecyclingGrid.h"
 #include "ui/TopMenuController.h"
@@ -14,36 +15,19 @@
 namespace korvel {
 
 namespace {
-constexpr float GRID_TOP = 300.0f;
-
 RecyclingGrid& AddGrid(Node& view)
 {
-    auto& grid = view.Add<RecyclingGrid>("_selectionScroll");
-    grid.SetAnchors({ 0.0f, 0.0f }, { 1.0f, 1.0f });
-    grid.SetPivot({ 0.0f, 0.0f });
-    grid.SetPosition({ 0.0f, GRID_TOP });
-    grid.SetSize({ 0.0f, -GRID_TOP });
-    grid.SetClipsChildren(true);
+    auto& grid = AddViewGrid(view, "_selectionScroll");
     grid.SetCrossCount(3);
     grid.SetCellSize({ SelectionController::WIDTH, SelectionController::HEIGHT });
     grid.SetSpacing({ 30.0f, 30.0f });
     grid.SetPadding({ 30.0f, 20.0f, 30.0f, 40.0f });
     return grid;
 }
-
-template <typename Record>
-const Record* FirstWithId(const std::vector<Record>& records, const std::string& id)
-{
-    for (const Record& record : records)
-        if (record.Id == id)
-            return &record;
-    return nullptr;
-}
 }
 
 CollectionsSelectionView::CollectionsSelectionView(std::string name, UIManager& ui, DatabaseManager& database, ImageLibrary& images)
     : View(std::move(name), ui, Setup { FadeInAnimation(), true }),
-      _database(database),
       _collection(database),
       _grid(AddGrid(*this)),
       _adapter(_grid, [&images, &database](Node& grid) -> SelectionController& {
@@ -78,16 +62,7 @@ void CollectionsSelectionView::Show(const std::string& category)
         _selectedCategory = category;
         _groups = std::move(*groups);
         _leagueName.clear();
-        if (category == Collection::CARDS)
-            _onClick = [this](const BaseClass& record) { QualityClicked(record); };
-        else if (category == Collection::NATIONS)
-            _onClick = [this](const BaseClass& record) { NationClicked(record); };
-        else
-            _onClick = [this](const BaseClass& record) { ClubClicked(record); };
-        if (_canUpdate) {
-            _adapter.OnSelectionClickAction = _onClick;
-            GiveGrid();
-        }
+        GiveGrid();
     }
     View::Show();
 }
@@ -120,7 +95,7 @@ void CollectionsSelectionView::WhenShown()
 
 void CollectionsSelectionView::WhenFirstShown()
 {
-    _adapter.OnSelectionClickAction = _onClick;
+    _adapter.OnSelectionClickAction = [this](const BaseClass& record) { GroupClicked(record); };
     _canUpdate = true;
     GiveGrid();
 }
@@ -150,22 +125,10 @@ void CollectionsSelectionView::LeaguePicked(const BaseClass& record)
     GiveGrid();
 }
 
-void CollectionsSelectionView::QualityClicked(const BaseClass& record)
+void CollectionsSelectionView::GroupClicked(const BaseClass& record)
 {
-    if (const auto* quality = FirstWithId(_database.AllQualities(), record.Id))
-        _ui.ShowView<CollectionsPlayersView>(*quality, true);
-}
-
-void CollectionsSelectionView::NationClicked(const BaseClass& record)
-{
-    if (const auto* nation = FirstWithId(_database.Nations(), record.Id))
-        _ui.ShowView<CollectionsPlayersView>(*nation, true);
-}
-
-void CollectionsSelectionView::ClubClicked(const BaseClass& record)
-{
-    if (const auto* club = FirstWithId(_database.Clubs(), record.Id))
-        _ui.ShowView<CollectionsPlayersView>(*club, true);
+    if (auto group = _collection.OpenGroup(_selectedCategory, record.Id))
+        _ui.ShowView<CollectionsPlayersView>(std::move(*group), true);
 }
 
 }

@@ -4,7 +4,6 @@
 #include "ui/SelectionGridAdapter.h"
 #include "ui/View.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,18 +40,15 @@ protected:
 
 private:
     void GiveGrid();
-    void QualityClicked(const BaseClass& record);
-    void NationClicked(const BaseClass& record);
-    void ClubClicked(const BaseClass& record);
+    // A tap on a group opens its cards.
+    void GroupClicked(const BaseClass& record);
     void LeaguePicked(const BaseClass& record);
     // Closes the dropdown and opens another category in this view.
     void SwitchCategory(const char* category);
 
-    DatabaseManager& _database;
     Collection _collection;
     std::string _selectedCategory;
     std::vector<const BaseClass*> _groups;
-    std::function<void(const BaseClass&)> _onClick;
     // The league the clubs are narrowed to, when one is picked.
     std::string _leagueName;
     RecyclingGrid& _grid;

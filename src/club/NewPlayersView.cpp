@@ -2,6 +2,7 @@
 
 #include "club/Collection.h"
 #include "club/FullCardPanel.h"
+#include "club/ViewGrid.h"
 #include "engine/RecyclingGrid.h"
 #include "ui/PlayerControllerContext.h"
 #include "ui/TopMenuController.h"
@@ -12,17 +13,10 @@
 namespace korvel {
 
 namespace {
-constexpr float GRID_TOP = 300.0f;
-
 // Three large cards a line: the new cards are the season's showcase.
 RecyclingGrid& AddGrid(Node& view)
 {
-    auto& grid = view.Add<RecyclingGrid>("_playersScroll");
-    grid.SetAnchors({ 0.0f, 0.0f }, { 1.0f, 1.0f });
-    grid.SetPivot({ 0.0f, 0.0f });
-    grid.SetPosition({ 0.0f, GRID_TOP });
-    grid.SetSize({ 0.0f, -GRID_TOP });
-    grid.SetClipsChildren(true);
+    auto& grid = AddViewGrid(view, "_playersScroll");
     grid.SetCrossCount(3);
     grid.SetCellSize({ 320.0f, 448.0f });
     grid.SetSpacing({ 20.0f, 30.0f });
