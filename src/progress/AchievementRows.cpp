@@ -2,6 +2,7 @@
 #include "data/DatabaseManager.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
+#include "engine/SplitText.h"
 #include "progress/AchievementsManager.h"
 
 #include <algorithm>
@@ -10,19 +11,6 @@
 namespace korvel {
 
 namespace {
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const auto end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
 long long ReadWholeNumber(const std::string& text)
 {
     long long value = 0;
@@ -76,14 +64,14 @@ std::string AchievementRows::GetRewardText(const std::string& reward) const
         return {};
     std::string line;
     bool first = true;
-    for (const std::string& part : Split(reward, '/')) {
+    for (const std::string& part : SplitText(reward, '/')) {
         line += first ? "<color=#FFDB57>REWARDS</color>: " : ", ";
         first = false;
-        const auto pieces = Split(part, '#');
+        const auto pieces = SplitText(part, '#');
         const std::string& kind = pieces[0];
         const std::string rest = pieces.size() > 1 ? pieces[1] : std::string();
         if (kind == "pa") {
-            const auto pack = Split(rest, ':');
+            const auto pack = SplitText(rest, ':');
             const StorePack* found = _database.SelectStorePack(pack[0]);
             line += (pack.size() > 1 ? pack[1] : std::string()) + "x " + (found ? found->Name : std::string()) + " pack";
         } else if (kind == "co") {

@@ -1,27 +1,15 @@
 #include "progress/RewardPanelContent.h"
+#include "engine/SplitText.h"
 
 #include <charconv>
 
 namespace korvel {
 
 namespace {
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const auto end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
 // A reward list split at "/"; an empty list has no rewards.
 std::vector<std::string> RewardList(const std::string& list)
 {
-    return list.empty() ? std::vector<std::string>() : Split(list, '/');
+    return list.empty() ? std::vector<std::string>() : SplitText(list, '/');
 }
 
 std::string Highlighted(const std::string& before, const std::string& value, const std::string& after = {})
@@ -50,7 +38,7 @@ RewardPanelContent RewardPanelContent::For(const Sbc& sbc)
 std::optional<RewardPanelContent> RewardPanelContent::For(const std::string& text, const std::vector<std::string>& dailyMatchRewards,
                                                           const DraftRewards& draftRewards)
 {
-    const auto parts = Split(text, ':');
+    const auto parts = SplitText(text, ':');
     const std::string& mode = parts[0];
     const std::string second = parts.size() > 1 ? parts[1] : std::string();
     const std::string third = parts.size() > 2 ? parts[2] : std::string();
