@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 
 #include "art/Canvas.h"
 #include "art/Lettering.h"
+#include "art/RoleColour.h"
 #include "art/Shapes.h"
 
 namespace korvel::art {
@@ -17,19 +17,6 @@ constexpr double W = FormationPainter::WIDTH;
 constexpr double H = FormationPainter::HEIGHT;
 constexpr double PITCH_X = 20, PITCH_Y = 20, PITCH_W = W - 40, PITCH_H = H - 40;
 constexpr double DOT = 23;
-
-Colour RoleColour(const std::string& code)
-{
-    static const std::set<std::string> DEFENCE{"RB", "RWB", "CB", "LB", "LWB"};
-    static const std::set<std::string> MIDFIELD{"CDM", "CM", "CAM", "RM", "LM"};
-    if (code == "GK")
-        return Colour::FromRgb(0xF29F05);
-    if (DEFENCE.count(code))
-        return Colour::FromRgb(0x1E6FD9);
-    if (MIDFIELD.count(code))
-        return Colour::FromRgb(0x1FA35B);
-    return Colour::FromRgb(0xD93A3A);
-}
 
 void PitchMarkings(cairo_t* cr)
 {
@@ -182,7 +169,8 @@ void FormationPainter::Paint(Canvas& canvas, const std::vector<Slot>& slots,
         Shapes::Circle(cr, x, y + 3, DOT);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
         cairo_fill(cr);
-        Colour role = RoleColour(slots[i].Code);
+        // A slot of no other role is drawn as an attacker.
+        Colour role = RoleColour::Of(slots[i].Code, RoleColour::Attack());
         cairo_pattern_t* fill = cairo_pattern_create_linear(0, y - DOT, 0, y + DOT);
         AddStop(fill, 0, role.Lighter(0.25));
         AddStop(fill, 1, role.Darker(0.2));

@@ -1,32 +1,15 @@
 #include "art/PositionBadgePainter.h"
 
-#include <set>
-
 #include "art/Canvas.h"
 #include "art/Glyphs.h"
 #include "art/Lettering.h"
+#include "art/RoleColour.h"
 #include "art/Shapes.h"
 
 namespace korvel::art {
 
 namespace {
 constexpr double S = PositionBadgePainter::SIZE;
-
-Colour RoleColour(const std::string& code)
-{
-    static const std::set<std::string> DEFENCE{"RB", "RWB", "CB", "LB", "LWB"};
-    static const std::set<std::string> MIDFIELD{"CDM", "CM", "CAM", "RM", "LM"};
-    static const std::set<std::string> ATTACK{"RW", "LW", "RF", "LF", "CF", "ST"};
-    if (code == "GK")
-        return Colour::FromRgb(0xF29F05);
-    if (DEFENCE.count(code))
-        return Colour::FromRgb(0x1E6FD9);
-    if (MIDFIELD.count(code))
-        return Colour::FromRgb(0x1FA35B);
-    if (ATTACK.count(code))
-        return Colour::FromRgb(0xD93A3A);
-    return Colour::FromRgb(0x7A5AC9);
-}
 
 void Plate(cairo_t* cr, const Colour& colour)
 {
@@ -54,7 +37,8 @@ void PositionBadgePainter::Paint(Canvas& canvas, const std::string& code)
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / S, canvas.Height() / S);
-    Plate(cr, RoleColour(code));
+    // A code of none of the roles gets a colour of its own.
+    Plate(cr, RoleColour::Of(code, Colour::FromRgb(0x7A5AC9)));
     Lettering::CentredPath(cr, Lettering::Upper(code), Typeface::Headline, 78, S / 2, S / 2 - 4, S - 44);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
     cairo_set_line_width(cr, 5);
