@@ -1,6 +1,7 @@
 #include "art/Shapes.h"
 
 #include <cmath>
+#include <utility>
 
 namespace korvel::art::Shapes {
 
@@ -15,12 +16,15 @@ void RoundedRectangle(cairo_t* cr, double x, double y, double width, double heig
     cairo_close_path(cr);
 }
 
-void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation)
+namespace {
+// A closed sub-path through count points around (cx, cy); corner(i) gives the angle and the
+// radius of point i.
+template <typename Corner>
+void AroundCentre(cairo_t* cr, double cx, double cy, int count, Corner corner)
 {
     cairo_new_sub_path(cr);
-    for (int i = 0; i < points * 2; ++i) {
-        double radius = i % 2 == 0 ? outer : inner;
-        double angle = -M_PI / 2 + rotation + i * M_PI / points;
+    for (int i = 0; i < count; ++i) {
+        const auto [angle, radius] = corner(i);
         double x = cx + radius * std::cos(angle);
         double y = cy + radius * std::sin(angle);
         if (i == 0)
@@ -30,20 +34,18 @@ void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
     }
     cairo_close_path(cr);
 }
+}
+
+void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation)
+{
+    AroundCentre(cr, cx, cy, points * 2, [&](int i) {
+        return std::pair { -M_PI / 2 + rotation + i * M_PI / points, i % 2 == 0 ? outer : inner };
+    });
+}
 
 void Polygon(cairo_t* cr, double cx, double cy, double radius, int corners, double rotation)
 {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < corners; ++i) {
-        double angle = -M_PI / 2 + rotation + i * 2 * M_PI / corners;
-        double x = cx + radius * std::cos(angle);
-        double y = cy + radius * std::sin(angle);
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
+    AroundCentre(cr, cx, cy, corners, [&](int i) { return std::pair { -M_PI / 2 + rotation + i * 2 * M_PI / corners, radius }; });
 }
 
 void Circle(cairo_t* cr, double cx, double cy, double radius)
