@@ -78,6 +78,15 @@ void CheckUnique(std::set<std::string>& seen, const std::string& key, const char
         fields.Refuse("a second rule for " + std::string(field) + " " + Quoted(key));
 }
 
+// Refuses a value that names nothing in the folder's tables. An empty value is not looked
+// up: the read of a required field has refused it, and an optional field is left out.
+void CheckKnown(RuleFields& fields, const char* field, const std::string& value, const std::set<std::string>& known,
+                const char* what)
+{
+    if (!value.empty() && !known.contains(value))
+        fields.Refuse(std::string(field) + " " + Quoted(value) + " names no " + what);
+}
+
 bool IsWholeNumberText(const std::string& text, int max)
 {
     if (text.empty() || text.size() > 3 || text[0] == '0' || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
@@ -121,8 +130,7 @@ void ReadNations(const std::filesystem::path& folder, const Known& known, Genera
         GeneratorRules::NationRule nation;
         nation.Nation = fields.Text("Nation");
         CheckUnique(seen, nation.Nation, "Nation", fields);
-        if (!nation.Nation.empty() && !known.Nations.contains(nation.Nation))
-            fields.Refuse("Nation " + Quoted(nation.Nation) + " names no nation of Nations.json");
+        CheckKnown(fields, "Nation", nation.Nation, known.Nations, "nation of Nations.json");
         const auto style = fields.Text("Names");
         const auto found = std::find_if(rules.Names.begin(), rules.Names.end(), [&](const auto& s) { return s.Style == style; });
         if (found == rules.Names.end() && !style.empty())
@@ -145,8 +153,7 @@ void ReadLeagues(const std::filesystem::path& folder, const Known& known, Genera
         GeneratorRules::LeagueRule league;
         league.League = fields.Text("League");
         CheckUnique(seen, league.League, "League", fields);
-        if (!league.League.empty() && !known.Leagues.contains(league.League))
-            fields.Refuse("League " + Quoted(league.League) + " names no league of Leagues.json");
+        CheckKnown(fields, "League", league.League, known.Leagues, "league of Leagues.json");
         league.Nation = fields.Text("Nation");
         if (!league.Nation.empty() && !rules.Nation(league.Nation))
             fields.Refuse("Nation " + Quoted(league.Nation) + " names no nation of generator/nations.json");
@@ -210,8 +217,7 @@ void ReadPositions(const std::filesystem::path& folder, const Known& known, Gene
         GeneratorRules::PositionProfile profile;
         profile.Position = fields.Text("Position");
         CheckUnique(seen, profile.Position, "Position", fields);
-        if (!profile.Position.empty() && !known.Positions.contains(profile.Position))
-            fields.Refuse("Position " + Quoted(profile.Position) + " names no row of Positions.json");
+        CheckKnown(fields, "Position", profile.Position, known.Positions, "row of Positions.json");
         const auto offsets = fields.WholeList("Attributes", profile.Attributes.size(), -MAX_RATING, MAX_RATING);
         std::copy(offsets.begin(), offsets.end(), profile.Attributes.begin());
         profile.Spread = fields.WholeOr("Spread", 0, 0, 30);
@@ -243,8 +249,7 @@ void ReadCards(const std::filesystem::path& folder, const Known& known, Generato
         GeneratorRules::CardRule card;
         card.Quality = fields.Text("Quality");
         CheckUnique(seen, card.Quality, "Quality", fields);
-        if (!card.Quality.empty() && !known.Qualities.contains(card.Quality))
-            fields.Refuse("Quality " + Quoted(card.Quality) + " names no quality of PlayerQuality.json");
+        CheckKnown(fields, "Quality", card.Quality, known.Qualities, "quality of PlayerQuality.json");
         const auto kindName = fields.Text("Kind");
         const auto kind = KindNamed(kindName);
         if (!kind && !kindName.empty())
@@ -341,11 +346,9 @@ void ReadStars(const std::filesystem::path& folder, const Known& known, Generato
         if (!star.Nation.empty() && !rules.Nation(star.Nation))
             fields.Refuse("Nation " + Quoted(star.Nation) + " names no nation of generator/nations.json");
         star.Club = fields.Text("Club");
-        if (!star.Club.empty() && !known.Clubs.contains(star.Club))
-            fields.Refuse("Club " + Quoted(star.Club) + " names no club of Clubs.json");
+        CheckKnown(fields, "Club", star.Club, known.Clubs, "club of Clubs.json");
         star.Position = fields.Text("Position");
-        if (!star.Position.empty() && !known.Positions.contains(star.Position))
-            fields.Refuse("Position " + Quoted(star.Position) + " names no row of Positions.json");
+        CheckKnown(fields, "Position", star.Position, known.Positions, "row of Positions.json");
         star.Rating = fields.Whole("Rating", 1, MAX_RATING);
         const auto cards = fields.OptionalObjects("Cards");
         for (std::size_t index = 0; index < cards.size(); ++index) {
@@ -377,17 +380,14 @@ void ReadSquads(const std::filesystem::path& folder, const Known& known, Generat
         squad.Name = fields.Text("Name");
         CheckUnique(names, squad.Name, "Name", fields);
         squad.Formation = fields.Text("Formation");
-        if (!squad.Formation.empty() && !known.Formations.contains(squad.Formation))
-            fields.Refuse("Formation " + Quoted(squad.Formation) + " names no formation Name of formations.json");
+        CheckKnown(fields, "Formation", squad.Formation, known.Formations, "formation Name of formations.json");
         squad.Club = fields.OptionalText("Club").value_or("");
         squad.League = fields.OptionalText("League").value_or("");
         squad.Nation = fields.OptionalText("Nation").value_or("");
         if (!squad.Club.empty() + !squad.League.empty() + !squad.Nation.empty() != 1)
             fields.Refuse("needs exactly one of Club, League and Nation to pick its footballers from");
-        if (!squad.Club.empty() && !known.Clubs.contains(squad.Club))
-            fields.Refuse("Club " + Quoted(squad.Club) + " names no club of Clubs.json");
-        if (!squad.Nation.empty() && !known.Nations.contains(squad.Nation))
-            fields.Refuse("Nation " + Quoted(squad.Nation) + " names no nation of Nations.json");
+        CheckKnown(fields, "Club", squad.Club, known.Clubs, "club of Clubs.json");
+        CheckKnown(fields, "Nation", squad.Nation, known.Nations, "nation of Nations.json");
         squad.Qualities = fields.OptionalTextList("Qualities");
         for (const auto& quality : squad.Qualities)
             if (!known.Qualities.contains(quality))
