@@ -19,7 +19,7 @@ protected:
 
     SelectionController& Group(int index) { return world.As<SelectionController>("CollectionsSelectionView/_selectionScroll/[" + std::to_string(index) + "]"); }
     std::string GroupCount(int index) { return world.TextAt("CollectionsSelectionView/_selectionScroll/[" + std::to_string(index) + "]/count"); }
-    Strings ShownCards() { return ClubScreenWorld::Keys(world.UI.GetView<CollectionsPlayersView>()->ShownPlayers()); }
+    Strings ShownCards() { return CardKeys(world.UI.GetView<CollectionsPlayersView>()->ShownPlayers()); }
     Strings DropdownButtons()
     {
         Strings names;
@@ -185,7 +185,7 @@ TEST_F(CollectionScreensTest, NewPlayersBestFirstAndEachOpensLarge)
     world.Wait(0.5);
 
     EXPECT_EQ(world.Title(), "NEW PLAYERS");
-    EXPECT_EQ(ClubScreenWorld::Keys(world.UI.GetView<NewPlayersView>()->Players()), (Strings { "1:gold", "3:silver" }));
+    EXPECT_EQ(CardKeys(world.UI.GetView<NewPlayersView>()->Players()), (Strings { "1:gold", "3:silver" }));
     world.TapAndWait("NewPlayersView/_playersScroll/[1]");
     EXPECT_EQ(world.UI.GetPanel<FullCardPanel>()->ShownPlayer(), &world.Card("3:silver"));
 }

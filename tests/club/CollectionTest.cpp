@@ -1,27 +1,12 @@
 #include "club/Collection.h"
 #include "data/DatabaseManager.h"
+#include "support/RecordKeys.h"
 #include "support/SuiteWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
-
-std::vector<std::string> Ids(const std::vector<const BaseClass*>& records)
-{
-    std::vector<std::string> ids;
-    for (const auto* record : records)
-        ids.push_back(record->Id);
-    return ids;
-}
-
-std::vector<std::string> Keys(const std::vector<Player*>& cards)
-{
-    std::vector<std::string> keys;
-    for (const Player* card : cards)
-        keys.push_back(card->GetSaveId());
-    return keys;
-}
 
 // Qualities gold and silver with cards, "wood" without; nations 1 and 2 with cards, 3
 // without; clubs 1 and 2 (league 13) and 3 (league 53) with cards, club 4 (league 53) without.
@@ -71,7 +56,7 @@ TEST_F(CollectionTest, CategoriesListTheGroupsThatHaveCards)
     for (const Case& c : { Case { "Cards", { "gold", "silver" } }, Case { "Nations", { "1", "2" } }, Case { "Clubs", { "1", "2", "3" } } }) {
         const auto groups = collection.Groups(c.category);
         ASSERT_TRUE(groups) << c.category;
-        EXPECT_EQ(Ids(*groups), c.groups) << c.category;
+        EXPECT_EQ(RecordIds(*groups), c.groups) << c.category;
     }
     EXPECT_FALSE(collection.Groups("Squads")) << "another category leaves the previous list";
 
@@ -99,8 +84,8 @@ TEST_F(CollectionTest, ALeaguePickListsItsClubsThatHaveCards)
 {
     Collection collection(Db());
     collection.Groups("Clubs");
-    EXPECT_EQ(Ids(collection.ClubsOfLeague("53")), (std::vector<std::string> { "3" })) << "club 4 has no card";
-    EXPECT_EQ(Ids(collection.ClubsOfLeague("13")), (std::vector<std::string> { "1", "2" }));
+    EXPECT_EQ(RecordIds(collection.ClubsOfLeague("53")), (std::vector<std::string> { "3" })) << "club 4 has no card";
+    EXPECT_EQ(RecordIds(collection.ClubsOfLeague("13")), (std::vector<std::string> { "1", "2" }));
     EXPECT_TRUE(collection.ClubsOfLeague("16").empty());
 }
 
@@ -113,10 +98,10 @@ TEST_F(CollectionTest, AGroupListsItsCardsByRatingWithTheOwnedCount)
     ASSERT_TRUE(group);
     EXPECT_EQ(group->Title(), "Nation 2");
     // Two cards rated 80: catalogue order.
-    EXPECT_EQ(Keys(group->Cards()), (std::vector<std::string> { "2:gold", "1:gold", "3:silver", "4:silver", "1:silver" }));
+    EXPECT_EQ(CardKeys(group->Cards()), (std::vector<std::string> { "2:gold", "1:gold", "3:silver", "4:silver", "1:silver" }));
     EXPECT_EQ(group->CountText(), "2 / 5");
-    EXPECT_EQ(Keys(group->Cards(CollectionGroup::Choice::NotOwned)), (std::vector<std::string> { "2:gold", "3:silver", "1:silver" }));
-    EXPECT_EQ(Keys(group->Cards(CollectionGroup::Choice::Owned)), (std::vector<std::string> { "1:gold", "4:silver" }));
+    EXPECT_EQ(CardKeys(group->Cards(CollectionGroup::Choice::NotOwned)), (std::vector<std::string> { "2:gold", "3:silver", "1:silver" }));
+    EXPECT_EQ(CardKeys(group->Cards(CollectionGroup::Choice::Owned)), (std::vector<std::string> { "1:gold", "4:silver" }));
     EXPECT_EQ(group->Cards(CollectionGroup::Choice::All).size(), 5u);
 
     EXPECT_EQ(collection.OpenGroup("Cards", "silver")->CountText(), "1 / 3");
@@ -127,7 +112,7 @@ TEST_F(CollectionTest, AGroupListsItsCardsByRatingWithTheOwnedCount)
 TEST_F(CollectionTest, NewCardsBestRatingFirst)
 {
     Collection collection(Db());
-    EXPECT_EQ(Keys(collection.NewPlayers()), (std::vector<std::string> { "5:gold", "1:gold", "3:silver" }));
+    EXPECT_EQ(CardKeys(collection.NewPlayers()), (std::vector<std::string> { "5:gold", "1:gold", "3:silver" }));
 }
 
 }

@@ -3,20 +3,13 @@
 #include "club/MinMaxRange.h"
 #include "data/DatabaseManager.h"
 #include "support/DataWorld.h"
+#include "support/RecordKeys.h"
 #include "support/TestContent.h"
 
 #include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
-
-std::vector<std::string> Ids(const std::vector<const BaseClass*>& records)
-{
-    std::vector<std::string> ids;
-    for (const auto* record : records)
-        ids.push_back(record->Id);
-    return ids;
-}
 
 TEST(FilterPanelEntriesTest, EachKindListsItsRecords)
 {
@@ -48,7 +41,7 @@ TEST(FilterPanelEntriesTest, EachKindListsItsRecords)
                            Case { "Formations", "", { "4-4-2" } }, Case { "Squads", "", { "b", "a", "c" } } }) {
         const auto listed = entries.Entries(c.kind, c.leagueId);
         ASSERT_TRUE(listed) << c.kind;
-        EXPECT_EQ(Ids(*listed), c.ids) << c.kind;
+        EXPECT_EQ(RecordIds(*listed), c.ids) << c.kind;
     }
     EXPECT_EQ(entries.Entries("Positions")->size(), 17u);
     EXPECT_FALSE(entries.Entries("Draft")) << "another kind keeps the previous entries";

@@ -29,7 +29,7 @@ protected:
         world.UI.ShowPanel(selection, AllCards(), position);
         world.Wait(0.5);
     }
-    Strings Listed() { return ClubScreenWorld::Keys(selection.ShownPlayers()); }
+    Strings Listed() { return CardKeys(selection.ShownPlayers()); }
     std::string Icon(const std::string& button) { return world.KeyAt("SelectPlayerPanel/filters/" + button + "/icon"); }
     // Taps a filter button, then the entry of the filter panel it opened.
     void Pick(const std::string& button, int entry)
