@@ -9,9 +9,9 @@
 #include "club/MinMaxPanel.h"
 #include "club/NewPlayersView.h"
 #include "club/SelectPlayerPanel.h"
+#include "support/HomeView.h"
+#include "support/RecordKeys.h"
 #include "support/ScreenWorld.h"
-#include "ui/TopMenuController.h"
-#include "ui/TopMenuObjectMiddle.h"
 
 namespace korvel {
 
@@ -59,13 +59,6 @@ inline const std::filesystem::path& ClubPackage()
     return package;
 }
 
-// The view the club's screens are opened from in these tests (the main menu's place).
-class HomeView : public View {
-public:
-    static constexpr const char* NAME = "HomeView";
-    HomeView(std::string name, UIManager& ui) : View(std::move(name), ui, {}) {}
-};
-
 // The club's screens over the club content, started on the home view.
 class ClubScreenWorld : public ScreenWorld {
 public:
@@ -91,16 +84,6 @@ public:
             ids.push_back(group->Id);
         return ids;
     }
-    // The cards of a card grid, by key.
-    static std::vector<std::string> Keys(const std::vector<Player*>& cards)
-    {
-        std::vector<std::string> keys;
-        for (const Player* card : cards)
-            keys.push_back(card->GetSaveId());
-        return keys;
-    }
-    std::string Title() { return UI.TopMenu().Middle().Text().Text(); }
-    std::string Subtitle() { return UI.TopMenu().Middle().Text2().Text(); }
     // Opens the view's dropdown with the right top-menu button and taps one of its buttons.
     void Dropdown(const std::string& button)
     {

@@ -5,9 +5,8 @@
 #include "progress/ProgressScreens.h"
 #include "progress/RewardObjectController.h"
 #include "progress/RewardPanel.h"
+#include "support/HomeView.h"
 #include "support/ScreenWorld.h"
-#include "ui/TopMenuController.h"
-#include "ui/TopMenuObjectMiddle.h"
 
 #include <functional>
 
@@ -47,13 +46,6 @@ inline const std::filesystem::path& ProgressPackage()
     return package;
 }
 
-// The view the progress screens are opened from in these tests (the main menu's place).
-class HomeView : public View {
-public:
-    static constexpr const char* NAME = "HomeView";
-    HomeView(std::string name, UIManager& ui) : View(std::move(name), ui, {}) {}
-};
-
 // The progress screens over the progress content. `beforeStart` sets up the player's
 // settings (the daily run is read when the interface starts).
 class ProgressScreenWorld : public ScreenWorld {
@@ -78,7 +70,6 @@ public:
         throw std::runtime_error("no achievement " + id);
     }
     int OwnedPacks(const std::string& packId) const { return Data.Database->SelectStorePack(packId)->Count; }
-    std::string Title() { return UI.TopMenu().Middle().Text().Text(); }
 };
 
 }

@@ -19,6 +19,7 @@
 #include "ui/PlayerControllerContext.h"
 #include "ui/SoundManager.h"
 #include "ui/TopMenuController.h"
+#include "ui/TopMenuObjectMiddle.h"
 #include "ui/UIManager.h"
 #include "ui/WarningPanel.h"
 
@@ -167,6 +168,9 @@ public:
     }
 
     std::string View() const { return UI.CurrentViewName(); }
+    // The two lines of the top menu's middle object: the view's title and the line under it.
+    std::string Title() { return UI.TopMenu().Middle().Text().Text(); }
+    std::string Subtitle() { return UI.TopMenu().Middle().Text2().Text(); }
     std::vector<std::string> Panels() const { return UI.OpenPanelNames(); }
     const std::vector<std::string>& Effects() { return Engine.Sound().PlayedEffects(); }
 
