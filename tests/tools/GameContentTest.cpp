@@ -2,10 +2,9 @@
 // DatabaseManager: the content rules the game relies on, and the shape a player should find.
 #include "tools/GameContentCopy.h"
 
-#include "ContentText.h"
-
 #include "config/BuildConfig.h"
 #include "economy/GameManager.h"
+#include "engine/SplitText.h"
 #include "services/SqlDatabase.h"
 #include "squads/SquadModel.h"
 #include "support/DataWorld.h"
@@ -316,7 +315,7 @@ TEST_F(GameContent, EveryPackDrawsItsCardsAndKeepsItsGuarantee)
     for (const auto& quality : database.AllQualities())
         tierOf[quality.Id] = quality.SortQuality;
     for (const auto& pack : database.StorePacks()) {
-        const auto guarantee = Split(pack.OverrideQuality, ':');
+        const auto guarantee = SplitText(pack.OverrideQuality, ':');
         const bool certain = guarantee.size() == 2 && guarantee[1] == "100";
         const int rating = std::stoi(pack.OverrideRating);
         for (int draw = 0; draw < 40; ++draw) {
@@ -350,14 +349,14 @@ TEST_F(GameContent, TheEconomyLetsANewPlayerBuyAndKeepsTheBestCardsRare)
         if (pack.Cost > 0 && pack.IsPromo != "1")
             forSale.push_back(pack.Cost);
         // Tier 5 (icons, team of the year) comes with at most one card in fifty.
-        EXPECT_LE(std::stoi(Split(pack.QualityOdds, ':')[0]), 10) << pack.Name;
+        EXPECT_LE(std::stoi(SplitText(pack.QualityOdds, ':')[0]), 10) << pack.Name;
     }
     std::sort(forSale.begin(), forSale.end());
     ASSERT_GE(forSale.size(), 3u);
     EXPECT_LE(forSale[0] + forSale[1] + forSale[2], GameManager::STARTING_COINS) << "the three cheapest packs";
     EXPECT_LE(Database().SelectStorePack("4")->Cost, GameManager::STARTING_COINS / 2) << "two gold packs from the start";
     // The free pack is opened endlessly for its coins: its cards stay plain.
-    EXPECT_LE(std::stoi(Split(Database().SelectStorePack("1")->QualityOdds, ':')[3]), 50);
+    EXPECT_LE(std::stoi(SplitText(Database().SelectStorePack("1")->QualityOdds, ':')[3]), 50);
     // The seven daily gifts rise in worth, the packs priced at their cost.
     const std::vector<int> gifts { Database().SelectStorePack("2")->Cost,  50000, Database().SelectStorePack("20")->Cost, 100000,
                                    Database().SelectStorePack("21")->Cost, 150000, Database().SelectStorePack("30")->Cost };
@@ -391,7 +390,7 @@ TEST_F(GameContent, ChallengesUseEveryObjectiveInFourCategoriesOfGroups)
             if (text->empty())
                 continue;
             kinds.insert(kind);
-            const auto entries = Split(*text, '/');
+            const auto entries = SplitText(*text, '/');
             listOfSeveral = listOfSeveral || entries.size() > 1;
             for (const auto& entry : entries) {
                 qualifiers.insert(entry.substr(0, entry.find(':')));

@@ -1,6 +1,6 @@
 #include "ContentRules.h"
-#include "ContentText.h"
 #include "GameContentRules.h"
+#include "engine/SplitText.h"
 #include "squads/SquadModel.h"
 
 #include "art/Colour.h"
@@ -144,7 +144,7 @@ void ContentRules::CheckPacks(ContentProblems& problems) const
             problems.Add(where, "PlayerCount must be at least 1");
 
         const auto& odds = packs.Text(row, "QualityOdds");
-        const auto thresholds = Split(odds, ':');
+        const auto thresholds = SplitText(odds, ':');
         bool oddsRead = thresholds.size() == ODDS_COUNT;
         int previous = 0;
         for (const auto& threshold : thresholds) {
@@ -158,7 +158,7 @@ void ContentRules::CheckPacks(ContentProblems& problems) const
         // A guarantee text without ":" means no guarantee.
         const auto& guarantee = packs.Text(row, "OverrideQuality");
         if (guarantee.find(':') != std::string::npos) {
-            const auto pieces = Split(guarantee, ':');
+            const auto pieces = SplitText(guarantee, ':');
             int chance = 0;
             if (pieces.size() != 2 || !ParseWhole(pieces[1], chance) || chance > MAX_CHANCE)
                 problems.Add(where, "OverrideQuality " + Quoted(guarantee) + " must be quality:chance with a chance from 0 to 100");
@@ -232,7 +232,7 @@ void ContentRules::CheckChallenges(ContentProblems& problems) const
 
         const auto& preset = infos.Text(row, "PresetPlayers");
         if (!preset.empty())
-            for (const auto& entry : Split(preset, '/')) {
+            for (const auto& entry : SplitText(preset, '/')) {
                 int slot = 0;
                 if (!ParseWhole(entry.substr(0, entry.find('.')), slot) || slot >= SQUAD_CARDS)
                     problems.Add(where, "PresetPlayers entry " + Quoted(entry) + " must start with a slot number 0 to 10");
@@ -277,7 +277,7 @@ void ContentRules::CheckRewards(const ContentTable& table, std::size_t row, cons
     const auto& rewards = table.Text(row, column);
     if (rewards.empty())
         return;
-    for (const auto& reward : Split(rewards, '/')) {
+    for (const auto& reward : SplitText(rewards, '/')) {
         const auto bad = [&](const std::string& why) { problems.Add(table.RowLabel(row), column + " " + Quoted(reward) + " " + why); };
         const auto hash = reward.find('#');
         const auto kind = reward.substr(0, hash);
@@ -287,7 +287,7 @@ void ContentRules::CheckRewards(const ContentTable& table, std::size_t row, cons
             if (!ParseWhole(payload, number))
                 bad("must be co#N with N a whole number of coins");
         } else if (kind == "pa") {
-            const auto pieces = Split(payload, ':');
+            const auto pieces = SplitText(payload, ':');
             if (pieces.size() != 2 || !ParseWhole(pieces[1], number) || number < 1)
                 bad("must be pa#pack:count with a count of at least 1");
             else if (!_index.Pack(pieces[0]))
@@ -307,7 +307,7 @@ void ContentRules::CheckObjective(const ContentTable& table, std::size_t row, co
     const auto& text = table.Text(row, column);
     if (text.empty())
         return;
-    for (const auto& entry : listForm ? Split(text, '/') : std::vector<std::string> { text }) {
+    for (const auto& entry : listForm ? SplitText(text, '/') : std::vector<std::string> { text }) {
         const auto colon = entry.find(':');
         const auto qualifier = entry.substr(0, colon);
         const auto value = colon == std::string::npos ? std::string() : entry.substr(colon + 1);

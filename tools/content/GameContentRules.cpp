@@ -1,7 +1,7 @@
 #include "GameContentRules.h"
-#include "ContentText.h"
 #include "SquadOverall.h"
 
+#include "engine/SplitText.h"
 #include "squads/SquadModel.h"
 
 #include <algorithm>
@@ -105,7 +105,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& text)
 // to t1, tier 4 up to t2, tier 3 up to t3, tier 2 up to t4 and tier 1 above.
 std::set<int> RolledTiers(const std::string& odds)
 {
-    const auto pieces = Split(odds, ':');
+    const auto pieces = SplitText(odds, ':');
     std::vector<int> thresholds;
     for (const auto& piece : pieces)
         thresholds.push_back(std::stoi(piece));
@@ -423,7 +423,7 @@ void GameContentRules::CheckChallenges(ContentProblems& problems) const
             const auto& text = infos.Text(row, column);
             if (text.empty())
                 continue;
-            for (const auto& entry : Split(text, '/')) {
+            for (const auto& entry : SplitText(text, '/')) {
                 const auto dot = entry.find('.');
                 const auto id = dot == std::string::npos ? std::string() : entry.substr(dot + 1);
                 if (dot != std::string::npos && !HasRow(table, id) && id != extra && !(std::string(column) == "Club" && id == HERO_CLUB))
