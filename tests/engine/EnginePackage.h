@@ -1,4 +1,5 @@
 #pragma once
+#include "support/GameFonts.h"
 #include "support/TempFolder.h"
 
 #include <SDL.h>
@@ -16,15 +17,7 @@ class EnginePackage {
 public:
     EnginePackage()
     {
-        const auto fonts = _folder.Path() / "fonts";
-        std::filesystem::create_directories(fonts);
-        for (const char* font : { "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
-                                  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
-                                  "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf",
-                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" }) {
-            const std::filesystem::path file(font);
-            std::filesystem::create_symlink(file, fonts / file.filename());
-        }
+        LinkGameFonts(_folder.Path());
         WriteSquare("Test/red", 64, 0xFFFF0000);
         WriteSquare("Test/white", 64, 0xFFFFFFFF);
         WriteSquare("Test/half", 64, 0x80FFFFFF);

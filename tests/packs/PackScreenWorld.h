@@ -11,6 +11,7 @@
 #include "packs/StorePackButton.h"
 #include "services/HouseAdvertising.h"
 #include "services/HttpClient.h"
+#include "support/NodeAt.h"
 #include "ui/PlayerControllerContext.h"
 #include "ui/SoundManager.h"
 #include "ui/TopMenuController.h"
@@ -74,28 +75,12 @@ public:
     void Tap(const Node& node)
     {
         Engine.Root().UpdateLayout();
-        const auto point = Engine.GetInput().TapPoint(node);
-        ASSERT_TRUE(point) << node.PathFrom() << " cannot be tapped";
-        Engine.GetInput().TapAt(*point);
+        ASSERT_TRUE(Engine.GetInput().Tap(node)) << node.PathFrom() << " cannot be tapped";
     }
     void Tap(const std::string& path) { Tap(At(path)); }
 
     // A node by its script path ("PackStoreView/_myPacksScroll/[0]").
-    Node& At(const std::string& path) const
-    {
-        const auto slash = path.find('/');
-        Node* node = UI->ResolveRoot(path.substr(0, slash));
-        std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
-        while (node && !rest.empty()) {
-            const auto next = rest.find('/');
-            const std::string part = rest.substr(0, next);
-            rest = next == std::string::npos ? std::string() : rest.substr(next + 1);
-            node = part.front() == '[' ? node->ItemAt(std::stoi(part.substr(1))) : node->FindChild(part);
-        }
-        if (!node)
-            throw std::runtime_error("no node " + path);
-        return *node;
-    }
+    Node& At(const std::string& path) const { return NodeAt(*UI, path); }
     std::string TextAt(const std::string& path) const { return *At(path).RawText(); }
     bool Shown(const std::string& path) const { return At(path).ActiveInHierarchy() && At(path).VisibleInHierarchy(); }
 

@@ -14,6 +14,8 @@
 #include "services/HttpClient.h"
 #include "support/DataWorld.h"
 #include "support/FixtureContent.h"
+#include "support/GameFonts.h"
+#include "support/NodeAt.h"
 #include "support/TempFolder.h"
 #include "support/TestContent.h"
 #include "ui/PlayerControllerContext.h"
@@ -46,16 +48,7 @@ inline std::filesystem::path BuildScreenPackage(const TestContent& content, cons
         generator.string() + " --sources " + fixture.SourcesDir().string() + " --out " + package.string() + " > /dev/null";
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("the asset generator failed: " + command);
-    const auto fonts = package / "fonts";
-    std::filesystem::create_directories(fonts);
-    for (const char* font : { "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
-                              "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
-                              "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf",
-                              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" }) {
-        const std::filesystem::path file(font);
-        if (!std::filesystem::exists(fonts / file.filename()))
-            std::filesystem::create_symlink(file, fonts / file.filename());
-    }
+    LinkGameFonts(package);
     return package;
 }
 
@@ -108,21 +101,7 @@ public:
 
     // A node by its script path ("CollectionsSelectionView/_selectionScroll/[0]"); a list item
     // is scrolled into view.
-    Node& At(const std::string& path) const
-    {
-        const auto slash = path.find('/');
-        Node* node = UI.ResolveRoot(path.substr(0, slash));
-        std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
-        while (node && !rest.empty()) {
-            const auto next = rest.find('/');
-            const std::string part = rest.substr(0, next);
-            rest = next == std::string::npos ? std::string() : rest.substr(next + 1);
-            node = part.front() == '[' ? node->ItemAt(std::stoi(part.substr(1))) : node->FindChild(part);
-        }
-        if (!node)
-            throw std::runtime_error("no node " + path);
-        return *node;
-    }
+    Node& At(const std::string& path) const { return NodeAt(UI, path); }
     template <typename T>
     T& As(const std::string& path) const
     {
@@ -145,11 +124,7 @@ public:
     {
         Node& node = At(path);
         Engine.Root().UpdateLayout();
-        const auto point = Engine.GetInput().TapPoint(node);
-        if (!point)
-            return false;
-        Engine.GetInput().TapAt(*point);
-        return true;
+        return Engine.GetInput().Tap(node);
     }
     // Taps and lets the screens settle (their short fades end).
     void TapAndWait(const std::string& path, double seconds = 0.5)

@@ -132,11 +132,7 @@ public:
     bool Tap(Node& node)
     {
         Engine.Root().UpdateLayout();
-        const auto point = Engine.GetInput().TapPoint(node);
-        if (!point)
-            return false;
-        Engine.GetInput().TapAt(*point);
-        return true;
+        return Engine.GetInput().Tap(node);
     }
     std::vector<std::string> Panels() const { return UI.OpenPanelNames(); }
 

@@ -11,6 +11,7 @@
 #include "services/HttpClient.h"
 #include "support/ContentServerProcess.h"
 #include "support/DataWorld.h"
+#include "support/GameFonts.h"
 #include "support/TempFolder.h"
 #include "ui/PlayerController.h"
 #include "ui/PlayerControllerContext.h"
@@ -63,14 +64,7 @@ inline const std::filesystem::path& CardArtPackage()
         const std::string command = generator.string() + " --sources " + sources.string() + " --out " + building.string() + " > /dev/null";
         if (std::system(command.c_str()) != 0)
             throw std::runtime_error("the asset generator failed: " + command);
-        fs::create_directories(building / "fonts");
-        for (const char* font : { "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
-                                  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
-                                  "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf",
-                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" }) {
-            const fs::path file(font);
-            fs::create_symlink(file, building / "fonts" / file.filename());
-        }
+        LinkGameFonts(building);
         std::ofstream(building / ".done") << "made by the card widget tests\n";
         std::error_code lost;
         fs::rename(building, target, lost);
