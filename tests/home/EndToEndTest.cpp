@@ -1,39 +1,24 @@
 // The game program itself, headless, driven by scripts.
 #include "home/HomeWorld.h"
+#include "support/CommandOutcome.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sys/wait.h>
 
 namespace korvel {
 namespace {
 
-struct Outcome {
-    int ExitCode = -1;
-    std::string Output;
-};
-
 // Runs korvel23 headless in `folder` (its screenshots land there) with a fresh persistent folder.
-Outcome RunGame(const std::filesystem::path& folder, const std::string& script, const std::string& server)
+CommandOutcome RunGame(const std::filesystem::path& folder, const std::string& script, const std::string& server)
 {
     const auto program = std::filesystem::path(KORVEL_BIN_DIR) / "korvel23";
     const std::string command = "cd '" + folder.string() + "' && '" + program.string() + "' --headless --script '" + script +
                                 "' --data-dir '" + (folder / "data").string() + "' --package-dir '" + HomePackage().string() +
                                 "' --content-server " + server + " --face-server none --random-seed 23 --log '" +
                                 (folder / "game.log").string() + "' 2>/dev/null";
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return outcome;
-    std::array<char, 4096> buffer {};
-    while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        outcome.Output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    return RunCommand(command);
 }
 
 std::string ReadFile(const std::filesystem::path& file)
@@ -46,7 +31,7 @@ TEST(EndToEndTest, ANewPlayerNamesTheClubAndReachesTheMainMenu)
 {
     TempFolder folder;
     const auto script = std::filesystem::path(KORVEL_SOURCE_DIR) / "tests/scripts/first_start.txt";
-    const Outcome run = RunGame(folder.Path(), script.string(), HomeContentServer().BaseUrl());
+    const CommandOutcome run = RunGame(folder.Path(), script.string(), HomeContentServer().BaseUrl());
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_EQ(run.Output,
               "view MainMenuView\n"
@@ -88,7 +73,7 @@ TEST(EndToEndTest, ExitCodesTellAFailedCheckFromAMalformedScript)
         SCOPED_TRACE(c.Script);
         TempFolder folder;
         std::ofstream(folder.Path() / "script.txt") << c.Script;
-        const Outcome run = RunGame(folder.Path(), (folder.Path() / "script.txt").string(), "none");
+        const CommandOutcome run = RunGame(folder.Path(), (folder.Path() / "script.txt").string(), "none");
         EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Output;
         if (c.Output)
             EXPECT_EQ(run.Output, c.Output);

@@ -2,21 +2,19 @@
 // tests/scripts/pack_road.txt, against the content server over the game's own package; then
 // the save is read back with the sqlcipher command-line tool.
 #include "config/BuildConfig.h"
+#include "support/CommandOutcome.h"
 #include "support/ContentServerProcess.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <vector>
 
 namespace korvel {
@@ -25,26 +23,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 std::filesystem::path GamePackage() { return KORVEL_PACKAGE_DIR; }
-
-struct Outcome {
-    int ExitCode = -1;
-    std::string Output;
-};
-
-// Reads a command's standard output to its end.
-Outcome RunCommand(const std::string& command)
-{
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return outcome;
-    std::array<char, 4096> buffer {};
-    while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        outcome.Output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
 
 Lines SplitLines(const std::string& text)
 {
@@ -65,7 +43,7 @@ Lines Query(const std::filesystem::path& folder, const std::filesystem::path& da
         out << "PRAGMA key = '" << config::DATABASE_KEY << "';\n" << sql << "\n";
     }
     chmod(file.c_str(), S_IRUSR | S_IWUSR);
-    const Outcome run = RunCommand("sqlcipher -batch '" + database.string() + "' < '" + file.string() + "' 2>&1");
+    const CommandOutcome run = RunCommand("sqlcipher -batch '" + database.string() + "' < '" + file.string() + "' 2>&1");
     std::filesystem::remove(file);
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     Lines rows = SplitLines(run.Output);
@@ -93,10 +71,10 @@ TEST(PackRoadTest, OnePackFromTheMainMenuToTheResultsAndBackAsTheSaveRecordsIt)
     const auto script = std::filesystem::path(KORVEL_SOURCE_DIR) / "tests/scripts/pack_road.txt";
     const auto data = folder.Path() / "data";
     const auto program = std::filesystem::path(KORVEL_BIN_DIR) / "korvel23";
-    const Outcome run = RunCommand("cd '" + folder.Path().string() + "' && '" + program.string() + "' --headless --script '" +
-                            script.string() + "' --data-dir '" + data.string() + "' --package-dir '" + GamePackage().string() +
-                            "' --content-server " + server.BaseUrl() + " --face-server " + server.FaceServerUrl() +
-                            " --random-seed 23 --log '" + (folder.Path() / "game.log").string() + "' 2>/dev/null");
+    const CommandOutcome run = RunCommand("cd '" + folder.Path().string() + "' && '" + program.string() + "' --headless --script '" +
+                                   script.string() + "' --data-dir '" + data.string() + "' --package-dir '" + GamePackage().string() +
+                                   "' --content-server " + server.BaseUrl() + " --face-server " + server.FaceServerUrl() +
+                                   " --random-seed 23 --log '" + (folder.Path() / "game.log").string() + "' 2>/dev/null");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     const Lines views = [&] {
         Lines found;
