@@ -1,36 +1,14 @@
 #include "data/PackDraw.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SplitText.h"
+#include "engine/WholeNumber.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace korvel {
 
 namespace {
-int ReadWholeNumber(const std::string& text)
-{
-    int value = 0;
-    std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos)
-        return 0;
-    std::from_chars(text.data() + start, text.data() + text.size(), value);
-    return value;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const auto end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
 bool HasName(const std::vector<Player*>& cards, const std::string& name)
 {
     return std::any_of(cards.begin(), cards.end(), [&](const Player* card) { return card->Name == name; });
@@ -67,7 +45,7 @@ const std::vector<Player*>& PackDraw::CardsOf(const std::string& qualityId) cons
 
 const PlayerQuality* PackDraw::GetPackPlayerQuality(const StorePack& pack)
 {
-    const auto odds = Split(pack.QualityOdds, ':');
+    const auto odds = SplitText(pack.QualityOdds, ':');
     auto threshold = [&](std::size_t i) { return i < odds.size() ? ReadWholeNumber(odds[i]) : 0; };
     const int roll = _random.Range(1, 500);
     int tier = 1;
@@ -125,7 +103,7 @@ std::vector<Player*> PackDraw::GetPlayersFromPack(const StorePack& pack)
     const int overrideRating = ReadWholeNumber(pack.OverrideRating);
 
     std::string guaranteedQuality;
-    const auto guarantee = Split(pack.OverrideQuality, ':');
+    const auto guarantee = SplitText(pack.OverrideQuality, ':');
     if (guarantee.size() >= 2 && _random.Range(0, 100) <= ReadWholeNumber(guarantee[1])) {
         if (guarantee[0] == "sp") {
             std::vector<const PlayerQuality*> special;

@@ -5,9 +5,9 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/TaskScheduler.h"
+#include "engine/WholeNumber.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace korvel {
 
@@ -15,13 +15,6 @@ GameManager* GameManager::_instance = nullptr;
 GameEvent GameManager::OnlineDataDownloadDone;
 
 namespace {
-int ReadWholeNumber(std::string_view text)
-{
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 // The text after the first "#" up to the next one (the second part when split at "#").
 std::string_view Payload(std::string_view reward)
 {

@@ -3,21 +3,12 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/SplitText.h"
+#include "engine/WholeNumber.h"
 #include "progress/AchievementsManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace korvel {
-
-namespace {
-long long ReadWholeNumber(const std::string& text)
-{
-    long long value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-}
 
 AchievementRows::AchievementRows(DatabaseManager& database, AchievementsManager& achievements)
     : _database(database), _achievements(achievements)

@@ -1,7 +1,7 @@
 #include "progress/RewardPanelContent.h"
 #include "engine/SplitText.h"
+#include "engine/WholeNumber.h"
 
-#include <charconv>
 
 namespace korvel {
 
@@ -17,12 +17,6 @@ std::string Highlighted(const std::string& before, const std::string& value, con
     return before + "<color=#ffff00ff>" + value + "</color>" + after;
 }
 
-int ReadWholeNumber(const std::string& text)
-{
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 }
 
 RewardPanelContent RewardPanelContent::For(const Achievement& achievement)
