@@ -75,8 +75,9 @@ TEST(EndToEndTest, ExitCodesTellAFailedCheckFromAMalformedScript)
         std::ofstream(folder.Path() / "script.txt") << c.Script;
         const CommandOutcome run = RunGame(folder.Path(), (folder.Path() / "script.txt").string(), "none");
         EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Output;
-        if (c.Output)
+        if (c.Output) {
             EXPECT_EQ(run.Output, c.Output);
+        }
     }
 }
 

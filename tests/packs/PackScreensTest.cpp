@@ -58,10 +58,12 @@ TEST(PackStoreScreenTest, TheListsInCostOrderWithTheirBadgesAndPrices)
         const std::string entry = world.Entry(c.list, c.pack) + "/_button/";
         EXPECT_EQ(world.Shown(entry + "_packCount"), *c.count != '\0') << c.list << " " << c.pack;
         EXPECT_EQ(world.Shown(entry + "_packCost"), *c.price != '\0') << c.list << " " << c.pack;
-        if (*c.count)
+        if (*c.count) {
             EXPECT_EQ(world.TextAt(entry + "_packCount/_packCountText"), c.count);
-        if (*c.price)
+        }
+        if (*c.price) {
             EXPECT_EQ(world.TextAt(entry + "_packCost/_packCostText"), c.price);
+        }
     }
     // The script's way to an entry: by its place in the list.
     EXPECT_EQ(&world.At("PackStoreView/_myPacksScroll/[1]"), &world.At(world.Entry(MY_PACKS, "2")));

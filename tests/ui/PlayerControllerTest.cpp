@@ -228,8 +228,9 @@ TEST_F(PlayerControllerTest, NationAndClubPictures)
         card.SetPlayer(player, false);
         EXPECT_EQ(W::KeyOf(card, "nation"), c.nationKey) << c.card;
         EXPECT_EQ(W::KeyOf(card, "club"), c.clubKey) << c.card;
-        if (!c.logLine.empty())
+        if (!c.logLine.empty()) {
             EXPECT_TRUE(log.Contains(c.logLine)) << c.logLine;
+        }
         EXPECT_TRUE(world.Engine.Images().Has(W::KeyOf(card, "nation")));
         EXPECT_TRUE(world.Engine.Images().Has(W::KeyOf(card, "club")));
     }
