@@ -89,9 +89,11 @@ TEST_F(PackDrawTest, FiltersBindNaturalCardsButNotTheGuarantee)
 {
     for (int round = 0; round < 30; ++round) {
         const auto nation = Open("nation2");
-        for (const Player* card : nation)
-            if (card->ClassId != "gold")
+        for (const Player* card : nation) {
+            if (card->ClassId != "gold") {
                 EXPECT_EQ(card->Nation, "2");
+            }
+        }
         for (const Player* card : Open("strikers"))
             EXPECT_EQ(card->Position, "ST");
     }
