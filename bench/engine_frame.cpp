@@ -10,7 +10,7 @@
 #include "engine/Button.h"
 #include "engine/CellAdapter.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "engine/RecyclingGrid.h"
 #include "engine/RichText.h"
 

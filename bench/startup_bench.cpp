@@ -2,7 +2,7 @@
 // Prints medians; run by hand: build/bin/korvel_bench_startup_bench
 #include "config/BuildConfig.h"
 #include "data/DatabaseManager.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>

@@ -1,14 +1,27 @@
-# korvel_layer(NAME DEPS ...) builds src/NAME into the target korvel_NAME.
-# Headers are included as "NAME/File.h". Each layer publishes only its own folder, through a
-# link under build/include/NAME, so a layer can include what it links and nothing above it.
+# korvel_layer(NAME [FOLDER DIR] [FILES f.cpp ...] [EXCLUDE f.cpp ...] DEPS ...) builds src/DIR
+# (DIR defaults to NAME) into the target korvel_NAME: every source of the folder, only FILES
+# when given, minus EXCLUDE. Headers are included as "DIR/File.h". Each layer publishes only
+# its own folder, through a link under build/include/NAME, so a layer can include what it
+# links and nothing above it.
 set(KORVEL_GENERATED_INCLUDE ${CMAKE_BINARY_DIR}/include/generated)
 
 function(korvel_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "DEPS;FILES;EXCLUDE" ${ARGN})
+  set(folder ${name})
+  if(ARG_FOLDER)
+    set(folder ${ARG_FOLDER})
+  endif()
   set(root ${CMAKE_BINARY_DIR}/include/${name})
   file(MAKE_DIRECTORY ${root})
-  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${name} ${root}/${name} SYMBOLIC)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  if(ARG_FILES)
+    list(TRANSFORM ARG_FILES PREPEND ${CMAKE_SOURCE_DIR}/src/${folder}/ OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  endif()
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/src/${folder}/${excluded})
+  endforeach()
   set(deps)
   foreach(dep IN LISTS ARG_DEPS)
     if(TARGET korvel_${dep})

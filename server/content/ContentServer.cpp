@@ -1,4 +1,5 @@
 #include "ContentServer.h"
+#include "core/Printable.h"
 
 #include <chrono>
 #include <cstdio>
@@ -15,21 +16,6 @@ constexpr const char* BINARY = "application/octet-stream";
 constexpr const char* PNG = "image/png";
 constexpr std::size_t MAX_FACE_ID = 64;
 
-// Request paths come from the network: keep every log entry on one readable line.
-std::string Printable(std::string_view text)
-{
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x21 || c > 0x7E || c == '%') {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
 
 }
 
@@ -121,7 +107,7 @@ void ContentServer::ServeFile(std::string_view relative, const char* contentType
 void ContentServer::LogRequest(const httplib::Request& request, const httplib::Response& response)
 {
     std::lock_guard lock(_logMutex);
-    std::cout << Printable(request.method) << ' ' << Printable(request.path) << ' ' << response.status << ' '
+    std::cout << Printable(request.method, PrintableSpaces::Escape) << ' ' << Printable(request.path, PrintableSpaces::Escape) << ' ' << response.status << ' '
               << response.body.size() << std::endl;
 }
 

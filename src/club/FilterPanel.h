@@ -1,7 +1,7 @@
 #pragma once
 #include "club/FilterController.h"
 #include "club/FilterPanelEntries.h"
-#include "engine/Event.h"
+#include "core/Event.h"
 #include "ui/FilterGridAdapter.h"
 #include "ui/Panel.h"
 

@@ -3,7 +3,7 @@
 #include "data/DatabaseManager.h"
 #include "engine/Image.h"
 #include "engine/ImageLibrary.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 
 namespace korvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "club/MinMaxRange.h"
-#include "engine/Event.h"
+#include "core/Event.h"
 #include "ui/Panel.h"
 
 namespace korvel {

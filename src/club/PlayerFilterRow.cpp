@@ -14,12 +14,12 @@ namespace korvel {
 namespace {
 using Filter = PlayerFilters::Filter;
 
-struct ButtonSpec {
+struct ButtonLook {
     Filter Kind;
     const char* Name;
     const char* Label;
 };
-constexpr ButtonSpec BUTTONS[] = {
+constexpr ButtonLook BUTTONS[] = {
     { Filter::Nation, "_nationButton", "NATION" }, { Filter::League, "_leagueButton", "LEAGUE" },
     { Filter::Club, "_clubButton", "CLUB" },       { Filter::Quality, "_qualityButton", "QUALITY" },
     { Filter::Position, "_positionButton", "POSITION" },

@@ -1,7 +1,7 @@
 #pragma once
 #include "club/PlayerFilters.h"
 #include "engine/Node.h"
-#include "engine/Subscription.h"
+#include "core/Subscription.h"
 
 #include <array>
 #include <functional>

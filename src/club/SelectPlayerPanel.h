@@ -1,6 +1,6 @@
 #pragma once
 #include "club/PlayerFilters.h"
-#include "engine/Event.h"
+#include "core/Event.h"
 #include "ui/Panel.h"
 #include "ui/PlayersGridAdapter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Button.h"
-#include "engine/Subscription.h"
+#include "core/Subscription.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "data/DatabaseManager.h"
 #include "data/DatabaseFileCheck.h"
 #include "data/SettingsKeys.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "services/SqlError.h"
 
 #include <algorithm>

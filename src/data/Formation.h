@@ -5,7 +5,7 @@
 
 namespace korvel {
 
-// A formation: eleven slot specifications "x:y:code" (slot 10 is the goalkeeper, 0 to 6 are
+// A formation: eleven slot texts "x:y:code" (slot 10 is the goalkeeper, 0 to 6 are
 // searched for attackers, 7 to 9 for defenders) and its links "a:b/c:d/...". Squads refer to
 // it by Name; its picture is "Formations/" + Id.
 struct Formation : BaseClass {

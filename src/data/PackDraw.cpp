@@ -1,8 +1,8 @@
 #include "data/PackDraw.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/SplitText.h"
-#include "engine/WholeNumber.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/SplitText.h"
+#include "core/WholeNumber.h"
 
 #include <algorithm>
 

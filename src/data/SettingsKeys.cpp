@@ -1,5 +1,5 @@
 #include "data/SettingsKeys.h"
-#include "engine/WholeNumber.h"
+#include "core/WholeNumber.h"
 
 namespace korvel {
 

@@ -1,5 +1,5 @@
 #include "data/Squad.h"
-#include "engine/Random.h"
+#include "core/Random.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 #include "economy/OnlineSync.h"
 #include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
-#include "engine/Log.h"
-#include "engine/NumberFormat.h"
-#include "engine/TaskScheduler.h"
-#include "engine/WholeNumber.h"
+#include "core/Log.h"
+#include "core/NumberFormat.h"
+#include "core/TaskScheduler.h"
+#include "core/WholeNumber.h"
 
 #include <algorithm>
 

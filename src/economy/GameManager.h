@@ -1,8 +1,8 @@
 #pragma once
 #include "economy/TopMenuTexts.h"
-#include "engine/Event.h"
-#include "engine/Task.h"
-#include "engine/TaskOwner.h"
+#include "core/Event.h"
+#include "core/Task.h"
+#include "core/TaskOwner.h"
 #include "services/SettingsStore.h"
 
 #include <string>

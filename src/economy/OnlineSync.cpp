@@ -1,7 +1,8 @@
 #include "economy/OnlineSync.h"
+#include "core/Printable.h"
 #include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "services/FileStorage.h"
 
 #include <charconv>
@@ -65,21 +66,6 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     return pieces;
 }
 
-// Text from the network, made safe for one log line.
-std::string Printable(std::string_view text)
-{
-    std::string out;
-    for (const unsigned char c : text) {
-        if (c < 0x20 || c > 0x7E || c == '%') {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
 
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Task.h"
+#include "core/Task.h"
 #include "services/HttpReply.h"
 #include "services/IHttpClient.h"
 #include "services/SettingsStore.h"

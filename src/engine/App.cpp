@@ -1,9 +1,9 @@
 #include "engine/App.h"
 
 #include "engine/AutomationHost.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "engine/OffscreenRenderer.h"
-#include "engine/RealClock.h"
+#include "core/RealClock.h"
 #include "engine/ScriptRunner.h"
 #include "engine/WindowRenderer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Audio.h"
 #include "engine/Canvas.h"
-#include "engine/Clock.h"
+#include "core/Clock.h"
 #include "engine/Color.h"
 #include "engine/FontLibrary.h"
 #include "engine/FrameLoop.h"
@@ -10,9 +10,9 @@
 #include "engine/Painter.h"
 #include "engine/Renderer.h"
 #include "engine/SdlLibraries.h"
-#include "engine/Subscription.h"
+#include "core/Subscription.h"
 #include "engine/Tweener.h"
-#include "engine/VirtualClock.h"
+#include "core/VirtualClock.h"
 
 #include <SDL.h>
 

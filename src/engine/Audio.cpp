@@ -1,6 +1,6 @@
 #include "engine/Audio.h"
 
-#include "engine/Log.h"
+#include "core/Log.h"
 
 #include <SDL_mixer.h>
 

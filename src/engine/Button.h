@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Event.h"
+#include "core/Event.h"
 #include "engine/Node.h"
 
 namespace korvel {

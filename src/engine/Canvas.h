@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/Event.h"
+#include "core/Event.h"
 #include "engine/Node.h"
 #include "engine/NodeRef.h"
-#include "engine/Random.h"
+#include "core/Random.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "engine/FontLibrary.h"
 
-#include "engine/Log.h"
+#include "core/Log.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Clock.h"
-#include "engine/Event.h"
-#include "engine/TaskScheduler.h"
+#include "core/Clock.h"
+#include "core/Event.h"
+#include "core/TaskScheduler.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Color.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
+#include "core/Random.h"
 #include "engine/Vec2.h"
 
 #include <string>

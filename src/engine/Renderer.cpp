@@ -1,6 +1,6 @@
 #include "engine/Renderer.h"
 
-#include "engine/Log.h"
+#include "core/Log.h"
 
 #include <SDL_image.h>
 

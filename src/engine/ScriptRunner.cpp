@@ -4,7 +4,7 @@
 #include "engine/AutomationHost.h"
 #include "engine/Canvas.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "engine/ScriptParser.h"
 #include "engine/TextInput.h"
 

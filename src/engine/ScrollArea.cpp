@@ -1,7 +1,7 @@
 #include "engine/ScrollArea.h"
 
 #include "engine/Canvas.h"
-#include "engine/Clock.h"
+#include "core/Clock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/SdlLibraries.h"
 
-#include "engine/Log.h"
+#include "core/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

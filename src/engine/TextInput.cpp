@@ -1,7 +1,7 @@
 #include "engine/TextInput.h"
 
 #include "engine/Canvas.h"
-#include "engine/Clock.h"
+#include "core/Clock.h"
 #include "engine/FontLibrary.h"
 #include "engine/Input.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Event.h"
+#include "core/Event.h"
 #include "engine/InputKey.h"
 #include "engine/Box.h"
 #include "engine/Node.h"

@@ -1,6 +1,6 @@
 #include "engine/TextTextures.h"
 
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "engine/Renderer.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "engine/TweenSequence.h"
 
-#include "engine/Clock.h"
+#include "core/Clock.h"
 #include "engine/Tween.h"
 #include "engine/Tweener.h"
 

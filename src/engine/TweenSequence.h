@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Ease.h"
-#include "engine/Event.h"
+#include "core/Event.h"
 #include "engine/TweenTrack.h"
 
 #include <memory>

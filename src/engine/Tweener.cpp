@@ -1,6 +1,6 @@
 #include "engine/Tweener.h"
 
-#include "engine/Clock.h"
+#include "core/Clock.h"
 #include "engine/TweenSequence.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/WindowRenderer.h"
 
-#include "engine/Log.h"
+#include "core/Log.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include "data/DatabaseManager.h"
 #include "engine/App.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "ui/FillBar.h"
 #include "ui/ScreenParts.h"
 #include "ui/ScreenSetLoad.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/Node.h"
-#include "engine/Subscription.h"
-#include "engine/Task.h"
-#include "engine/TaskOwner.h"
+#include "core/Subscription.h"
+#include "core/Task.h"
+#include "core/TaskOwner.h"
 
 #include <string>
 

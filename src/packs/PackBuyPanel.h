@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Event.h"
+#include "core/Event.h"
 #include "packs/PackPurchase.h"
 #include "ui/Panel.h"
 

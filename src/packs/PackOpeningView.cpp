@@ -3,7 +3,7 @@
 #include "engine/Box.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/RichText.h"
 #include "engine/NodeRef.h"

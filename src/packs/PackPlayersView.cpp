@@ -1,7 +1,7 @@
 #include "packs/PackPlayersView.h"
 
 #include "engine/Box.h"
-#include "engine/NumberFormat.h"
+#include "core/NumberFormat.h"
 #include "engine/NodeRef.h"
 #include "engine/Tweener.h"
 #include "packs/PackOpeningView.h"

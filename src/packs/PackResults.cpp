@@ -1,6 +1,6 @@
 #include "packs/PackResults.h"
 #include "data/SettingsKeys.h"
-#include "engine/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 namespace korvel {
 

@@ -2,7 +2,7 @@
 #include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
 #include "economy/GameManager.h"
-#include "engine/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 #include <algorithm>
 

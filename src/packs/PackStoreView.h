@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Subscription.h"
+#include "core/Subscription.h"
 #include "packs/PackStore.h"
 #include "ui/View.h"
 

@@ -1,5 +1,5 @@
 #include "packs/ParticleGradient.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,9 @@
 #include "progress/AchievementRows.h"
 #include "data/DatabaseManager.h"
-#include "engine/Log.h"
-#include "engine/NumberFormat.h"
-#include "engine/SplitText.h"
-#include "engine/WholeNumber.h"
+#include "core/Log.h"
+#include "core/NumberFormat.h"
+#include "core/SplitText.h"
+#include "core/WholeNumber.h"
 #include "progress/AchievementsManager.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "progress/AchievementsManager.h"
 #include "data/DatabaseManager.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "progress/DailyGifts.h"
 #include "data/SettingsKeys.h"
 #include "economy/GameManager.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 
 namespace korvel {
 

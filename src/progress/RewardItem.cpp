@@ -1,5 +1,5 @@
 #include "progress/RewardItem.h"
-#include "engine/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #include "progress/RewardPanelContent.h"
-#include "engine/SplitText.h"
-#include "engine/WholeNumber.h"
+#include "core/SplitText.h"
+#include "core/WholeNumber.h"
 
 
 namespace korvel {

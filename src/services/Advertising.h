@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Event.h"
+#include "core/Event.h"
 
 namespace korvel {
 

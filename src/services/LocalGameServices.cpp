@@ -1,6 +1,6 @@
 #include "services/LocalGameServices.h"
 
-#include "engine/Log.h"
+#include "core/Log.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -78,21 +78,6 @@ bool IsHero(const PlayerQuality* quality) { return quality && quality->BrixHero 
 bool IsUniversal(const PlayerQuality* quality) { return quality && quality->UniversalLink == 1; }
 }
 
-SlotSpec ParseSlotSpec(std::string_view spec)
-{
-    const auto first = spec.find(':');
-    const auto second = first == std::string_view::npos ? first : spec.find(':', first + 1);
-    if (second == std::string_view::npos)
-        Malformed("slot specification is not x:y:code:", spec);
-    SlotSpec slot;
-    slot.Position = std::string(spec.substr(second + 1));
-    if (!ParseWhole(spec.substr(0, first), slot.X) || !ParseWhole(spec.substr(first + 1, second - first - 1), slot.Y)
-        || !std::isfinite(slot.X) || !std::isfinite(slot.Y) || slot.Position.empty()
-        || slot.Position.find(':') != std::string::npos)
-        Malformed("slot specification is not x:y:code:", spec);
-    return slot;
-}
-
 std::vector<FormationLink> ParseLinks(std::string_view lines)
 {
     std::vector<FormationLink> links;
@@ -213,7 +198,7 @@ int SquadRating(const std::vector<SquadSlot>& slots)
     return static_cast<int>(std::nearbyint(total / static_cast<float>(Formation::SLOT_COUNT)));
 }
 
-LinePlacement PlaceLine(const SlotSpec& a, const SlotSpec& b)
+LinePlacement PlaceLine(const SlotText& a, const SlotText& b)
 {
     const float dx = b.X - a.X;
     const float dy = b.Y - a.Y;

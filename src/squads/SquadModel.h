@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Player.h"
 #include "data/PlayerQuality.h"
+#include "core/SlotText.h"
 
 #include <string>
 #include <string_view>
@@ -23,23 +24,12 @@ struct FormationLink {
     int B = 0;
 };
 
-// A formation slot: its place on the pitch drawing and its position code.
-struct SlotSpec {
-    float X = 0;
-    float Y = 0;
-    std::string Position;
-};
-
 // Where a link line is drawn: from (X, Y), turned by AngleDegrees, Length long.
 struct LinePlacement {
     float X, Y, Length, Thickness, AngleDegrees;
 };
 
 enum class LinkColor { Red, Orange, Green };
-
-// Reads a formation slot "x:y:code". Throws std::invalid_argument when the text is not of
-// that form (x and y decimal numbers, code not empty).
-SlotSpec ParseSlotSpec(std::string_view spec);
 
 // Reads a formation's links "a:b/c:d/...", in order; an empty text has no links. Throws
 // std::invalid_argument on an entry that is not two slot numbers 0 to 10.
@@ -70,6 +60,6 @@ int SquadChemistry(const std::vector<SquadSlot>& slots, const std::vector<Format
 int SquadRating(const std::vector<SquadSlot>& slots);
 
 // The line of a link from slot a towards slot b.
-LinePlacement PlaceLine(const SlotSpec& a, const SlotSpec& b);
+LinePlacement PlaceLine(const SlotText& a, const SlotText& b);
 
 }

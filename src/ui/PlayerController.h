@@ -2,9 +2,9 @@
 #include "engine/Button.h"
 #include "engine/NodeRef.h"
 #include "engine/ParticleEmitter.h"
-#include "engine/Subscription.h"
-#include "engine/TaskOwner.h"
-#include "engine/TaskScheduler.h"
+#include "core/Subscription.h"
+#include "core/TaskOwner.h"
+#include "core/TaskScheduler.h"
 #include "engine/TweenHandle.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "ui/ScreenSetLoad.h"
 
-#include "engine/TaskScheduler.h"
+#include "core/TaskScheduler.h"
 
 namespace korvel {
 

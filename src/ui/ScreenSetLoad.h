@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Task.h"
-#include "engine/TaskOwner.h"
+#include "core/Task.h"
+#include "core/TaskOwner.h"
 
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Subscription.h"
+#include "core/Subscription.h"
 #include "engine/TweenSequence.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/AutomationHost.h"
 #include "engine/Color.h"
-#include "engine/Log.h"
-#include "engine/Subscription.h"
+#include "core/Log.h"
+#include "core/Subscription.h"
 #include "services/SettingsStore.h"
 #include "ui/Panel.h"
 #include "ui/View.h"

@@ -1,6 +1,6 @@
 #include "ui/UiElementController.h"
 
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "ui/UIManager.h"
 
 namespace korvel {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Node.h"
-#include "engine/Subscription.h"
+#include "core/Subscription.h"
 #include "ui/UIAnimator.h"
 
 namespace korvel {

@@ -1,6 +1,6 @@
 #include "ui/WarningPanel.h"
 
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "ui/ScreenParts.h"
 #include "ui/UIManager.h"
 #include "ui/UiLook.h"

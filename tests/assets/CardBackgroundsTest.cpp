@@ -14,7 +14,7 @@ namespace {
 
 using art::PngImage;
 
-const std::vector<CardArtSpec> QUALITIES{
+const std::vector<CardArt> QUALITIES{
     {"bronze", 1, "#3B2413", "#7A4E2A", 0, 0, 0},  {"silver", 2, "#262B31", "#5B636B", 0, 0, 0},
     {"gold", 3, "#3D2B05", "#8A6514", 0, 0, 0},    {"goldRare", 3, "#FFE9A8", "#E5C15A", 0, 0, 0},
     {"inform", 4, "#FFFFFF", "#F2C94C", 0, 0, 1},  {"hero", 4, "white", "#E0523F", 1, 0, 0},
@@ -95,7 +95,7 @@ TEST_F(CardBackgroundsTest, TextColoursStandOutFromTheNamePlate)
 TEST(CardBackgroundsRefusalTest, NamesTheQualityThatCannotBeDrawn)
 {
     struct Case {
-        CardArtSpec quality;
+        CardArt quality;
         const char* expected;
     };
     const Case cases[] = {

@@ -43,7 +43,7 @@ inline const std::filesystem::path& ClubPackage()
             { "8", "bronze", 72, "ST", "3", "2", "13", "0" },
         };
         for (const Row& row : rows) {
-            TestContent::CardSpec card;
+            TestContent::CardRow card;
             card.Id = row.id;
             card.ClassId = row.quality;
             card.Rating = row.rating;

@@ -18,7 +18,7 @@ public:
         content.Quality("gold", 3).Quality("wood", 1).Quality("silver", 2);
         content.Tables["Clubs"].push_back({ { "Id", "4" }, { "Name", "Club 4" }, { "LeagueId", "53" } });
         auto card = [&content](std::string id, std::string quality, int rating, std::string nation, std::string club, std::string isNew = "0") {
-            TestContent::CardSpec spec;
+            TestContent::CardRow spec;
             spec.Id = std::move(id);
             spec.ClassId = std::move(quality);
             spec.Rating = rating;

@@ -16,7 +16,7 @@ TEST(FilterPanelEntriesTest, EachKindListsItsRecords)
     TempFolder folder;
     TestContent content;
     content.Quality("gold", 3).Quality("silver", 2);
-    TestContent::CardSpec card;
+    TestContent::CardRow card;
     card.Id = "1";
     card.ClassId = "gold";
     card.Nation = "2";

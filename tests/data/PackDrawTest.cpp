@@ -1,4 +1,4 @@
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "support/SuiteWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "data/SettingsKeys.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "services/SqlDatabase.h"
 #include "support/DataWorld.h"
 

@@ -1,9 +1,9 @@
 #include "data/SettingsKeys.h"
 #include "economy/GameManager.h"
 #include "economy/OnlineSync.h"
-#include "engine/Log.h"
-#include "engine/TaskScheduler.h"
-#include "engine/VirtualClock.h"
+#include "core/Log.h"
+#include "core/TaskScheduler.h"
+#include "core/VirtualClock.h"
 #include "services/HttpClient.h"
 #include "support/SuiteWorld.h"
 

@@ -3,7 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/ScrollArea.h"
-#include "engine/VirtualClock.h"
+#include "core/VirtualClock.h"
 
 #include <gtest/gtest.h>
 

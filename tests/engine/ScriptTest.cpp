@@ -9,7 +9,7 @@
 #include "engine/RichText.h"
 #include "engine/ScriptParser.h"
 #include "engine/ScriptRunner.h"
-#include "engine/TaskOwner.h"
+#include "core/TaskOwner.h"
 #include "engine/TextInput.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/RichText.h"
 #include "engine/TweenSequence.h"
 #include "engine/Tweener.h"
-#include "engine/VirtualClock.h"
+#include "core/VirtualClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/NumberFormat.h"
+#include "core/NumberFormat.h"
 #include "packs/PackOpening.h"
 #include "packs/PackResults.h"
 #include "packs/ParticleGradient.h"

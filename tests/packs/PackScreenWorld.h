@@ -9,7 +9,7 @@
 #include "packs/PackScreens.h"
 #include "packs/PackStoreView.h"
 #include "packs/StorePackButton.h"
-#include "services/HouseAdvertising.h"
+#include "ui/HouseAdvertising.h"
 #include "services/HttpClient.h"
 #include "support/NodeAt.h"
 #include "ui/PlayerControllerContext.h"

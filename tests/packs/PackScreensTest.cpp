@@ -1,6 +1,6 @@
 #include "PackScreenWorld.h"
 #include "engine/InputKey.h"
-#include "engine/NumberFormat.h"
+#include "core/NumberFormat.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Rect.h"
 #include "ui/PlayerController.h"

@@ -5,7 +5,7 @@
 #include "economy/GameManager.h"
 #include "economy/OnlineSync.h"
 #include "engine/FrameLoop.h"
-#include "engine/RealClock.h"
+#include "core/RealClock.h"
 #include "progress/AchievementsManager.h"
 #include "services/HttpClient.h"
 #include "support/ContentServerProcess.h"
@@ -32,7 +32,7 @@ inline const std::filesystem::path& PackPackage()
         content.Quality("bronze", 1).Quality("gold", 3);
         content.Tables["PlayerQuality"].back()["ParticleVersion"] = "#FF0000,0.5:#00FF00,1";
         auto card = [&content](std::string id, std::string quality, int rating, int value) {
-            TestContent::CardSpec spec;
+            TestContent::CardRow spec;
             spec.Id = std::move(id);
             spec.ClassId = std::move(quality);
             spec.Rating = rating;
@@ -44,7 +44,7 @@ inline const std::filesystem::path& PackPackage()
         card("50", "gold", 85, 20000);
         card("51", "gold", 86, 25000);
         auto pack = [&content](std::string id, int playerCount, int cost, std::string isPromo = "0", int dailyCount = 0) {
-            TestContent::PackSpec spec;
+            TestContent::PackRow spec;
             spec.Id = std::move(id);
             spec.PlayerCount = playerCount;
             spec.Cost = cost;

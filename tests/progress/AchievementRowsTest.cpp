@@ -1,4 +1,4 @@
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "progress/AchievementRows.h"
 #include "progress/AchievementsManager.h"
 #include "support/DataWorld.h"
@@ -15,12 +15,12 @@ protected:
     {
         TestContent content;
         content.Quality("gold", 3);
-        TestContent::CardSpec card;
+        TestContent::CardRow card;
         card.Id = "1";
         card.ClassId = "gold";
         card.Name = "Kes Varga";
         content.Card(card);
-        TestContent::PackSpec pack;
+        TestContent::PackRow pack;
         pack.Id = "2";
         content.Pack(pack);
         auto achievement = [&content](const char* id, const char* category, int value, const char* reward) {

@@ -1,4 +1,4 @@
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "progress/AchievementsManager.h"
 #include "support/DataWorld.h"
 #include "support/TestContent.h"

@@ -17,12 +17,12 @@ public:
     {
         TestContent content;
         content.Quality("gold", 3);
-        TestContent::CardSpec card;
+        TestContent::CardRow card;
         card.Id = "158";
         card.ClassId = "gold";
         content.Card(card);
         for (const char* id : { "2", "20", "21", "30" }) {
-            TestContent::PackSpec pack;
+            TestContent::PackRow pack;
             pack.Id = id;
             content.Pack(pack);
         }

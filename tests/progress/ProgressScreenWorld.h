@@ -21,14 +21,14 @@ inline const std::filesystem::path& ProgressPackage()
     static const std::filesystem::path package = [] {
         TestContent content;
         content.Quality("gold", 3);
-        TestContent::CardSpec card;
+        TestContent::CardRow card;
         card.Id = "8";
         card.ClassId = "gold";
         card.Name = "Kes Varga";
         card.Rating = 86;
         content.Card(card);
         for (const char* id : { "2", "20", "21", "30" }) {
-            TestContent::PackSpec pack;
+            TestContent::PackRow pack;
             pack.Id = id;
             content.Pack(pack);
         }

@@ -274,19 +274,19 @@ TEST(SquadChemistry, SumsTheFilledSlots)
     EXPECT_EQ(SquadChemistry(TestSquad().Slots, Chain()), 0);
 }
 
-TEST(ParseSlotSpec, ReadsPlaceAndCode)
+TEST(ParseSlotText, ReadsPlaceAndCode)
 {
-    const SlotSpec slot = ParseSlotSpec("540:-1620.5:GK");
+    const SlotText slot = ParseSlotText("540:-1620.5:GK");
     EXPECT_FLOAT_EQ(slot.X, 540.0F);
     EXPECT_FLOAT_EQ(slot.Y, -1620.5F);
     EXPECT_EQ(slot.Position, "GK");
 }
 
-TEST(ParseSlotSpec, RefusesMalformedText)
+TEST(ParseSlotText, RefusesMalformedText)
 {
     for (const char* spec : { "", "540:GK", "540:100:", "x:100:GK", "540:1e:GK", " 540:100:GK", "540:100:ST:1", "inf:1:ST" }) {
         SCOPED_TRACE(spec);
-        EXPECT_THROW(ParseSlotSpec(spec), std::invalid_argument);
+        EXPECT_THROW(ParseSlotText(spec), std::invalid_argument);
     }
 }
 
@@ -314,8 +314,8 @@ TEST(ParseLinks, RefusesMalformedEntries)
 TEST(PlaceLine, StartsAtATurnedTowardsB)
 {
     struct Case {
-        SlotSpec A;
-        SlotSpec B;
+        SlotText A;
+        SlotText B;
         float Length;
         float Angle;
     };

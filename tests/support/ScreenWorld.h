@@ -10,7 +10,7 @@
 #include "engine/RichText.h"
 #include "engine/TextInput.h"
 #include "progress/AchievementsManager.h"
-#include "services/HouseAdvertising.h"
+#include "ui/HouseAdvertising.h"
 #include "services/HttpClient.h"
 #include "support/DataWorld.h"
 #include "support/FixtureContent.h"

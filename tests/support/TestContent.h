@@ -40,7 +40,7 @@ public:
         return *this;
     }
 
-    struct CardSpec {
+    struct CardRow {
         std::string Id;
         std::string ClassId;
         std::string Name;
@@ -54,7 +54,7 @@ public:
         int Value = 1000;
     };
 
-    TestContent& Card(const CardSpec& card)
+    TestContent& Card(const CardRow& card)
     {
         Tables["players"].push_back({ { "Id", card.Id },
                                       { "ClassId", card.ClassId },
@@ -78,7 +78,7 @@ public:
         return *this;
     }
 
-    struct PackSpec {
+    struct PackRow {
         std::string Id;
         int PlayerCount = 3;
         std::string OverrideQuality = "0";
@@ -92,7 +92,7 @@ public:
         int DailyCount = 0;
     };
 
-    TestContent& Pack(const PackSpec& pack)
+    TestContent& Pack(const PackRow& pack)
     {
         Tables["storePacks"].push_back({ { "Id", pack.Id },
                                          { "Name", "Pack " + pack.Id },

@@ -4,7 +4,7 @@
 
 #include "config/BuildConfig.h"
 #include "economy/GameManager.h"
-#include "engine/SplitText.h"
+#include "core/SplitText.h"
 #include "services/SqlDatabase.h"
 #include "squads/SquadModel.h"
 #include "support/DataWorld.h"
@@ -244,7 +244,7 @@ TEST_F(GameContent, DraftOffersFindFiveCardsInEveryBandForEveryFormationSlot)
     };
     for (const auto& formation : Database().SquadFormations())
         for (int slot = 0; slot < Formation::SLOT_COUNT; ++slot) {
-            const auto position = ParseSlotSpec(formation.Player[static_cast<std::size_t>(slot)]).Position;
+            const auto position = ParseSlotText(formation.Player[static_cast<std::size_t>(slot)]).Position;
             for (const auto& band : bands)
                 EXPECT_GE(expected(position, band), 8.0) << formation.Name << " " << position << " " << band.Name;
             if (slot <= 2) {
@@ -262,7 +262,7 @@ TEST_F(GameContent, FormationsHaveTheSlotsAndLinksTheGameExpects)
         EXPECT_EQ(formation.Identifier, "Formations");
         std::vector<std::string> positions;
         for (const auto& spec : formation.getPlayers())
-            positions.push_back(ParseSlotSpec(spec).Position);
+            positions.push_back(ParseSlotText(spec).Position);
         EXPECT_EQ(positions[10], "GK") << formation.Name;
         for (int slot = 0; slot <= 2; ++slot)
             EXPECT_TRUE(attacking.contains(positions[static_cast<std::size_t>(slot)]) || positions[static_cast<std::size_t>(slot)] == "CM")

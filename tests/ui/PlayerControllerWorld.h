@@ -6,7 +6,7 @@
 #include "economy/OnlineSync.h"
 #include "engine/App.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "engine/RichText.h"
 #include "services/HttpClient.h"
 #include "support/ContentServerProcess.h"

@@ -1,7 +1,7 @@
 #include "ui/ScreenSetLoad.h"
 
 #include "engine/FrameLoop.h"
-#include "engine/VirtualClock.h"
+#include "core/VirtualClock.h"
 
 #include <gtest/gtest.h>
 

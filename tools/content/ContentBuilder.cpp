@@ -44,7 +44,7 @@ void WriteTables(const std::vector<ContentTable>& tables, const std::filesystem:
 
 void WriteCards(const ContentTable& qualities, const std::filesystem::path& folder)
 {
-    std::vector<CardArtSpec> specs;
+    std::vector<CardArt> specs;
     for (std::size_t row = 0; row < qualities.RowCount(); ++row)
         specs.push_back({ qualities.Text(row, "Id"), qualities.Integer(row, "SortQuality"), qualities.Text(row, "TextColor"),
                           qualities.Text(row, "LinesColor"), qualities.Integer(row, "BrixHero"), qualities.Integer(row, "UniversalLink"),

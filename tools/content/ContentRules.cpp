@@ -1,6 +1,6 @@
 #include "ContentRules.h"
 #include "GameContentRules.h"
-#include "engine/SplitText.h"
+#include "core/SplitText.h"
 #include "squads/SquadModel.h"
 
 #include "art/Colour.h"
@@ -179,11 +179,11 @@ void ContentRules::CheckFormations(ContentProblems& problems) const
         for (int slot = 0; slot < SQUAD_CARDS; ++slot) {
             const auto column = Column("Player", slot);
             const auto& text = formations.Text(row, column);
-            SlotSpec spec;
+            SlotText spec;
             try {
-                spec = ParseSlotSpec(text);
+                spec = ParseSlotText(text);
             } catch (const std::invalid_argument&) {
-                problems.Add(where, column + " " + Quoted(text) + " must be a slot spec x:y:code");
+                problems.Add(where, column + " " + Quoted(text) + " must be a slot of the form x:y:code");
                 continue;
             }
             if (!_index.Position(spec.Position))

@@ -6,7 +6,7 @@
 namespace korvel {
 
 // The checks content must pass before anything is written: unique keys, rows that name
-// other rows, and texts the game parses (slot specs, links, odds, guarantees, rewards,
+// other rows, and texts the game parses (slot texts, links, odds, guarantees, rewards,
 // objectives). For sources that declare themselves game content, the game-content rules the
 // draw, the store and the matches rely on (tiers, bands, counts: GameContentRules) follow
 // once those checks pass.

@@ -1,7 +1,7 @@
 #include "GameContentRules.h"
 #include "SquadOverall.h"
 
-#include "engine/SplitText.h"
+#include "core/SplitText.h"
 #include "squads/SquadModel.h"
 
 #include <algorithm>
@@ -331,7 +331,7 @@ void GameContentRules::CheckFormations(ContentProblems& problems) const
             const auto column = "Player" + std::to_string(slot);
             std::string position;
             try {
-                position = ParseSlotSpec(formations.Text(row, column)).Position;
+                position = ParseSlotText(formations.Text(row, column)).Position;
             } catch (const std::invalid_argument&) {
                 continue; // ContentRules names it
             }

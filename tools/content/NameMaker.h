@@ -1,7 +1,7 @@
 #pragma once
 #include "GeneratorRules.h"
 
-#include "engine/Random.h"
+#include "core/Random.h"
 
 #include <string>
 #include <unordered_set>

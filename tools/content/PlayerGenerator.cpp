@@ -2,7 +2,7 @@
 #include "ContentSchema.h"
 #include "SquadPicker.h"
 
-#include "engine/Random.h"
+#include "core/Random.h"
 #include "squads/SquadModel.h"
 
 #include <algorithm>
@@ -369,7 +369,7 @@ void PlayerGenerator::WriteSquads(ContentProblems& problems)
         std::vector<std::string> slots;
         try {
             for (int slot = 0; slot < SLOT_COUNT; ++slot)
-                slots.push_back(ParseSlotSpec(formations.Text(*formation, "Player" + std::to_string(slot))).Position);
+                slots.push_back(ParseSlotText(formations.Text(*formation, "Player" + std::to_string(slot))).Position);
         } catch (const std::invalid_argument&) {
             continue; // the formation check names it
         }

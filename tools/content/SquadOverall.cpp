@@ -43,7 +43,7 @@ int SquadOverall::Of(const ContentTable& squads, std::size_t row) const
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         const auto column = "Player" + std::to_string(slot);
         auto& squadSlot = slots[static_cast<std::size_t>(slot)];
-        squadSlot.Position = ParseSlotSpec(formations.Text(formation, column)).Position;
+        squadSlot.Position = ParseSlotText(formations.Text(formation, column)).Position;
         const auto& card = _cards[*_index.Card(squads.Text(row, column))];
         squadSlot.Card = &card;
         squadSlot.Quality = &_qualities[*_index.Quality(card.ClassId)];

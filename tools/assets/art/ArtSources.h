@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "art/CardArtSpec.h"
+#include "art/CardArt.h"
 
 namespace korvel::art {
 
@@ -54,7 +54,7 @@ public:
     static ArtSources Read(const std::filesystem::path& folder);
 
     bool HasQualities = false;
-    std::vector<CardArtSpec> Qualities;
+    std::vector<CardArt> Qualities;
     std::vector<Named> Nations;
     std::vector<Named> Leagues;
     std::vector<Club> Clubs;

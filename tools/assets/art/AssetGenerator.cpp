@@ -237,7 +237,7 @@ void AssetGenerator::WriteChallenges()
         std::string name = challenge.Image.substr(hash + 1);
         if (!Claim("Sbc", name, "Sbc"))
             continue;
-        std::optional<CardArtSpec> quality;
+        std::optional<CardArt> quality;
         for (const auto& q : _sources.Qualities)
             if (q.Id == name)
                 quality = q;

@@ -21,7 +21,7 @@ void WritePair(const art::CardPainter& painter, const std::string& stem, const s
 }
 }
 
-void WriteCardBackgrounds(const std::vector<CardArtSpec>& qualities, const std::filesystem::path& cardsDir)
+void WriteCardBackgrounds(const std::vector<CardArt>& qualities, const std::filesystem::path& cardsDir)
 {
     // Qualities sharing a tier are told apart by their place in it: the first is the tier's
     // plain design, the next ones get richer variants.

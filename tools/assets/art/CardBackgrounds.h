@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "art/CardArtSpec.h"
+#include "art/CardArt.h"
 
 namespace korvel {
 
@@ -10,6 +10,6 @@ namespace korvel {
 // neutral decoy pair defaultFull.png and defaultSmall.png, into cardsDir. Throws
 // std::invalid_argument naming the quality when an id is not a plain file name or a colour
 // cannot be read, and std::runtime_error when a file cannot be written.
-void WriteCardBackgrounds(const std::vector<CardArtSpec>& qualities, const std::filesystem::path& cardsDir);
+void WriteCardBackgrounds(const std::vector<CardArt>& qualities, const std::filesystem::path& cardsDir);
 
 }

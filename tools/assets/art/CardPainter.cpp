@@ -25,7 +25,7 @@ constexpr double PLATE_BOTTOM = 488;
 
 Colour Hex(uint32_t rgb) { return Colour::FromRgb(rgb); }
 
-Colour ReadColour(const CardArtSpec& quality, const std::string& field, const std::string& text)
+Colour ReadColour(const CardArt& quality, const std::string& field, const std::string& text)
 {
     auto colour = Colour::Parse(text);
     if (!colour)
@@ -63,7 +63,7 @@ int MetalTier(int tier, const Colour& lines)
 }
 }
 
-CardPainter::CardPainter(const CardArtSpec& quality, int placeInTier)
+CardPainter::CardPainter(const CardArt& quality, int placeInTier)
     : _id(quality.Id)
     , _hero(quality.BrixHero == 1)
     , _universal(quality.UniversalLink == 1)

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "art/CardArtSpec.h"
+#include "art/CardArt.h"
 #include "art/Colour.h"
 
 namespace korvel::art {
@@ -22,7 +22,7 @@ public:
 
     // placeInTier: 0 for the first quality of its tier in the content, 1 for the next...
     // Throws std::invalid_argument when a colour cannot be read.
-    CardPainter(const CardArtSpec& quality, int placeInTier);
+    CardPainter(const CardArt& quality, int placeInTier);
     // The decoy card: a neutral grey card that gives nothing away.
     static CardPainter Decoy();
 

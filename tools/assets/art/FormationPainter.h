@@ -21,7 +21,7 @@ public:
         std::string Code;
     };
 
-    // Reads a slot specification "x:y:code"; throws std::invalid_argument when it is not one.
+    // Reads a slot text "x:y:code"; throws std::invalid_argument when it is not one.
     static Slot ParseSlot(const std::string& spec);
     // Reads the links "a:b/c:d"; pairs that name no slot 0 to 10 are skipped.
     static std::vector<std::pair<int, int>> ParseLines(const std::string& lines);

@@ -37,7 +37,7 @@ std::vector<int> Numbers(const std::string& text)
 }
 }
 
-PackPainter::PackPainter(std::vector<CardArtSpec> qualities)
+PackPainter::PackPainter(std::vector<CardArt> qualities)
     : _qualities(std::move(qualities))
 {
 }

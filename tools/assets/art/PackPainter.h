@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "art/CardArtSpec.h"
+#include "art/CardArt.h"
 #include "art/Colour.h"
 
 namespace korvel::art {
@@ -27,7 +27,7 @@ public:
         bool Promo = false;
     };
 
-    explicit PackPainter(std::vector<CardArtSpec> qualities);
+    explicit PackPainter(std::vector<CardArt> qualities);
     void Paint(Canvas& canvas, const PackArt& pack) const;
 
     // The tier (1 to 5) a pack is worth, from its odds and any guarantee; for the tests.
@@ -41,7 +41,7 @@ private:
     Look LookFor(const PackArt& pack) const;
     static void Outline(cairo_t* cr);
 
-    std::vector<CardArtSpec> _qualities;
+    std::vector<CardArt> _qualities;
 };
 
 }

@@ -63,7 +63,7 @@ void SbcPainter::PaintEmptySelection(Canvas& canvas)
     Frame(cr, Colour::FromRgb(0x1D3557));
 }
 
-void SbcPainter::PaintChallenge(Canvas& canvas, const std::string& name, const std::optional<CardArtSpec>& quality)
+void SbcPainter::PaintChallenge(Canvas& canvas, const std::string& name, const std::optional<CardArt>& quality)
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / S, canvas.Height() / S);

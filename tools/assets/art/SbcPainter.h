@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "art/CardArtSpec.h"
+#include "art/CardArt.h"
 
 namespace korvel::art {
 
@@ -17,7 +17,7 @@ public:
     static void PaintEmptySelection(Canvas& canvas);
     // A challenge picture for the name: a card of that quality when the name is a quality id,
     // otherwise the challenge emblem with the name on a ribbon.
-    static void PaintChallenge(Canvas& canvas, const std::string& name, const std::optional<CardArtSpec>& quality);
+    static void PaintChallenge(Canvas& canvas, const std::string& name, const std::optional<CardArt>& quality);
 };
 
 }

@@ -1,4 +1,4 @@
-#include "engine/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

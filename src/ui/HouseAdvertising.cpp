@@ -1,11 +1,11 @@
-#include "services/HouseAdvertising.h"
+#include "ui/HouseAdvertising.h"
 
 #include "engine/Box.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/FrameLoop.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
+#include "core/Log.h"
 #include "engine/RichText.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/WholeNumber.h"
+#include "core/WholeNumber.h"
 
 #include <charconv>
 

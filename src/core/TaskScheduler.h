@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Clock.h"
-#include "engine/Task.h"
-#include "engine/TaskOwner.h"
+#include "core/Clock.h"
+#include "core/Task.h"
+#include "core/TaskOwner.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "engine/Event.h"
-#include "engine/Task.h"
-#include "engine/TaskOwner.h"
-#include "engine/TaskScheduler.h"
-#include "engine/VirtualClock.h"
+#include "core/Event.h"
+#include "core/Task.h"
+#include "core/TaskOwner.h"
+#include "core/TaskScheduler.h"
+#include "core/VirtualClock.h"
 
 #include <gtest/gtest.h>
 

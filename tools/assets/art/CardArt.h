@@ -4,7 +4,7 @@
 namespace korvel {
 
 // What the card art needs to know of a quality (the PlayerQuality row).
-struct CardArtSpec {
+struct CardArt {
     std::string Id;
     int SortQuality = 1;
     std::string TextColor;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/NodeRef.h"
-#include "engine/Subscription.h"
+#include "core/Subscription.h"
 #include "services/Advertising.h"
 
 namespace korvel {

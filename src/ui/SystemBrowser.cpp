@@ -1,6 +1,6 @@
-#include "services/SystemBrowser.h"
+#include "ui/SystemBrowser.h"
 
-#include "engine/Log.h"
+#include "core/Log.h"
 
 #include <SDL.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Clock.h"
+#include "core/Clock.h"
 
 #include <chrono>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Subscription.h"
+#include "core/Subscription.h"
 
 #include <cstdint>
 #include <functional>

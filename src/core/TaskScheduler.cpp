@@ -1,4 +1,4 @@
-#include "engine/TaskScheduler.h"
+#include "core/TaskScheduler.h"
 
 #include <atomic>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "engine/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 namespace korvel {
 

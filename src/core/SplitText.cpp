@@ -1,4 +1,4 @@
-#include "engine/SplitText.h"
+#include "core/SplitText.h"
 
 namespace korvel {
 
