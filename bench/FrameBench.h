@@ -71,8 +71,8 @@ inline void ReplayDrawCalls(SDL_Renderer* renderer, const std::vector<DrawCall>&
             SDL_SetTextureColorMod(call.Texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(call.Texture, c.a);
             SDL_SetTextureBlendMode(call.Texture, call.Blend);
-            SDL_RenderCopyExF(renderer, call.Texture, call.HasSource ? &call.Source : nullptr, &call.RotatedTarget,
-                              call.Angle, nullptr, SDL_FLIP_NONE);
+            SDL_RenderCopyExF(renderer, call.Texture, call.HasSource ? &call.Source : nullptr, &call.RotatedTarget, call.Angle,
+                              nullptr, SDL_FLIP_NONE);
             break;
         case DrawCall::Kind::Fill:
             SDL_SetRenderDrawBlendMode(renderer, call.Blend);

@@ -109,8 +109,8 @@ int main()
     }
     AchievementsManager achievements(settings, database, nullptr);
     SoundManager sound(settings, app.Sound(), app.Root());
-    PlayerControllerContext cards { database, settings, game, app.Images(), app.Loop().Tasks(), app.Tweens(), http, "none",
-                                    unseeded, [&sound] { sound.PlayCheerSound(); } };
+    PlayerControllerContext cards { database,     settings, game,   app.Images(), app.Loop().Tasks(),
+                                    app.Tweens(), http,     "none", unseeded,     [&sound] { sound.PlayCheerSound(); } };
     UIManager ui(app, settings, sound, ads);
     game.SetTopMenu(&ui.TopMenu());
     ui.AddPanel<WarningPanel>();

@@ -76,13 +76,17 @@ private:
 class GameRun {
 public:
     explicit GameRun(const std::filesystem::path& persistent)
-        : Engine(AppOptions { .RunMode = AppOptions::Mode::Headless, .Width = 540, .Height = 960, .PackageFolder = PACKAGE,
+        : Engine(AppOptions { .RunMode = AppOptions::Mode::Headless,
+                              .Width = 540,
+                              .Height = 960,
+                              .PackageFolder = PACKAGE,
                               .Background = UiLook::BACKGROUND }),
           Settings(persistent, config::DATABASE_KEY),
           Ads(Engine.Root(), Engine.Loop(), {}),
           GameServices(Settings, persistent),
           Links(SystemBrowser::Mode::LogOnly),
-          Database(Settings, { FileStorage(PACKAGE), FileStorage(persistent) }, Unseeded, config::APP_VERSION, config::DATABASE_KEY),
+          Database(Settings, { FileStorage(PACKAGE), FileStorage(persistent) }, Unseeded, config::APP_VERSION,
+                   config::DATABASE_KEY),
           Sync(
               Http, Settings, OnlineSync::NO_SERVER, config::APP_VERSION,
               [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Database.CopyDatabase(name, bytes); },
@@ -91,8 +95,8 @@ public:
           Game(Settings, Database),
           Achievements(Settings, Database, &GameServices),
           Sound(Settings, Engine.Sound(), Engine.Root()),
-          Cards { Database, Settings, Game, Engine.Images(), Engine.Loop().Tasks(), Engine.Tweens(), Http, "none", Unseeded,
-                  [this] { Sound.PlayCheerSound(); } },
+          Cards { Database,        Settings, Game,   Engine.Images(), Engine.Loop().Tasks(),
+                  Engine.Tweens(), Http,     "none", Unseeded,        [this] { Sound.PlayCheerSound(); } },
           Screens({ Engine, Settings, Game, Database, Sound, Ads, Links, Cards, Achievements }),
           Preload(Engine.Root().Add<PreloadController>(PreloadController::NAME, Engine, Database, Screens.Load()))
     {
@@ -194,12 +198,13 @@ int main()
             Fail("the main menu is not at rest after naming the club");
 
         DatabaseManager& content = run.Database;
-        std::printf("screens frame benchmark: offscreen %dx%d, %d frames a scene timed in %d rounds (medians), the game package %s\n",
-                    run.Engine.GetRenderer().Width(), run.Engine.GetRenderer().Height(), BENCH_FRAMES, BENCH_ROUNDS,
-                    PACKAGE.c_str());
-        std::printf("content: %zu cards in %zu qualities, %zu nations, %zu clubs; %zu card backgrounds; %zu pictures in images/\n",
-                    content.AllPlayers().size(), content.AllQualities().size(), content.Nations().size(),
-                    content.Clubs().size(), content.Cards().size(), CountPictures(PACKAGE / "images"));
+        std::printf(
+            "screens frame benchmark: offscreen %dx%d, %d frames a scene timed in %d rounds (medians), the game package %s\n",
+            run.Engine.GetRenderer().Width(), run.Engine.GetRenderer().Height(), BENCH_FRAMES, BENCH_ROUNDS, PACKAGE.c_str());
+        std::printf(
+            "content: %zu cards in %zu qualities, %zu nations, %zu clubs; %zu card backgrounds; %zu pictures in images/\n",
+            content.AllPlayers().size(), content.AllQualities().size(), content.Nations().size(), content.Clubs().size(),
+            content.Cards().size(), CountPictures(PACKAGE / "images"));
 
         run.Engine.SetDrawEveryFrame(true);
         std::printf("main menu at rest: %zu nodes, %zu of them active\n", CountNodes(run.Engine.Root()),

@@ -53,13 +53,19 @@ double MedianOf(int runs, const std::function<void()>& work)
 fs::path BuildContent(const fs::path& folder, int cards)
 {
     std::map<std::string, json> tables;
-    for (const char* t : { "PlayerQuality", "storePacks", "Nations", "Leagues", "Clubs", "Positions", "formations", "presavedsquads",
-                           "Achievements", "Sbc", "SbcInfo", "players" })
+    for (const char* t : { "PlayerQuality", "storePacks", "Nations", "Leagues", "Clubs", "Positions", "formations",
+                           "presavedsquads", "Achievements", "Sbc", "SbcInfo", "players" })
         tables[t] = json::array();
     for (int q = 0; q < QUALITIES; ++q)
-        tables["PlayerQuality"].push_back({ { "Id", "q" + std::to_string(q) }, { "Name", "Quality " + std::to_string(q) },
-                                            { "SortQuality", 1 + q % 5 }, { "TextColor", "#FFFFFF" }, { "LinesColor", "#FFFFFF" },
-                                            { "UniversalLink", 0 }, { "BrixHero", 0 }, { "ParticleVersion", "0" }, { "HasFaderImg", 0 } });
+        tables["PlayerQuality"].push_back({ { "Id", "q" + std::to_string(q) },
+                                            { "Name", "Quality " + std::to_string(q) },
+                                            { "SortQuality", 1 + q % 5 },
+                                            { "TextColor", "#FFFFFF" },
+                                            { "LinesColor", "#FFFFFF" },
+                                            { "UniversalLink", 0 },
+                                            { "BrixHero", 0 },
+                                            { "ParticleVersion", "0" },
+                                            { "HasFaderImg", 0 } });
     for (int n = 1; n <= 40; ++n)
         tables["Nations"].push_back({ { "Id", std::to_string(n) }, { "Name", "Nation " + std::to_string(n) } });
     for (const char* l : { "13", "53", "31", "19", "16" })
@@ -68,22 +74,48 @@ fs::path BuildContent(const fs::path& folder, int cards)
         tables["Clubs"].push_back({ { "Id", std::to_string(c) }, { "Name", "Club " + std::to_string(c) }, { "LeagueId", "13" } });
     for (const char* p : { "GK", "CB", "LB", "RB", "CDM", "CM", "CAM", "LM", "RM", "LW", "RW", "ST", "CF" })
         tables["Positions"].push_back({ { "Id", p }, { "Name", p } });
-    tables["storePacks"].push_back({ { "Id", "12" }, { "Name", "Twelve" }, { "Description", "" }, { "PackImg", "12" }, { "PlayerCount", 12 },
-                                     { "OverrideQuality", "sp:100" }, { "OverrideRating", "0" }, { "Cost", 10000 },
-                                     { "QualityOdds", "5:30:150:300" }, { "AllNation", "" }, { "AllPosition", "" }, { "AllLeague", "" },
-                                     { "TextPos", "" }, { "TextColor", "" }, { "IsPromo", "0" }, { "DailyCount", 0 } });
+    tables["storePacks"].push_back({ { "Id", "12" },
+                                     { "Name", "Twelve" },
+                                     { "Description", "" },
+                                     { "PackImg", "12" },
+                                     { "PlayerCount", 12 },
+                                     { "OverrideQuality", "sp:100" },
+                                     { "OverrideRating", "0" },
+                                     { "Cost", 10000 },
+                                     { "QualityOdds", "5:30:150:300" },
+                                     { "AllNation", "" },
+                                     { "AllPosition", "" },
+                                     { "AllLeague", "" },
+                                     { "TextPos", "" },
+                                     { "TextColor", "" },
+                                     { "IsPromo", "0" },
+                                     { "DailyCount", 0 } });
     for (int i = 0; i < cards; ++i) {
         const auto id = std::to_string(100000 + i / QUALITIES * 7 + i % 7);
-        tables["players"].push_back({ { "Id", std::to_string(i) }, { "ClassId", "q" + std::to_string(i % QUALITIES) },
-                                      { "Name", "Footballer " + std::to_string(i) }, { "Rating", 55 + i % 45 }, { "Position", "ST" },
-                                      { "Pace", "80" }, { "Shoot", "80" }, { "Passing", "80" }, { "Dribbling", "80" }, { "Defending", "40" },
-                                      { "Physical", "70" }, { "Nation", std::to_string(1 + i % 40) }, { "Club", std::to_string(1 + i % 100) },
-                                      { "Face", id + ".png" }, { "League", "13" }, { "Classworth", 50.0 + i % 50 }, { "InPacks", "1" },
-                                      { "IsNew", i % 300 == 0 ? "1" : "0" }, { "Value", 1000 + i } });
+        tables["players"].push_back({ { "Id", std::to_string(i) },
+                                      { "ClassId", "q" + std::to_string(i % QUALITIES) },
+                                      { "Name", "Footballer " + std::to_string(i) },
+                                      { "Rating", 55 + i % 45 },
+                                      { "Position", "ST" },
+                                      { "Pace", "80" },
+                                      { "Shoot", "80" },
+                                      { "Passing", "80" },
+                                      { "Dribbling", "80" },
+                                      { "Defending", "40" },
+                                      { "Physical", "70" },
+                                      { "Nation", std::to_string(1 + i % 40) },
+                                      { "Club", std::to_string(1 + i % 100) },
+                                      { "Face", id + ".png" },
+                                      { "League", "13" },
+                                      { "Classworth", 50.0 + i % 50 },
+                                      { "InPacks", "1" },
+                                      { "IsNew", i % 300 == 0 ? "1" : "0" },
+                                      { "Value", 1000 + i } });
     }
     json saved = { { "savedPlayers", json::array() } };
     for (int i = 0; i < std::min(cards, OWNED_ROWS); ++i)
-        saved["savedPlayers"].push_back({ { "Id", std::to_string(i) }, { "ClassId", "q" + std::to_string(i % QUALITIES) }, { "Count", 1 + i % 3 } });
+        saved["savedPlayers"].push_back(
+            { { "Id", std::to_string(i) }, { "ClassId", "q" + std::to_string(i % QUALITIES) }, { "Count", 1 + i % 3 } });
 
     const auto sources = folder / "sources";
     fs::create_directories(sources);
@@ -91,8 +123,8 @@ fs::path BuildContent(const fs::path& folder, int cards)
         std::ofstream(sources / (table + ".json")) << rows.dump();
     std::ofstream(sources / "saved.json") << saved.dump();
     const auto package = folder / "package";
-    const auto command = std::string(KORVEL_BIN_DIR) + "/korvel23-content-builder --sources " + sources.string() + " --out " +
-        package.string() + " > /dev/null";
+    const auto command = std::string(KORVEL_BIN_DIR) + "/korvel23-content-builder --sources " + sources.string() + " --out "
+        + package.string() + " > /dev/null";
     if (std::system(command.c_str()) != 0) {
         std::cerr << "the content builder failed\n";
         std::exit(1);
@@ -153,7 +185,9 @@ int main()
     std::printf("Start-up (20,000 cards in %d qualities, %d owned rows)\n", QUALITIES, OWNED_ROWS);
     const auto package = BuildContent(root / "c20000", 20000);
     const auto persistent = root / "persistent20000";
-    { World warm(package, persistent); } // copies the packaged files: the folder is warm from now on
+    {
+        World warm(package, persistent);
+    } // copies the packaged files: the folder is warm from now on
     const double startup = MedianOf(5, [&] { World world(package, persistent); });
     const double bare = MedianOf(5, [&] { BareWork(persistent); });
     std::printf("  start-up to DatabaseLoadingDone, median: %.1f ms\n", startup * 1000);

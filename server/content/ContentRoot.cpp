@@ -8,9 +8,7 @@ namespace korvel {
 
 namespace fs = std::filesystem;
 
-ContentRoot::ContentRoot(const fs::path& root) : _root(fs::canonical(root))
-{
-}
+ContentRoot::ContentRoot(const fs::path& root) : _root(fs::canonical(root)) { }
 
 std::optional<fs::path> ContentRoot::Find(std::string_view relative) const
 {

@@ -16,11 +16,9 @@ constexpr const char* BINARY = "application/octet-stream";
 constexpr const char* PNG = "image/png";
 constexpr std::size_t MAX_FACE_ID = 64;
 
-
 }
 
-ContentServer::ContentServer(const ContentServerSettings& settings)
-    : _settings(settings), _root(settings.Root), _clock(settings)
+ContentServer::ContentServer(const ContentServerSettings& settings) : _settings(settings), _root(settings.Root), _clock(settings)
 {
     AddRoutes();
 }
@@ -31,8 +29,8 @@ bool ContentServer::IsFaceId(std::string_view faceId)
         return false;
     }
     for (char c : faceId) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                     c == '.' || c == '_' || c == '-';
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_'
+            || c == '-';
         if (!plain) {
             return false;
         }
@@ -54,9 +52,8 @@ void ContentServer::AddRoutes()
     _server.Get("/korvel23/getTime.php", [this](const httplib::Request&, httplib::Response& response) {
         response.set_content(_clock.TimeText(std::time(nullptr)), TEXT);
     });
-    _server.Get("/korvel23/brix23Version.txt", [this](const httplib::Request&, httplib::Response& response) {
-        response.set_content(_settings.Version, TEXT);
-    });
+    _server.Get("/korvel23/brix23Version.txt",
+                [this](const httplib::Request&, httplib::Response& response) { response.set_content(_settings.Version, TEXT); });
     _server.Get("/korvel23/getCards.php", [this](const httplib::Request&, httplib::Response& response) {
         std::string list;
         for (const std::string& name : _root.CardNames()) {
@@ -89,9 +86,8 @@ void ContentServer::AddRoutes()
         std::string page = response.status == 404 ? "404 Not Found\n" : std::to_string(response.status) + " Error\n";
         response.set_content(page, TEXT);
     });
-    _server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-        LogRequest(request, response);
-    });
+    _server.set_logger(
+        [this](const httplib::Request& request, const httplib::Response& response) { LogRequest(request, response); });
 }
 
 void ContentServer::ServeFile(std::string_view relative, const char* contentType, httplib::Response& response) const
@@ -107,8 +103,8 @@ void ContentServer::ServeFile(std::string_view relative, const char* contentType
 void ContentServer::LogRequest(const httplib::Request& request, const httplib::Response& response)
 {
     std::lock_guard lock(_logMutex);
-    std::cout << Printable(request.method, PrintableSpaces::Escape) << ' ' << Printable(request.path, PrintableSpaces::Escape) << ' ' << response.status << ' '
-              << response.body.size() << std::endl;
+    std::cout << Printable(request.method, PrintableSpaces::Escape) << ' ' << Printable(request.path, PrintableSpaces::Escape)
+              << ' ' << response.status << ' ' << response.body.size() << std::endl;
 }
 
 int ContentServer::Bind()

@@ -13,8 +13,8 @@ int ParseNumber(const std::string& flag, const std::string& text, int lowest, in
     const char* end = text.data() + text.size();
     auto [last, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || last != end || value < lowest || value > highest) {
-        throw std::invalid_argument(flag + " needs a whole number from " + std::to_string(lowest) +
-                                    " to " + std::to_string(highest) + ", not \"" + text + "\"");
+        throw std::invalid_argument(flag + " needs a whole number from " + std::to_string(lowest) + " to "
+                                    + std::to_string(highest) + ", not \"" + text + "\"");
     }
     return value;
 }

@@ -24,9 +24,9 @@ struct ContentServerSettings {
     // offending flag or value.
     static ContentServerSettings Parse(const std::vector<std::string>& arguments);
 
-    static constexpr const char* USAGE =
-        "usage: korvel23-content-server --root DIR [--host 127.0.0.1] [--port N] [--day-of-year N]\n"
-        "       [--day-stamp N] [--hour N] [--decoy 0|1] [--version A:B]\n";
+    static constexpr const char* USAGE
+        = "usage: korvel23-content-server --root DIR [--host 127.0.0.1] [--port N] [--day-of-year N]\n"
+          "       [--day-stamp N] [--hour N] [--decoy 0|1] [--version A:B]\n";
 };
 
 }

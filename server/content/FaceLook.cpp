@@ -7,23 +7,22 @@ namespace korvel {
 
 namespace {
 
-constexpr std::array SKIN_TONES = {
-    FaceColour::FromRgb(0xF6D7C3), FaceColour::FromRgb(0xEEC1A0), FaceColour::FromRgb(0xE0AC85),
-    FaceColour::FromRgb(0xC98E64), FaceColour::FromRgb(0xB07548), FaceColour::FromRgb(0x8D5A36),
-    FaceColour::FromRgb(0x6B4226), FaceColour::FromRgb(0x4A2D1A)};
-constexpr std::array HAIR_COLOURS = {
-    FaceColour::FromRgb(0x1B1410), FaceColour::FromRgb(0x2E1F16), FaceColour::FromRgb(0x4A3123),
-    FaceColour::FromRgb(0x6E4A2F), FaceColour::FromRgb(0x8C4A26), FaceColour::FromRgb(0xB8894E),
-    FaceColour::FromRgb(0xE0C387)};
+constexpr std::array SKIN_TONES = { FaceColour::FromRgb(0xF6D7C3), FaceColour::FromRgb(0xEEC1A0), FaceColour::FromRgb(0xE0AC85),
+                                    FaceColour::FromRgb(0xC98E64), FaceColour::FromRgb(0xB07548), FaceColour::FromRgb(0x8D5A36),
+                                    FaceColour::FromRgb(0x6B4226), FaceColour::FromRgb(0x4A2D1A) };
+constexpr std::array HAIR_COLOURS = { FaceColour::FromRgb(0x1B1410), FaceColour::FromRgb(0x2E1F16), FaceColour::FromRgb(0x4A3123),
+                                      FaceColour::FromRgb(0x6E4A2F), FaceColour::FromRgb(0x8C4A26), FaceColour::FromRgb(0xB8894E),
+                                      FaceColour::FromRgb(0xE0C387) };
 constexpr FaceColour GREY_HAIR = FaceColour::FromRgb(0x9C9A96);
 constexpr std::array EYE_COLOURS = {
     FaceColour::FromRgb(0x3B2A1E), FaceColour::FromRgb(0x5A3B22), FaceColour::FromRgb(0x1E1A18),
-    FaceColour::FromRgb(0x3F6E9E), FaceColour::FromRgb(0x4F7A4A), FaceColour::FromRgb(0x7A6A3A)};
+    FaceColour::FromRgb(0x3F6E9E), FaceColour::FromRgb(0x4F7A4A), FaceColour::FromRgb(0x7A6A3A)
+};
 constexpr std::array SHIRT_COLOURS = {
-    FaceColour::FromRgb(0xC8102E), FaceColour::FromRgb(0x0B3D91), FaceColour::FromRgb(0x1E73BE),
-    FaceColour::FromRgb(0x6CABDD), FaceColour::FromRgb(0xF2F2F2), FaceColour::FromRgb(0x1A1A1A),
-    FaceColour::FromRgb(0x00843D), FaceColour::FromRgb(0xFFD100), FaceColour::FromRgb(0xF47A20),
-    FaceColour::FromRgb(0x5B2C83), FaceColour::FromRgb(0x7A263A), FaceColour::FromRgb(0x00A3AD)};
+    FaceColour::FromRgb(0xC8102E), FaceColour::FromRgb(0x0B3D91), FaceColour::FromRgb(0x1E73BE), FaceColour::FromRgb(0x6CABDD),
+    FaceColour::FromRgb(0xF2F2F2), FaceColour::FromRgb(0x1A1A1A), FaceColour::FromRgb(0x00843D), FaceColour::FromRgb(0xFFD100),
+    FaceColour::FromRgb(0xF47A20), FaceColour::FromRgb(0x5B2C83), FaceColour::FromRgb(0x7A263A), FaceColour::FromRgb(0x00A3AD)
+};
 // Skin tones from this index on mostly come with dark hair and eyes.
 constexpr int FIRST_DARK_SKIN = 5;
 constexpr int DARK_CHOICES = 3;
@@ -82,7 +81,8 @@ FaceLook FaceLook::ForFace(std::string_view faceId)
     if (Between(state, 0, 1) < 0.08) {
         look.HairColour = GREY_HAIR;
     }
-    look.EyeColour = PickFrom(state, EYE_COLOURS, skin >= FIRST_DARK_SKIN - 1 ? DARK_CHOICES : static_cast<int>(EYE_COLOURS.size()));
+    look.EyeColour = PickFrom(state, EYE_COLOURS,
+                              skin >= FIRST_DARK_SKIN - 1 ? DARK_CHOICES : static_cast<int>(EYE_COLOURS.size()));
     int shirt = Pick(state, static_cast<int>(SHIRT_COLOURS.size()));
     int trim = (shirt + 1 + Pick(state, static_cast<int>(SHIRT_COLOURS.size()) - 1)) % static_cast<int>(SHIRT_COLOURS.size());
     look.ShirtColour = SHIRT_COLOURS[shirt];

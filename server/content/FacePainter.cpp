@@ -14,7 +14,7 @@ cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int 
     return CAIRO_STATUS_SUCCESS;
 }
 
-constexpr double SIDES[] = {-1.0, 1.0};
+constexpr double SIDES[] = { -1.0, 1.0 };
 
 }
 
@@ -32,8 +32,8 @@ std::string FacePainter::PaintPng(std::string_view faceId)
     cairo_surface_flush(surface.get());
 
     std::string png;
-    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_write_to_png_stream(surface.get(), AppendPng, &png) != CAIRO_STATUS_SUCCESS) {
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS
+        || cairo_surface_write_to_png_stream(surface.get(), AppendPng, &png) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot paint the face");
     }
     return png;
@@ -490,8 +490,8 @@ void FacePainter::PaintHair()
         CapPath(10, 0.5, side * 14);
         FillHair();
         cairo_move_to(_cr, _cx + side * _rx * 0.42, Top() - 8);
-        cairo_curve_to(_cr, _cx + side * _rx * 0.4, Top() + 6, _cx + side * _rx * 0.38, Top() + 14,
-                       _cx + side * _rx * 0.36, Top() + 18);
+        cairo_curve_to(_cr, _cx + side * _rx * 0.4, Top() + 6, _cx + side * _rx * 0.38, Top() + 14, _cx + side * _rx * 0.36,
+                       Top() + 18);
         SetColour(_look.HairColour.Shade(0.55));
         cairo_set_line_width(_cr, 2);
         cairo_stroke(_cr);

@@ -15,7 +15,7 @@ int main(int argc, char** argv)
 {
     ContentServerSettings settings;
     try {
-        settings = ContentServerSettings::Parse({argv + 1, argv + argc});
+        settings = ContentServerSettings::Parse({ argv + 1, argv + argc });
     } catch (const std::invalid_argument& error) {
         std::cerr << "korvel23-content-server: " << error.what() << "\n" << ContentServerSettings::USAGE;
         return 2;

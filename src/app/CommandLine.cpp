@@ -17,22 +17,25 @@ bool ReadNumber(std::string_view text, auto& value)
     return error == std::errc() && stop == end;
 }
 
-bool IsHttpAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+bool IsHttpAddress(std::string_view url)
+{
+    return url.starts_with("http://") || url.starts_with("https://");
+}
 
 bool IsHostAndPort(std::string_view address)
 {
     const auto colon = address.rfind(':');
     int port = 0;
-    return colon != std::string_view::npos && colon > 0 && ReadNumber(address.substr(colon + 1), port) && port > 0 &&
-           port < 65536;
+    return colon != std::string_view::npos && colon > 0 && ReadNumber(address.substr(colon + 1), port) && port > 0
+        && port < 65536;
 }
 
 // "540x960" into a size; both sides from 1 to MAX_SIDE.
 bool ReadSize(std::string_view text, int& width, int& height)
 {
     const auto x = text.find('x');
-    return x != std::string_view::npos && ReadNumber(text.substr(0, x), width) && ReadNumber(text.substr(x + 1), height) &&
-           width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE;
+    return x != std::string_view::npos && ReadNumber(text.substr(0, x), width) && ReadNumber(text.substr(x + 1), height)
+        && width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE;
 }
 }
 
@@ -65,9 +68,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             options.Headless = true;
             continue;
         }
-        static constexpr std::string_view VALUE_OPTIONS[] = { "--script",       "--data-dir",    "--package-dir", "--content-server",
-                                                              "--face-server",  "--rooms-server", "--random-seed", "--size",
-                                                              "--log" };
+        static constexpr std::string_view VALUE_OPTIONS[] = { "--script",         "--data-dir",    "--package-dir",
+                                                              "--content-server", "--face-server", "--rooms-server",
+                                                              "--random-seed",    "--size",        "--log" };
         if (std::find(std::begin(VALUE_OPTIONS), std::end(VALUE_OPTIONS), option) == std::end(VALUE_OPTIONS))
             return refuse("unknown option " + option);
         if (i + 1 >= arguments.size())

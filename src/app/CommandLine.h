@@ -15,10 +15,10 @@ class CommandLine {
 public:
     // What stands for "this service is unreachable".
     static constexpr const char* NONE = "none";
-    static constexpr const char* USAGE =
-        "usage: korvel23 [--headless] [--script FILE|-] [--data-dir DIR] [--package-dir DIR]\n"
-        "                [--content-server URL|none] [--face-server URL|none] [--rooms-server HOST:PORT|none]\n"
-        "                [--random-seed N] [--size WxH] [--log FILE]\n";
+    static constexpr const char* USAGE
+        = "usage: korvel23 [--headless] [--script FILE|-] [--data-dir DIR] [--package-dir DIR]\n"
+          "                [--content-server URL|none] [--face-server URL|none] [--rooms-server HOST:PORT|none]\n"
+          "                [--random-seed N] [--size WxH] [--log FILE]\n";
 
     // The values that apply when an option is not given.
     struct Defaults {

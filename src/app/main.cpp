@@ -73,8 +73,16 @@ int Run(const CommandLine& options)
     database.OnEnable(GameManager::OnlineDataDownloadDone);
     AchievementsManager achievements(settings, database, &gameServices);
     SoundManager sound(settings, app.Sound(), app.Root());
-    PlayerControllerContext cards { database, settings, game, app.Images(), app.Loop().Tasks(), app.Tweens(), http,
-                                    options.FaceServer, unseeded, [&sound] { sound.PlayCheerSound(); } };
+    PlayerControllerContext cards { database,
+                                    settings,
+                                    game,
+                                    app.Images(),
+                                    app.Loop().Tasks(),
+                                    app.Tweens(),
+                                    http,
+                                    options.FaceServer,
+                                    unseeded,
+                                    [&sound] { sound.PlayCheerSound(); } };
     MainScreenSet screens({ app, settings, game, database, sound, ads, browser, cards, achievements });
     auto& preload = app.Root().Add<PreloadController>(PreloadController::NAME, app, database, screens.Load());
 

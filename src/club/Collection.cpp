@@ -26,7 +26,7 @@ const Record* FirstWithId(const std::vector<Record>& records, const std::string&
 }
 }
 
-Collection::Collection(DatabaseManager& database) : _database(database) {}
+Collection::Collection(DatabaseManager& database) : _database(database) { }
 
 std::optional<std::vector<const BaseClass*>> Collection::Groups(const std::string& category)
 {
@@ -85,9 +85,18 @@ CollectionGroup Collection::Members(const BaseClass& record, std::string Player:
     return CollectionGroup(record.Name, std::move(cards));
 }
 
-CollectionGroup Collection::Group(const PlayerQuality& quality) const { return Members(quality, &Player::ClassId); }
-CollectionGroup Collection::Group(const Nation& nation) const { return Members(nation, &Player::Nation); }
-CollectionGroup Collection::Group(const Club& club) const { return Members(club, &Player::Club); }
+CollectionGroup Collection::Group(const PlayerQuality& quality) const
+{
+    return Members(quality, &Player::ClassId);
+}
+CollectionGroup Collection::Group(const Nation& nation) const
+{
+    return Members(nation, &Player::Nation);
+}
+CollectionGroup Collection::Group(const Club& club) const
+{
+    return Members(club, &Player::Club);
+}
 
 std::vector<Player*> Collection::NewPlayers() const
 {

@@ -28,7 +28,8 @@ Button& AddTile(Node& view, const char* name, const char* title, const char* hin
 {
     const Rect rect { MARGIN, TILES_TOP + row * (TILE_HEIGHT + TILE_GAP), 1080.0f - 2 * MARGIN, TILE_HEIGHT };
     auto& tile = AddBoxButton(view, name, rect, UiLook::RAISED_BOX);
-    auto& stage = AddBox(tile, "stage", { 24, 24, 470, TILE_HEIGHT - 48.0f }, BoxLook { UiLook::BACKGROUND, UiLook::OUTLINE, 3.0f, 22.0f });
+    auto& stage = AddBox(tile, "stage", { 24, 24, 470, TILE_HEIGHT - 48.0f },
+                         BoxLook { UiLook::BACKGROUND, UiLook::OUTLINE, 3.0f, 22.0f });
     stage.SetBlocksTouches(false);
     stage.SetClipsChildren(true);
     AddHeading(tile, "Text", title, { 530, 110, 470, 130 }, 130.0f, TextAlign::Left).SetTint(UiLook::GOLD);
@@ -38,7 +39,8 @@ Button& AddTile(Node& view, const char* name, const char* title, const char* hin
 }
 
 // The fan: the first picture in front in the middle, the next two behind it, turned aside.
-void FillStage(Button& tile, const std::vector<RecordImage>& pictures, Vec2 size, ImageLibrary& images, const DatabaseManager& database)
+void FillStage(Button& tile, const std::vector<RecordImage>& pictures, Vec2 size, ImageLibrary& images,
+               const DatabaseManager& database)
 {
     struct Place {
         std::size_t Picture;
@@ -106,7 +108,10 @@ void CollectionsCategoryView::WhenShown()
         });
 }
 
-void CollectionsCategoryView::WhenFirstShown() { DrawShowcases(); }
+void CollectionsCategoryView::WhenFirstShown()
+{
+    DrawShowcases();
+}
 
 void CollectionsCategoryView::DrawShowcases()
 {

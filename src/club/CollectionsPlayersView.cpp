@@ -26,9 +26,7 @@ RecyclingGrid& AddGrid(Node& view)
 }
 
 CollectionsPlayersView::CollectionsPlayersView(std::string name, UIManager& ui, PlayerControllerContext& cards)
-    : View(std::move(name), ui, Setup { FadeInAnimation(), true }),
-      _grid(AddGrid(*this)),
-      _adapter(_grid, cards)
+    : View(std::move(name), ui, Setup { FadeInAnimation(), true }), _grid(AddGrid(*this)), _adapter(_grid, cards)
 {
     TopMenuController& topMenu = ui.TopMenu();
     LeftButton = &topMenu.Left();

@@ -26,7 +26,8 @@ RecyclingGrid& AddGrid(Node& view)
 }
 }
 
-CollectionsSelectionView::CollectionsSelectionView(std::string name, UIManager& ui, DatabaseManager& database, ImageLibrary& images)
+CollectionsSelectionView::CollectionsSelectionView(std::string name, UIManager& ui, DatabaseManager& database,
+                                                   ImageLibrary& images)
     : View(std::move(name), ui, Setup { FadeInAnimation(), true }),
       _collection(database),
       _grid(AddGrid(*this)),
@@ -73,7 +74,8 @@ void CollectionsSelectionView::WhenShown()
     BindTopMenu(LeftButton->GetButton(), [this] { _ui.ShowPreviousView(); });
     RightButton->SetIcon("UI/filter");
     const bool clubs = _selectedCategory == Collection::CLUBS;
-    BindTopMenu(RightButton->GetButton(), [this, clubs] { _ui.ShowPanel(*_dropdown, clubs ? _dropdownClubsButtons : _dropdownButtons); });
+    BindTopMenu(RightButton->GetButton(),
+                [this, clubs] { _ui.ShowPanel(*_dropdown, clubs ? _dropdownClubsButtons : _dropdownButtons); });
     BindTopMenu(*_leagueFilterButton, [this] {
         _ui.HidePanel(*_dropdown);
         _ui.ShowPanel(*_filterPanel, std::string("Leagues"));

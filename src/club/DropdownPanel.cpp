@@ -29,7 +29,9 @@ Box& Build(Node& panel)
 }
 
 DropdownPanel::DropdownPanel(std::string name, UIManager& ui)
-    : Panel(std::move(name), ui, Setup {}), _menu(Build(*this)), _mainMenuButton(AddButton("_mainMenuButton", "MAIN MENU", "UI/home"))
+    : Panel(std::move(name), ui, Setup {}),
+      _menu(Build(*this)),
+      _mainMenuButton(AddButton("_mainMenuButton", "MAIN MENU", "UI/home"))
 {
 }
 

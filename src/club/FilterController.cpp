@@ -13,7 +13,8 @@ constexpr Rect PICTURE { 35, 20, 220, 200 };
 
 Image& Build(Button& entry)
 {
-    AddBox(entry, "frame", { 0, 0, FilterController::WIDTH, FilterController::HEIGHT }, UiLook::RAISED_BOX).SetBlocksTouches(false);
+    AddBox(entry, "frame", { 0, 0, FilterController::WIDTH, FilterController::HEIGHT }, UiLook::RAISED_BOX)
+        .SetBlocksTouches(false);
     return AddPicture(entry, "image", "", PICTURE);
 }
 
@@ -71,8 +72,14 @@ void FilterController::SetAction(std::function<void(const BaseClass&)> action)
     });
 }
 
-void FilterController::RemoveAction() { _action.Reset(); }
+void FilterController::RemoveAction()
+{
+    _action.Reset();
+}
 
-void FilterController::FilterHidden() { _tweens.Kill(_gaugeFill); }
+void FilterController::FilterHidden()
+{
+    _tweens.Kill(_gaugeFill);
+}
 
 }

@@ -58,9 +58,15 @@ FilterPanel::FilterPanel(std::string name, UIManager& ui, DatabaseManager& datab
 
 FilterPanel::~FilterPanel() = default;
 
-void FilterPanel::Show(const std::string& kind) { Open(kind, {}); }
+void FilterPanel::Show(const std::string& kind)
+{
+    Open(kind, {});
+}
 
-void FilterPanel::Show(const std::string& kind, const std::string& leagueId) { Open(kind, leagueId); }
+void FilterPanel::Show(const std::string& kind, const std::string& leagueId)
+{
+    Open(kind, leagueId);
+}
 
 void FilterPanel::Open(const std::string& kind, const std::string& leagueId)
 {

@@ -17,9 +17,10 @@ std::vector<const BaseClass*> All(const std::vector<Record>& records)
 }
 }
 
-FilterPanelEntries::FilterPanelEntries(DatabaseManager& database) : _database(database) {}
+FilterPanelEntries::FilterPanelEntries(DatabaseManager& database) : _database(database) { }
 
-std::optional<std::vector<const BaseClass*>> FilterPanelEntries::Entries(const std::string& kind, const std::string& leagueId) const
+std::optional<std::vector<const BaseClass*>> FilterPanelEntries::Entries(const std::string& kind,
+                                                                         const std::string& leagueId) const
 {
     if (kind == "Cards")
         return All(_database.AllQualities());

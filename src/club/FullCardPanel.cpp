@@ -71,6 +71,9 @@ void FullCardPanel::WhenShown()
     Bindings() += FindAs<Button>("_backgroundButton")->Clicked.Subscribe([this] { _ui.HidePanel(*this); });
 }
 
-void FullCardPanel::WhenHidden() { _card.PlayerHidden(); }
+void FullCardPanel::WhenHidden()
+{
+    _card.PlayerHidden();
+}
 
 }

@@ -48,7 +48,8 @@ MinMaxPanel::MinMaxPanel(std::string name, UIManager& ui)
     : Panel(std::move(name), ui, Setup { PopUpAnimation() }),
       _minInput(AddNumberInput(Build(*this), "_minInput", 90.0f)),
       _maxInput(AddNumberInput(*this, "_maxInput", 510.0f)),
-      _confirmButton(AddLabelButton(*this, "_confirmButton", "CONFIRM", { 200, 610, 500, 150 }, UiLook::GOLD_BOX, UiLook::SURFACE))
+      _confirmButton(
+          AddLabelButton(*this, "_confirmButton", "CONFIRM", { 200, 610, 500, 150 }, UiLook::GOLD_BOX, UiLook::SURFACE))
 {
     ShowRange();
 }

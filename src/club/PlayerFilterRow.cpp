@@ -20,8 +20,10 @@ struct ButtonLook {
     const char* Label;
 };
 constexpr ButtonLook BUTTONS[] = {
-    { Filter::Nation, "_nationButton", "NATION" }, { Filter::League, "_leagueButton", "LEAGUE" },
-    { Filter::Club, "_clubButton", "CLUB" },       { Filter::Quality, "_qualityButton", "QUALITY" },
+    { Filter::Nation, "_nationButton", "NATION" },
+    { Filter::League, "_leagueButton", "LEAGUE" },
+    { Filter::Club, "_clubButton", "CLUB" },
+    { Filter::Quality, "_qualityButton", "QUALITY" },
     { Filter::Position, "_positionButton", "POSITION" },
 };
 constexpr float STEP = 190.0f;
@@ -56,7 +58,8 @@ void PlayerFilterRow::DrawIcons()
         // A set filter's button wears the gold rim.
         auto* box = slot.Target->FindAs<Box>("box");
         const bool set = _filters.Value(slot.Filter) != PlayerFilters::DEFAULT;
-        box->SetLook(BoxLook { UiLook::SURFACE_RAISED, set ? UiLook::GOLD : UiLook::OUTLINE, set ? 6.0f : 3.0f, BUTTON_SIZE * 0.5f });
+        box->SetLook(
+            BoxLook { UiLook::SURFACE_RAISED, set ? UiLook::GOLD : UiLook::OUTLINE, set ? 6.0f : 3.0f, BUTTON_SIZE * 0.5f });
     }
 }
 
@@ -73,7 +76,8 @@ void PlayerFilterRow::Bind(SubscriptionSet& bindings, UIManager& ui, FilterPanel
     DrawIcons();
 }
 
-void PlayerFilterRow::Tapped(PlayerFilters::Filter filter, UIManager& ui, FilterPanel& filterPanel, const std::function<void()>& refresh)
+void PlayerFilterRow::Tapped(PlayerFilters::Filter filter, UIManager& ui, FilterPanel& filterPanel,
+                             const std::function<void()>& refresh)
 {
     const PlayerFilters::ButtonAction action = _filters.FilterButton(filter);
     switch (action.What) {

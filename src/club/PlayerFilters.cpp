@@ -12,11 +12,16 @@ constexpr PlayerFilters::Filter ALL_FILTERS[] = { PlayerFilters::Filter::Quality
 const std::string& Field(const Player& player, PlayerFilters::Filter filter)
 {
     switch (filter) {
-    case PlayerFilters::Filter::Quality: return player.ClassId;
-    case PlayerFilters::Filter::Nation: return player.Nation;
-    case PlayerFilters::Filter::League: return player.League;
-    case PlayerFilters::Filter::Club: return player.Club;
-    case PlayerFilters::Filter::Position: return player.Position;
+    case PlayerFilters::Filter::Quality:
+        return player.ClassId;
+    case PlayerFilters::Filter::Nation:
+        return player.Nation;
+    case PlayerFilters::Filter::League:
+        return player.League;
+    case PlayerFilters::Filter::Club:
+        return player.Club;
+    case PlayerFilters::Filter::Position:
+        return player.Position;
     }
     return player.Id;
 }
@@ -25,16 +30,24 @@ const std::string& Field(const Player& player, PlayerFilters::Filter filter)
 const char* PlayerFilters::KindOf(Filter filter)
 {
     switch (filter) {
-    case Filter::Quality: return "Cards";
-    case Filter::Nation: return "Nations";
-    case Filter::League: return "Leagues";
-    case Filter::Club: return "Clubs";
-    case Filter::Position: return "Positions";
+    case Filter::Quality:
+        return "Cards";
+    case Filter::Nation:
+        return "Nations";
+    case Filter::League:
+        return "Leagues";
+    case Filter::Club:
+        return "Clubs";
+    case Filter::Position:
+        return "Positions";
     }
     return "";
 }
 
-PlayerFilters::PlayerFilters() { ResetAllFilters(false); }
+PlayerFilters::PlayerFilters()
+{
+    ResetAllFilters(false);
+}
 
 void PlayerFilters::Show(std::vector<Player*> candidates, const std::string& positionCode)
 {

@@ -24,8 +24,8 @@ public:
     struct ButtonAction {
         enum class Kind {
             OpenFilterPanel, // FilterPanel.Show(PanelKind) or, for clubs, Show(PanelKind, LeagueId)
-            Warn,            // the warning panel with Warning; nothing changes
-            Cleared,         // the filter went back to "Default": refresh the list
+            Warn, // the warning panel with Warning; nothing changes
+            Cleared, // the filter went back to "Default": refresh the list
         };
         Kind What = Kind::Cleared;
         std::string PanelKind;

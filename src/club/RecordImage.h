@@ -11,7 +11,7 @@ namespace korvel {
 struct RecordImage {
     enum class Source {
         CardPictures, // the card backgrounds loaded at start-up (DatabaseManager::Cards)
-        Images,       // the packaged images by key
+        Images, // the packaged images by key
     };
 
     Source From = Source::Images;

@@ -59,6 +59,9 @@ void SelectionController::SetAction(std::function<void(const BaseClass&)> action
     });
 }
 
-void SelectionController::RemoveAction() { _action.Reset(); }
+void SelectionController::RemoveAction()
+{
+    _action.Reset();
+}
 
 }

@@ -29,7 +29,7 @@ public:
     void SetAction(std::function<void(const BaseClass&)> action);
     void RemoveAction();
     // The entry left the view; there is nothing to clear.
-    void SelectionHidden() {}
+    void SelectionHidden() { }
 
     const BaseClass* Selection() const { return _selection; }
     Image& Picture() { return _image; }

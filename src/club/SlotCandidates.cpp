@@ -8,8 +8,9 @@ std::vector<Player*> SlotCandidates::For(std::vector<Player>& catalogue, const s
 {
     // The card itself is one of its footballer's cards.
     auto footballerInSquad = [&squad](const Player& card) {
-        return std::any_of(squad.begin(), squad.end(),
-                           [&card](const Player* member) { return member && member->Name == card.Name && member->Nation == card.Nation; });
+        return std::any_of(squad.begin(), squad.end(), [&card](const Player* member) {
+            return member && member->Name == card.Name && member->Nation == card.Nation;
+        });
     };
     std::vector<Player*> candidates;
     for (Player& card : catalogue)

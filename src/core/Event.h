@@ -16,7 +16,7 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : _state(std::make_shared<State>()) {}
+    Event() : _state(std::make_shared<State>()) { }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 

@@ -31,8 +31,14 @@ void Write(Log::Level level, std::string_view text)
 }
 }
 
-void Log::Line(std::string_view text) { Write(Level::Ordinary, text); }
-void Log::Error(std::string_view text) { Write(Level::Error, text); }
+void Log::Line(std::string_view text)
+{
+    Write(Level::Ordinary, text);
+}
+void Log::Error(std::string_view text)
+{
+    Write(Level::Error, text);
+}
 
 void Log::SetFile(const std::string& path)
 {
@@ -49,7 +55,10 @@ Log::Sink Log::SetSink(Sink sink)
     return previous;
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet)
+{
+    State().quiet = quiet;
+}
 
 LogCapture::LogCapture()
 {
@@ -60,7 +69,10 @@ LogCapture::LogCapture()
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }
+LogCapture::~LogCapture()
+{
+    Log::SetSink(std::move(_previous));
+}
 
 bool LogCapture::Contains(std::string_view text) const
 {

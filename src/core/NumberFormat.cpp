@@ -5,7 +5,8 @@ namespace korvel {
 std::string FormatGrouped(long long value)
 {
     const bool negative = value < 0;
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                            : static_cast<unsigned long long>(value);
     std::string digits = std::to_string(magnitude);
     if (digits.size() < 2)
         digits.insert(0, 1, '0');

@@ -10,8 +10,8 @@ namespace korvel {
 class [[nodiscard]] Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::function<void()> unsubscribe) : _unsubscribe(std::move(unsubscribe)) {}
-    Subscription(Subscription&& other) noexcept : _unsubscribe(std::exchange(other._unsubscribe, nullptr)) {}
+    explicit Subscription(std::function<void()> unsubscribe) : _unsubscribe(std::move(unsubscribe)) { }
+    Subscription(Subscription&& other) noexcept : _unsubscribe(std::exchange(other._unsubscribe, nullptr)) { }
     Subscription& operator=(Subscription&& other) noexcept
     {
         if (this != &other) {

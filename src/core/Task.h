@@ -22,7 +22,7 @@ public:
                 return parent;
             return std::noop_coroutine();
         }
-        void await_resume() noexcept {}
+        void await_resume() noexcept { }
     };
 
     struct promise_type {
@@ -32,11 +32,11 @@ public:
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
-        void return_void() {}
+        void return_void() { }
         void unhandled_exception() { exception = std::current_exception(); }
     };
 
-    Task(Task&& other) noexcept : _handle(std::exchange(other._handle, nullptr)) {}
+    Task(Task&& other) noexcept : _handle(std::exchange(other._handle, nullptr)) { }
     Task& operator=(Task&& other) noexcept
     {
         if (this != &other) {
@@ -66,7 +66,7 @@ public:
 
 private:
     friend class TaskScheduler;
-    explicit Task(Handle handle) : _handle(handle) {}
+    explicit Task(Handle handle) : _handle(handle) { }
     void Destroy()
     {
         if (_handle)
@@ -82,7 +82,7 @@ struct TaskWait {
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) const;
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 // Waits until the clock has moved on by this many seconds (at least one frame).

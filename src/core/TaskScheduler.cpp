@@ -32,9 +32,12 @@ thread_local CurrentTask t_current;
 std::atomic<std::uint64_t> s_lastOwnerId { 0 };
 }
 
-TaskOwner::TaskOwner() : _ownerId(++s_lastOwnerId) {}
+TaskOwner::TaskOwner() : _ownerId(++s_lastOwnerId) { }
 
-TaskOwner::~TaskOwner() { CancelTasks(); }
+TaskOwner::~TaskOwner()
+{
+    CancelTasks();
+}
 
 void TaskOwner::CancelTasks()
 {
@@ -69,7 +72,7 @@ TaskWait Until(std::function<bool()> predicate)
     return TaskWait { std::move(predicate) };
 }
 
-TaskScheduler::TaskScheduler(const Clock& clock) : _clock(clock) {}
+TaskScheduler::TaskScheduler(const Clock& clock) : _clock(clock) { }
 
 TaskScheduler::~TaskScheduler() = default;
 

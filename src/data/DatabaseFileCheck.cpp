@@ -10,8 +10,8 @@ namespace korvel {
 
 namespace {
 
-constexpr const char* INFO_TABLES[] = { "PlayerQuality", "storePacks", "Nations", "Leagues", "Clubs", "Positions",
-                                        "formations", "presavedsquads", "Achievements", "Sbc", "SbcInfo" };
+constexpr const char* INFO_TABLES[] = { "PlayerQuality", "storePacks",     "Nations",      "Leagues", "Clubs",  "Positions",
+                                        "formations",    "presavedsquads", "Achievements", "Sbc",     "SbcInfo" };
 
 SqlDatabase OpenReadOnly(const std::filesystem::path& path)
 {

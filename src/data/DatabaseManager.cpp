@@ -16,10 +16,10 @@ GameEvent DatabaseManager::DatabaseLoadingDone;
 namespace {
 // Content tables of info23.db and the save tables of saved23.db, checked before anything is
 // read so that a missing table stops the start-up with its name.
-constexpr const char* INFO_TABLES[] = { "PlayerQuality", "storePacks", "Nations", "Leagues", "Clubs", "Positions",
-                                        "formations", "presavedsquads", "Achievements", "Sbc", "SbcInfo" };
-constexpr const char* SAVED_TABLES[] = { "savedPlayers", "savedStorePacks", "savedPacks", "playerWishlist", "savedSquads",
-                                         "savedDraft", "savedSbc", "dailyMatches", "savedAchievements" };
+constexpr const char* INFO_TABLES[] = { "PlayerQuality", "storePacks",     "Nations",      "Leagues", "Clubs",  "Positions",
+                                        "formations",    "presavedsquads", "Achievements", "Sbc",     "SbcInfo" };
+constexpr const char* SAVED_TABLES[] = { "savedPlayers", "savedStorePacks", "savedPacks",   "playerWishlist",   "savedSquads",
+                                         "savedDraft",   "savedSbc",        "dailyMatches", "savedAchievements" };
 
 std::string CardKey(const std::string& id, const std::string& classId)
 {
@@ -77,7 +77,10 @@ void DatabaseManager::OnEnable(GameEvent& onlineDataDownloadDone)
     _onlineDone = onlineDataDownloadDone.Subscribe([this] { GameManagerDone(); });
 }
 
-void DatabaseManager::OnDisable() { _onlineDone.Reset(); }
+void DatabaseManager::OnDisable()
+{
+    _onlineDone.Reset();
+}
 
 void DatabaseManager::GameManagerDone()
 {
@@ -214,7 +217,10 @@ void DatabaseManager::GetCards()
     }
 }
 
-void DatabaseManager::SetAllQualities() { _allQualities = ReadTable<PlayerQuality>(*_connectionInfo, "PlayerQuality"); }
+void DatabaseManager::SetAllQualities()
+{
+    _allQualities = ReadTable<PlayerQuality>(*_connectionInfo, "PlayerQuality");
+}
 
 void DatabaseManager::SetAllPlayers()
 {
@@ -250,7 +256,10 @@ void DatabaseManager::SetAllPlayers()
     _packDraw = std::make_unique<PackDraw>(_allQualities, _allPlayers, _random);
 }
 
-void DatabaseManager::SetSavedPacks() { _savedPacks = ReadTable<SavedPack>(*_connectionSaved, "savedPacks"); }
+void DatabaseManager::SetSavedPacks()
+{
+    _savedPacks = ReadTable<SavedPack>(*_connectionSaved, "savedPacks");
+}
 
 void DatabaseManager::SetStorePacks()
 {
@@ -322,11 +331,23 @@ void CountCards(std::vector<Record>& records, const std::vector<Player>& cards, 
 }
 }
 
-void DatabaseManager::SetPlayerQualitiesNumbers() { CountCards(_allQualities, _allPlayers, &Player::ClassId); }
-void DatabaseManager::SetPlayerNationsNumbers() { CountCards(_nations, _allPlayers, &Player::Nation); }
-void DatabaseManager::SetPlayerClubsNumbers() { CountCards(_clubs, _allPlayers, &Player::Club); }
+void DatabaseManager::SetPlayerQualitiesNumbers()
+{
+    CountCards(_allQualities, _allPlayers, &Player::ClassId);
+}
+void DatabaseManager::SetPlayerNationsNumbers()
+{
+    CountCards(_nations, _allPlayers, &Player::Nation);
+}
+void DatabaseManager::SetPlayerClubsNumbers()
+{
+    CountCards(_clubs, _allPlayers, &Player::Club);
+}
 
-void DatabaseManager::SetSquadFormations() { _squadFormations = ReadTable<Formation>(*_connectionInfo, "formations"); }
+void DatabaseManager::SetSquadFormations()
+{
+    _squadFormations = ReadTable<Formation>(*_connectionInfo, "formations");
+}
 
 void DatabaseManager::SetSavedDraft()
 {
@@ -395,7 +416,10 @@ std::string DatabaseManager::HardPreSavedSquadRewards()
     return BandReward({ "pa#5", "pa#20", "pa#10" }, 1, 2, { "co#50000", "co#55000", "co#60000" });
 }
 
-void DatabaseManager::SetDailyMatches() { _dailyMatches = ReadTable<DailyMatch>(*_connectionSaved, "dailyMatches"); }
+void DatabaseManager::SetDailyMatches()
+{
+    _dailyMatches = ReadTable<DailyMatch>(*_connectionSaved, "dailyMatches");
+}
 
 void DatabaseManager::InsertIntoDailyMatch(const std::string& id)
 {
@@ -403,9 +427,15 @@ void DatabaseManager::InsertIntoDailyMatch(const std::string& id)
     SetDailyMatches();
 }
 
-void DatabaseManager::ResetDailyMatches() { _connectionSaved->Execute("DELETE FROM dailyMatches"); }
+void DatabaseManager::ResetDailyMatches()
+{
+    _connectionSaved->Execute("DELETE FROM dailyMatches");
+}
 
-void DatabaseManager::SetAllAchievements() { _allAchievements = ReadTable<Achievement>(*_connectionInfo, "Achievements"); }
+void DatabaseManager::SetAllAchievements()
+{
+    _allAchievements = ReadTable<Achievement>(*_connectionInfo, "Achievements");
+}
 
 void DatabaseManager::SetAllSavedAchievements()
 {
@@ -554,8 +584,7 @@ void DatabaseManager::DeleteSavedPlayers(const std::vector<Player*>& players)
 {
     SqlTransaction transaction(*_connectionSaved);
     for (const Player* player : players)
-        _connectionSaved->Execute("UPDATE savedPlayers SET Count = 1 WHERE Id = ? AND ClassId = ?", player->Id,
-                                  player->ClassId);
+        _connectionSaved->Execute("UPDATE savedPlayers SET Count = 1 WHERE Id = ? AND ClassId = ?", player->Id, player->ClassId);
     transaction.Commit();
     SetSavedPlayers();
 }

@@ -49,7 +49,7 @@ public:
     static constexpr std::size_t PROMO_PACK_COUNT = 4;
 
     struct Folders {
-        FileStorage Package;    // the packaged databases and Cards/
+        FileStorage Package; // the packaged databases and Cards/
         FileStorage Persistent; // working copies, Cards/, Faces/
     };
 
@@ -153,7 +153,8 @@ public:
     // Opening a pack: one copy of each drawn card, one pack of `usedPackId` used up (none when
     // it is empty) and the settings values written, in one transaction. Throws SqlError and
     // changes nothing when any of it fails.
-    void SavePackOpening(const std::vector<Player*>& players, const std::string& usedPackId, const SettingsValues& settingsValues);
+    void SavePackOpening(const std::vector<Player*>& players, const std::string& usedPackId,
+                         const SettingsValues& settingsValues);
     // Buying packs: `count` packs added as InsertOrUpdateSavedStorePack adds them and the
     // settings values (the new balance) written, in one transaction. Throws SqlError and
     // changes nothing when any of it fails.

@@ -133,8 +133,8 @@ std::vector<Player*> PackDraw::GetPlayersFromPack(const StorePack& pack)
                 continue;
         } else {
             if (!relaxed)
-                Log::Error("ERROR: Pack " + pack.Id + " cannot yield " + std::to_string(count) +
-                           " different names under its filters; filling from the nearest cards");
+                Log::Error("ERROR: Pack " + pack.Id + " cannot yield " + std::to_string(count)
+                           + " different names under its filters; filling from the nearest cards");
             relaxed = true;
             card = FillUnfillable(pack, drawn);
             if (!card)
@@ -164,9 +164,9 @@ Player* PackDraw::FillUnfillable(const StorePack& pack, const std::vector<Player
     // Relax one rule at a time: first keep the filters and the different names across every
     // quality, then allow a repeated name, then drop the filters.
     auto matches = [&](const Player* card) {
-        return (pack.AllNation.empty() || card->Nation == pack.AllNation) &&
-            (pack.AllLeague.empty() || card->League == pack.AllLeague) &&
-            (pack.AllPosition.empty() || pack.AllPosition.find(card->Position) != std::string::npos);
+        return (pack.AllNation.empty() || card->Nation == pack.AllNation)
+            && (pack.AllLeague.empty() || card->League == pack.AllLeague)
+            && (pack.AllPosition.empty() || pack.AllPosition.find(card->Position) != std::string::npos);
     };
     std::vector<Player*> candidates;
     for (Player* card : _inPacks)
@@ -183,15 +183,16 @@ Player* PackDraw::FillUnfillable(const StorePack& pack, const std::vector<Player
 
 Player* PackDraw::GuaranteeFallback(const std::string& quality, int overrideRating)
 {
-    Log::Error("ERROR: no card of quality " + quality + " rated " + std::to_string(overrideRating) + " to " +
-               std::to_string(overrideRating + 4) + " for a pack guarantee");
+    Log::Error("ERROR: no card of quality " + quality + " rated " + std::to_string(overrideRating) + " to "
+               + std::to_string(overrideRating + 4) + " for a pack guarantee");
     // The nearest rating of the guaranteed quality keeps the promise of the quality; without
     // a quality, the nearest card at or above the rating keeps the promise of the rating.
     const auto& pool = quality.empty() ? _inPacks : CardsOf(quality);
     std::vector<Player*> nearest;
     int bestDistance = 0;
     for (Player* card : pool) {
-        const int distance = card->Rating >= overrideRating ? card->Rating - overrideRating : 1000 + overrideRating - card->Rating;
+        const int distance = card->Rating >= overrideRating ? card->Rating - overrideRating
+                                                            : 1000 + overrideRating - card->Rating;
         if (nearest.empty() || distance < bestDistance) {
             nearest.assign(1, card);
             bestDistance = distance;

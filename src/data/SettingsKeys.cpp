@@ -3,6 +3,9 @@
 
 namespace korvel {
 
-int GetWholeNumber(const SettingsStore& settings, TextKey key) { return ReadWholeNumber(Get(settings, key)); }
+int GetWholeNumber(const SettingsStore& settings, TextKey key)
+{
+    return ReadWholeNumber(Get(settings, key));
+}
 
 }

@@ -41,12 +41,30 @@ inline constexpr IntKey GIFT_DAY { "giftDay", -1 };
 inline constexpr IntKey CURRENT_GIFT_DAY { "currentGiftDay", 0 };
 }
 
-inline int Get(const SettingsStore& settings, IntKey key) { return settings.GetInt(key.Name, key.Default); }
-inline std::string Get(const SettingsStore& settings, TextKey key) { return settings.GetString(key.Name, key.Default); }
-inline bool Get(const SettingsStore& settings, SwitchKey key) { return settings.GetBool(key.Name, key.Default); }
-inline void Set(SettingsStore& settings, IntKey key, int value) { settings.SetInt(key.Name, value); }
-inline void Set(SettingsStore& settings, TextKey key, std::string_view value) { settings.SetString(key.Name, value); }
-inline void Set(SettingsStore& settings, SwitchKey key, bool value) { settings.SetBool(key.Name, value); }
+inline int Get(const SettingsStore& settings, IntKey key)
+{
+    return settings.GetInt(key.Name, key.Default);
+}
+inline std::string Get(const SettingsStore& settings, TextKey key)
+{
+    return settings.GetString(key.Name, key.Default);
+}
+inline bool Get(const SettingsStore& settings, SwitchKey key)
+{
+    return settings.GetBool(key.Name, key.Default);
+}
+inline void Set(SettingsStore& settings, IntKey key, int value)
+{
+    settings.SetInt(key.Name, value);
+}
+inline void Set(SettingsStore& settings, TextKey key, std::string_view value)
+{
+    settings.SetString(key.Name, value);
+}
+inline void Set(SettingsStore& settings, SwitchKey key, bool value)
+{
+    settings.SetBool(key.Name, value);
+}
 
 // Reads a text key that holds a whole number ("lastDbUpdate"); a malformed value reads as 0.
 int GetWholeNumber(const SettingsStore& settings, TextKey key);

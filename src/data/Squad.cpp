@@ -61,7 +61,10 @@ Player* Squad::GetSingleDefendingPlayer(Random& random) const
     return PickBySlots(Players, 7, 9, DEFENDING_POSITIONS, { 6, 7, 8 }, random);
 }
 
-Player* Squad::GetGoalkeeper() const { return CardAt(Players, 10); }
+Player* Squad::GetGoalkeeper() const
+{
+    return CardAt(Players, 10);
+}
 
 const RowMapping<Squad>& Squad::Mapping()
 {
@@ -69,7 +72,8 @@ const RowMapping<Squad>& Squad::Mapping()
         auto m = BaseClassMapping<Squad>();
         m.Text("Formation", &Squad::Formation);
         for (int i = 0; i < SLOT_COUNT; ++i)
-            m.TextAt("Player" + std::to_string(i), [i](Squad& s) -> std::string& { return s.Player[static_cast<std::size_t>(i)]; });
+            m.TextAt("Player" + std::to_string(i),
+                     [i](Squad& s) -> std::string& { return s.Player[static_cast<std::size_t>(i)]; });
         m.Int("Overall", &Squad::Overall);
         return m;
     }();

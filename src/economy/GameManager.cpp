@@ -43,7 +43,10 @@ GameManager::~GameManager()
         _instance = nullptr;
 }
 
-int GameManager::TargetFrameRate(int displayRefreshRate) { return std::max(displayRefreshRate, MIN_FRAME_RATE); }
+int GameManager::TargetFrameRate(int displayRefreshRate)
+{
+    return std::max(displayRefreshRate, MIN_FRAME_RATE);
+}
 
 void GameManager::Start(TaskScheduler& tasks, OnlineSync& sync)
 {
@@ -58,7 +61,10 @@ Task GameManager::GetInternetData(OnlineSync& sync)
     OnlineDataDownloadDone.Fire();
 }
 
-bool GameManager::InternetUpdateDone() const { return _sync && _sync->InternetUpdateDone(); }
+bool GameManager::InternetUpdateDone() const
+{
+    return _sync && _sync->InternetUpdateDone();
+}
 
 void GameManager::AddCoins(int ammount)
 {

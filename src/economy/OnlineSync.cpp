@@ -66,13 +66,16 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     return pieces;
 }
 
-
 }
 
 OnlineSync::OnlineSync(IHttpClient& http, SettingsStore& settings, const std::string& serverAddress, int appVersion,
                        StoreFile copyDatabase, StoreFile copyCard, CardCheck isCardDownloaded)
-    : _http(http), _settings(settings), _appVersion(appVersion), _copyDatabase(std::move(copyDatabase)),
-      _copyCard(std::move(copyCard)), _isCardDownloaded(std::move(isCardDownloaded))
+    : _http(http),
+      _settings(settings),
+      _appVersion(appVersion),
+      _copyDatabase(std::move(copyDatabase)),
+      _copyCard(std::move(copyCard)),
+      _isCardDownloaded(std::move(isCardDownloaded))
 {
     if (!serverAddress.empty() && serverAddress != NO_SERVER)
         _baseAddress = serverAddress + (serverAddress.back() == '/' ? "" : "/") + SERVER_FOLDER;
@@ -90,17 +93,14 @@ Task OnlineSync::Run()
 
 Task OnlineSync::GetDataText(std::string url, TextReply callback)
 {
-    co_await Request(url, [&callback](const HttpReply& reply) {
-        callback(std::string(reply.Body.begin(), reply.Body.end()));
-    });
+    co_await Request(url, [&callback](const HttpReply& reply) { callback(std::string(reply.Body.begin(), reply.Body.end())); });
 }
 
 Task OnlineSync::GetDataBytes(std::string url, BytesReply callback)
 {
     co_await Request(url, [&url, &callback](const HttpReply& reply) {
         if (!reply.Succeeded()) {
-            Log::Error("GameManager: " + url + " answered with status " + std::to_string(reply.Status) +
-                       "; nothing stored");
+            Log::Error("GameManager: " + url + " answered with status " + std::to_string(reply.Status) + "; nothing stored");
             return;
         }
         callback(reply.Body);
@@ -140,11 +140,10 @@ void OnlineSync::ApplyDayValues(const std::string& reply)
         values[i] = ReadWholeNumber(lines[i]);
     const bool fourNumbers = lines.size() == 4 && values[0] && values[1] && values[2] && values[3];
     // The seed is the day stamp's text followed by the day of the year.
-    const auto seed = fourNumbers ? ReadWholeNumber(std::string(Trim(lines[1])) + std::to_string(*values[0]))
-                                  : std::nullopt;
+    const auto seed = fourNumbers ? ReadWholeNumber(std::string(Trim(lines[1])) + std::to_string(*values[0])) : std::nullopt;
     if (!seed) {
-        Log::Error("GameManager: getTime.php did not answer four whole numbers (or a seed that fits): \"" +
-                   Printable(reply.substr(0, 80)) + "\"; the stored day's values stay");
+        Log::Error("GameManager: getTime.php did not answer four whole numbers (or a seed that fits): \""
+                   + Printable(reply.substr(0, 80)) + "\"; the stored day's values stay");
         return;
     }
     const int dateOfWeek = *values[1];
@@ -168,8 +167,7 @@ void OnlineSync::ApplyVersionRule(const std::string& reply)
         Log::Error("GameManager: brix23Version.txt did not answer A:B: \"" + Printable(reply.substr(0, 80)) + "\"");
         return;
     }
-    if (GetWholeNumber(_settings, SettingsKeys::LAST_DB_UPDATE) >= *newest || _appVersion >= *newest ||
-        _appVersion < *lowestApp)
+    if (GetWholeNumber(_settings, SettingsKeys::LAST_DB_UPDATE) >= *newest || _appVersion >= *newest || _appVersion < *lowestApp)
         return;
     for (const char* name : { DatabaseManager::PLAYERS_DB, DatabaseManager::INFO_DB })
         _dataForDownload.push_back(Download { name, name, _copyDatabase });

@@ -109,8 +109,8 @@ App::App(AppOptions options)
         if (_window)
             _renderer->Present();
     });
-    Log::Line("App started: " + std::string(Headless() ? "headless" : "window") + " " + std::to_string(_renderer->Width()) +
-              "x" + std::to_string(_renderer->Height()));
+    Log::Line("App started: " + std::string(Headless() ? "headless" : "window") + " " + std::to_string(_renderer->Width()) + "x"
+              + std::to_string(_renderer->Height()));
 }
 
 App::~App() = default;

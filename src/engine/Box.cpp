@@ -4,7 +4,7 @@
 
 namespace korvel {
 
-Box::Box(std::string name, BoxLook look) : Graphic(std::move(name)), _look(look) {}
+Box::Box(std::string name, BoxLook look) : Graphic(std::move(name)), _look(look) { }
 
 void Box::Draw(Painter& painter, const DrawState& state) const
 {

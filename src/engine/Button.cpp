@@ -11,7 +11,7 @@ constexpr Color PRESSED_TINT { 0.78f, 0.78f, 0.78f, 1.0f };
 constexpr Color DISABLED_TINT { 0.78f, 0.78f, 0.78f, 0.5f };
 }
 
-Button::Button(std::string name) : Node(std::move(name)) {}
+Button::Button(std::string name) : Node(std::move(name)) { }
 
 void Button::Click()
 {
@@ -27,10 +27,22 @@ void Button::Click()
         canvas->ButtonClicked.Fire(*this);
 }
 
-void Button::OnPress(const PointerEvent&) { _pressed = true; }
-void Button::OnRelease(const PointerEvent&) { _pressed = false; }
-void Button::OnPressCancelled() { _pressed = false; }
-void Button::OnClick(const PointerEvent&) { Click(); }
+void Button::OnPress(const PointerEvent&)
+{
+    _pressed = true;
+}
+void Button::OnRelease(const PointerEvent&)
+{
+    _pressed = false;
+}
+void Button::OnPressCancelled()
+{
+    _pressed = false;
+}
+void Button::OnClick(const PointerEvent&)
+{
+    Click();
+}
 
 Color Button::ContentTint() const
 {

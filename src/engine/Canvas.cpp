@@ -36,8 +36,8 @@ void LayoutNode(Node& node, const Rect& rect)
     }
 }
 
-void DrawNode(Painter& painter, const Node& node, const Rect& parentRect, const Transform& parentToPixels,
-              float opacity, const Color& tint)
+void DrawNode(Painter& painter, const Node& node, const Rect& parentRect, const Transform& parentToPixels, float opacity,
+              const Color& tint)
 {
     if (Skipped(node) || !node.VisibleSelf())
         return;
@@ -93,8 +93,8 @@ void Canvas::SetOutputSize(int width, int height)
     _pixelScale = std::min(_outputWidth / DESIGN_WIDTH, _outputHeight / DESIGN_HEIGHT);
     const float screenWidth = std::round(DESIGN_WIDTH * _pixelScale);
     const float screenHeight = std::round(DESIGN_HEIGHT * _pixelScale);
-    _screen = { std::floor((_outputWidth - screenWidth) * 0.5f), std::floor((_outputHeight - screenHeight) * 0.5f),
-                screenWidth, screenHeight };
+    _screen = { std::floor((_outputWidth - screenWidth) * 0.5f), std::floor((_outputHeight - screenHeight) * 0.5f), screenWidth,
+                screenHeight };
 }
 
 Rect Canvas::SafeArea() const
@@ -136,7 +136,10 @@ void Canvas::Draw(Painter& painter) const
     DrawNode(painter, *this, DESIGN_RECT, toOutput, 1.0f, Color::White());
 }
 
-Canvas::DispatchScope::DispatchScope(Canvas& canvas) : _canvas(canvas) { ++_canvas._dispatchDepth; }
+Canvas::DispatchScope::DispatchScope(Canvas& canvas) : _canvas(canvas)
+{
+    ++_canvas._dispatchDepth;
+}
 
 Canvas::DispatchScope::~DispatchScope()
 {

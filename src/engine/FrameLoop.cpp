@@ -2,7 +2,7 @@
 
 namespace korvel {
 
-FrameLoop::FrameLoop(const Clock& clock) : _clock(clock), _tasks(clock), _lastFrameTime(clock.Now()) {}
+FrameLoop::FrameLoop(const Clock& clock) : _clock(clock), _tasks(clock), _lastFrameTime(clock.Now()) { }
 
 Subscription FrameLoop::On(FramePhase phase, std::function<void(double)> handler)
 {

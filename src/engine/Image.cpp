@@ -6,7 +6,7 @@
 
 namespace korvel {
 
-Image::Image(std::string name, std::string key) : Graphic(std::move(name)), _key(std::move(key)) {}
+Image::Image(std::string name, std::string key) : Graphic(std::move(name)), _key(std::move(key)) { }
 
 void Image::SetFillAmount(float amount)
 {

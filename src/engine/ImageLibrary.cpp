@@ -17,7 +17,7 @@ SDL_Surface* ToArgb(SDL_Surface* decoded)
 }
 }
 
-ImageLibrary::ImageLibrary(std::filesystem::path packageFolder) : _packageFolder(std::move(packageFolder)) {}
+ImageLibrary::ImageLibrary(std::filesystem::path packageFolder) : _packageFolder(std::move(packageFolder)) { }
 
 ImageLibrary::~ImageLibrary()
 {
@@ -35,8 +35,8 @@ ImageLibrary::Entry* ImageLibrary::Lookup(const std::string& key) const
     if (auto it = _entries.find(key); it != _entries.end())
         return &it->second;
     // Keys come from content, which can be downloaded: they only ever name a file under images/.
-    if (key.empty() || key.front() == '/' || key.find("..") != std::string::npos || key.find('\\') != std::string::npos ||
-        key.find('\0') != std::string::npos)
+    if (key.empty() || key.front() == '/' || key.find("..") != std::string::npos || key.find('\\') != std::string::npos
+        || key.find('\0') != std::string::npos)
         return nullptr;
     auto known = _packageFiles.find(key);
     if (known == _packageFiles.end()) {

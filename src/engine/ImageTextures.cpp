@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint64_t UNUSED_FRAMES = 600;
 }
 
-ImageTextures::ImageTextures(Renderer& renderer, const ImageLibrary& images) : _renderer(renderer), _images(images) {}
+ImageTextures::ImageTextures(Renderer& renderer, const ImageLibrary& images) : _renderer(renderer), _images(images) { }
 
 std::shared_ptr<Texture> ImageTextures::Get(const std::string& key, int width, int height, SizedCopies::Policy policy)
 {

@@ -7,7 +7,7 @@
 
 namespace korvel {
 
-Node::Node(std::string name) : _name(std::move(name)) {}
+Node::Node(std::string name) : _name(std::move(name)) { }
 
 Node::~Node() = default;
 
@@ -230,17 +230,23 @@ bool Node::TakesTouches() const
     return true;
 }
 
-Node* Node::ItemAt(int) { return nullptr; }
-void Node::Update(double) {}
-void Node::Layout(const Rect&) {}
-void Node::Draw(Painter&, const DrawState&) const {}
-void Node::OnPress(const PointerEvent&) {}
-void Node::OnRelease(const PointerEvent&) {}
-void Node::OnClick(const PointerEvent&) {}
-void Node::OnPressCancelled() {}
-void Node::OnDragBegin(const PointerEvent&) {}
-void Node::OnDrag(const PointerEvent&) {}
-void Node::OnDragEnd(const PointerEvent&) {}
-bool Node::OnWheel(const PointerEvent&) { return false; }
+Node* Node::ItemAt(int)
+{
+    return nullptr;
+}
+void Node::Update(double) { }
+void Node::Layout(const Rect&) { }
+void Node::Draw(Painter&, const DrawState&) const { }
+void Node::OnPress(const PointerEvent&) { }
+void Node::OnRelease(const PointerEvent&) { }
+void Node::OnClick(const PointerEvent&) { }
+void Node::OnPressCancelled() { }
+void Node::OnDragBegin(const PointerEvent&) { }
+void Node::OnDrag(const PointerEvent&) { }
+void Node::OnDragEnd(const PointerEvent&) { }
+bool Node::OnWheel(const PointerEvent&)
+{
+    return false;
+}
 
 }

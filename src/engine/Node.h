@@ -143,8 +143,8 @@ public:
 
     // Called when the node becomes active in the hierarchy, and when it stops being so
     // (also just before it is destroyed).
-    virtual void OnEnabled() {}
-    virtual void OnDisabled() {}
+    virtual void OnEnabled() { }
+    virtual void OnDisabled() { }
     // Every frame while active, with the seconds since the previous frame.
     virtual void Update(double seconds);
     // In the layout phase, with the node's rectangle in its own space.

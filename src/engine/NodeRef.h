@@ -9,7 +9,7 @@ template <typename T>
 class NodeRef {
 public:
     NodeRef() = default;
-    NodeRef(T& node) : _life(node.Life()), _node(&node) {}
+    NodeRef(T& node) : _life(node.Life()), _node(&node) { }
 
     T* Get() const { return _life.expired() ? nullptr : _node; }
     T* operator->() const { return Get(); }

@@ -6,8 +6,8 @@ namespace korvel {
 // Draws without a window: headless runs, tests, benchmarks and screenshots.
 class OffscreenRenderer final : public Renderer {
 public:
-    OffscreenRenderer(int width, int height) : Renderer(width, height) {}
-    void Present() override {}
+    OffscreenRenderer(int width, int height) : Renderer(width, height) { }
+    void Present() override { }
 };
 
 }

@@ -42,7 +42,10 @@ Painter::Painter(Renderer& renderer, const ImageLibrary& images, FontLibrary& fo
 {
 }
 
-RenderStats& Painter::Stats() { return _renderer.Stats(); }
+RenderStats& Painter::Stats()
+{
+    return _renderer.Stats();
+}
 
 std::optional<Vec2> Painter::PictureSize(const std::string& key) const
 {
@@ -112,8 +115,8 @@ void Painter::Draw(const Texture& texture, const SDL_Rect* source, const Placeme
         _renderer.Copy(texture, source, placement.Pixels, modulation);
 }
 
-void Painter::DrawImage(const std::string& key, const Rect& rect, const DrawState& state, const Color& tint,
-                        const Rect& part, SizedCopies::Policy policy)
+void Painter::DrawImage(const std::string& key, const Rect& rect, const DrawState& state, const Color& tint, const Rect& part,
+                        SizedCopies::Policy policy)
 {
     Placement whole;
     if (!Place(rect, state, whole))
@@ -148,8 +151,7 @@ void Painter::DrawImage(const std::string& key, const Rect& rect, const DrawStat
     Draw(*texture, &source, placement, modulation);
 }
 
-void Painter::DrawRadialImage(const std::string& key, const Rect& rect, const DrawState& state, const Color& tint,
-                              float fill)
+void Painter::DrawRadialImage(const std::string& key, const Rect& rect, const DrawState& state, const Color& tint, float fill)
 {
     fill = std::clamp(fill, 0.0f, 1.0f);
     if (fill >= 1.0f) {
@@ -208,8 +210,8 @@ void Painter::FillRect(const Rect& rect, const DrawState& state, const Color& co
     DrawBox(BoxLook { color, Color::Clear(), 0.0f, 0.0f }, rect, state);
 }
 
-void Painter::DrawText(const TextFace& face, std::string_view text, const Color& color, const Rect& rect,
-                       const DrawState& state, TextMemo& memo)
+void Painter::DrawText(const TextFace& face, std::string_view text, const Color& color, const Rect& rect, const DrawState& state,
+                       TextMemo& memo)
 {
     Placement placement;
     if (text.empty() || !Place(rect, state, placement))

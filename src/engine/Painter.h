@@ -53,15 +53,14 @@ public:
     // A picture filling `rect` (node space). `part` is the normalised part of the picture
     // shown, in the same part of the rectangle (horizontal fills).
     void DrawImage(const std::string& key, const Rect& rect, const DrawState& state, const Color& tint,
-                   const Rect& part = { 0.0f, 0.0f, 1.0f, 1.0f },
-                   SizedCopies::Policy policy = SizedCopies::Policy::Exact);
+                   const Rect& part = { 0.0f, 0.0f, 1.0f, 1.0f }, SizedCopies::Policy policy = SizedCopies::Policy::Exact);
     // The part of a picture swept clockwise from the top by `fill` (0 to 1) of a turn.
     void DrawRadialImage(const std::string& key, const Rect& rect, const DrawState& state, const Color& tint, float fill);
     void DrawBox(const BoxLook& look, const Rect& rect, const DrawState& state);
     void FillRect(const Rect& rect, const DrawState& state, const Color& color);
     // One run of text whose top-left corner is at the rectangle's.
-    void DrawText(const TextFace& face, std::string_view text, const Color& color, const Rect& rect,
-                  const DrawState& state, TextMemo& memo);
+    void DrawText(const TextFace& face, std::string_view text, const Color& color, const Rect& rect, const DrawState& state,
+                  TextMemo& memo);
     // A particle: a picture (or a soft dot when the key is empty) centred on a point.
     void DrawParticle(const std::string& key, Vec2 centre, float size, const DrawState& state, const Color& color);
 

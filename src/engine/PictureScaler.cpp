@@ -92,8 +92,8 @@ SDL_Surface* PictureScaler::Resize(SDL_Surface* source, int width, int height)
             auto channel = [a](float premultiplied) {
                 return a > 0.0f ? static_cast<Uint32>(std::clamp(std::lround(premultiplied / a), 0L, 255L)) : 0U;
             };
-            row[x] = (static_cast<Uint32>(std::lround(a * 255.0f)) << 24) | (channel(sum[0]) << 16) |
-                     (channel(sum[1]) << 8) | channel(sum[2]);
+            row[x] = (static_cast<Uint32>(std::lround(a * 255.0f)) << 24) | (channel(sum[0]) << 16) | (channel(sum[1]) << 8)
+                | channel(sum[2]);
         }
     }
     return target;

@@ -16,10 +16,7 @@ public:
     using Getter = std::function<T(Node&)>;
     using Setter = std::function<void(Node&, const T&)>;
 
-    PropertyTrack(Node& node, T to, Getter get, Setter set)
-        : _node(node), _to(to), _get(std::move(get)), _set(std::move(set))
-    {
-    }
+    PropertyTrack(Node& node, T to, Getter get, Setter set) : _node(node), _to(to), _get(std::move(get)), _set(std::move(set)) { }
 
     bool Begin() override
     {

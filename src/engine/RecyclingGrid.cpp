@@ -8,7 +8,7 @@
 
 namespace korvel {
 
-RecyclingGrid::RecyclingGrid(std::string name, Axis axis) : ScrollArea(std::move(name), axis) {}
+RecyclingGrid::RecyclingGrid(std::string name, Axis axis) : ScrollArea(std::move(name), axis) { }
 
 void RecyclingGrid::SetAdapter(CellAdapter* adapter)
 {

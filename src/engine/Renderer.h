@@ -44,8 +44,7 @@ public:
 
     // The drawing calls, in output pixels. A modulation tints and fades the picture.
     void Copy(const Texture& texture, const SDL_Rect* source, const SDL_Rect& target, SDL_Color modulation);
-    void CopyRotated(const Texture& texture, const SDL_Rect* source, const SDL_FRect& target, double angle,
-                     SDL_Color modulation);
+    void CopyRotated(const Texture& texture, const SDL_Rect* source, const SDL_FRect& target, double angle, SDL_Color modulation);
     void Fill(const SDL_Rect& target, SDL_Color color);
     void Geometry(const Texture& texture, const std::vector<SDL_Vertex>& vertices);
     void SetClip(const SDL_Rect* clip);

@@ -49,7 +49,7 @@ std::string_view NextCharacter(std::string_view& text)
 }
 }
 
-ScriptRunner::ScriptRunner(App& app, AutomationHost& host, std::ostream& out) : _app(app), _host(host), _out(out) {}
+ScriptRunner::ScriptRunner(App& app, AutomationHost& host, std::ostream& out) : _app(app), _host(host), _out(out) { }
 
 int ScriptRunner::Run(std::istream& script)
 {

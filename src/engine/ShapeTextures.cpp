@@ -12,8 +12,8 @@ constexpr std::uint64_t UNUSED_FRAMES = 600;
 
 std::uint32_t Packed(const Color& color)
 {
-    return (static_cast<std::uint32_t>(color.AByte()) << 24) | (static_cast<std::uint32_t>(color.RByte()) << 16) |
-           (static_cast<std::uint32_t>(color.GByte()) << 8) | color.BByte();
+    return (static_cast<std::uint32_t>(color.AByte()) << 24) | (static_cast<std::uint32_t>(color.RByte()) << 16)
+        | (static_cast<std::uint32_t>(color.GByte()) << 8) | color.BByte();
 }
 
 // Signed distance from a point to a rounded rectangle centred at the origin (negative inside).
@@ -50,11 +50,12 @@ SDL_Surface* DrawBox(const BoxLook& look, int width, int height, float pixelsPer
             Uint32 pixel = 0;
             if (alpha > 0.0f) {
                 auto channel = [&](float fill, float edge) {
-                    return static_cast<Uint32>(std::lround(std::clamp((fill * fillShare + edge * outlineShare) / alpha, 0.0f, 1.0f) * 255.0f));
+                    return static_cast<Uint32>(
+                        std::lround(std::clamp((fill * fillShare + edge * outlineShare) / alpha, 0.0f, 1.0f) * 255.0f));
                 };
-                pixel = (static_cast<Uint32>(std::lround(std::min(alpha, 1.0f) * 255.0f)) << 24) |
-                        (channel(look.Fill.R, look.Outline.R) << 16) | (channel(look.Fill.G, look.Outline.G) << 8) |
-                        channel(look.Fill.B, look.Outline.B);
+                pixel = (static_cast<Uint32>(std::lround(std::min(alpha, 1.0f) * 255.0f)) << 24)
+                    | (channel(look.Fill.R, look.Outline.R) << 16) | (channel(look.Fill.G, look.Outline.G) << 8)
+                    | channel(look.Fill.B, look.Outline.B);
             }
             row[x] = pixel;
         }
@@ -63,7 +64,7 @@ SDL_Surface* DrawBox(const BoxLook& look, int width, int height, float pixelsPer
 }
 }
 
-ShapeTextures::ShapeTextures(Renderer& renderer) : _renderer(renderer) {}
+ShapeTextures::ShapeTextures(Renderer& renderer) : _renderer(renderer) { }
 
 std::shared_ptr<Texture> ShapeTextures::Box(const BoxLook& look, int width, int height, float pixelsPerUnit)
 {

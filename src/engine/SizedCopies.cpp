@@ -21,7 +21,8 @@ bool SizedCopies::ShouldUpload(int width, int height, std::uint64_t frame, Polic
         return true;
     if (policy == Policy::Nearest)
         return false;
-    auto asked = std::find_if(_asked.begin(), _asked.end(), [&](const Copy& a) { return a.width == width && a.height == height; });
+    auto asked = std::find_if(_asked.begin(), _asked.end(),
+                              [&](const Copy& a) { return a.width == width && a.height == height; });
     if (asked == _asked.end()) {
         _asked.push_back({ width, height, nullptr, frame });
         return false;

@@ -13,7 +13,10 @@ namespace {
 constexpr double CARET_BLINK_SECONDS = 0.5;
 constexpr float CARET_WIDTH = 4.0f;
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 int CountCharacters(std::string_view text)
 {
@@ -47,7 +50,9 @@ RichText& AddPart(Node& input, const char* name)
 }
 
 TextInput::TextInput(std::string name)
-    : Node(std::move(name)), _text(AddPart(*this, "Text")), _placeholder(AddPart(*this, "Placeholder")),
+    : Node(std::move(name)),
+      _text(AddPart(*this, "Text")),
+      _placeholder(AddPart(*this, "Placeholder")),
       _caretMark(Add<Box>("Caret"))
 {
     _placeholder.SetTint({ 0.5f, 0.5f, 0.5f, 1.0f });

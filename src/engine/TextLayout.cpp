@@ -100,8 +100,8 @@ void TrimTrailingSpaces(std::vector<Token>& line)
 }
 }
 
-TextLayout TextLayout::Build(const std::vector<TextMarkup::Piece>& pieces, const TextSettings& settings,
-                             FontLibrary& fonts, float pixelScale, Vec2 box)
+TextLayout TextLayout::Build(const std::vector<TextMarkup::Piece>& pieces, const TextSettings& settings, FontLibrary& fonts,
+                             float pixelScale, Vec2 box)
 {
     TextLayout layout;
     layout._pixelScale = pixelScale;
@@ -180,8 +180,8 @@ TextLayout TextLayout::Build(const std::vector<TextMarkup::Piece>& pieces, const
                 cursor += token.Width;
                 continue;
             }
-            if (!runs.empty() && runs.back().run.Sprite < 0 && runs.back().run.Tint == token.Look.Tint &&
-                runs.back().run.Bold == token.Look.Bold && runs.back().run.Underline == token.Look.Underline) {
+            if (!runs.empty() && runs.back().run.Sprite < 0 && runs.back().run.Tint == token.Look.Tint
+                && runs.back().run.Bold == token.Look.Bold && runs.back().run.Underline == token.Look.Underline) {
                 runs.back().run.Text += token.Text;
             } else {
                 Run run;

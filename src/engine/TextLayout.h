@@ -44,8 +44,8 @@ public:
 
     // Lays the pieces out in a box (its width limits the lines when wrapping) for a canvas
     // of `pixelScale` pixels per design unit.
-    static TextLayout Build(const std::vector<TextMarkup::Piece>& pieces, const TextSettings& settings,
-                            FontLibrary& fonts, float pixelScale, Vec2 box);
+    static TextLayout Build(const std::vector<TextMarkup::Piece>& pieces, const TextSettings& settings, FontLibrary& fonts,
+                            float pixelScale, Vec2 box);
 
     const std::vector<Run>& Runs() const { return _runs; }
     // The size of the text block.

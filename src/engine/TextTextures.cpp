@@ -23,7 +23,7 @@ std::size_t TextTextures::KeyHash::operator()(const Key& key) const
     return text ^ (font * 0x9E3779B97F4A7C15ULL) ^ (static_cast<std::size_t>(key.color) << 1);
 }
 
-TextTextures::TextTextures(Renderer& renderer) : _renderer(renderer) {}
+TextTextures::TextTextures(Renderer& renderer) : _renderer(renderer) { }
 
 std::shared_ptr<Texture> TextTextures::Get(TTF_Font* font, std::string_view text, SDL_Color color)
 {

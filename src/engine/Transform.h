@@ -22,7 +22,7 @@ struct Transform {
     // This after `inner`: (this * inner).Apply(p) == Apply(inner.Apply(p)).
     constexpr Transform operator*(const Transform& inner) const
     {
-        return { A * inner.A + C * inner.B, B * inner.A + D * inner.B, A * inner.C + C * inner.D,
+        return { A * inner.A + C * inner.B, B * inner.A + D * inner.B,        A * inner.C + C * inner.D,
                  B * inner.C + D * inner.D, A * inner.Tx + C * inner.Ty + Tx, B * inner.Tx + D * inner.Ty + Ty };
     }
 

@@ -13,7 +13,7 @@ namespace korvel {
 class TweenHandle {
 public:
     TweenHandle() = default;
-    explicit TweenHandle(std::weak_ptr<Tween> tween) : _tween(std::move(tween)) {}
+    explicit TweenHandle(std::weak_ptr<Tween> tween) : _tween(std::move(tween)) { }
 
     TweenHandle& Delay(double seconds)
     {

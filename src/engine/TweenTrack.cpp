@@ -29,14 +29,18 @@ std::unique_ptr<TweenTrack> TweenTrack::PositionX(Node& node, float to)
 {
     return std::make_unique<PropertyTrack<float>>(
         node, to, [](Node& n) { return n.Position().X; },
-        [](Node& n, const float& v) { n.SetPosition({ v, n.Position().Y }); });
+        [](Node& n, const float& v) {
+            n.SetPosition({ v, n.Position().Y });
+        });
 }
 
 std::unique_ptr<TweenTrack> TweenTrack::PositionY(Node& node, float to)
 {
     return std::make_unique<PropertyTrack<float>>(
         node, to, [](Node& n) { return n.Position().Y; },
-        [](Node& n, const float& v) { n.SetPosition({ n.Position().X, v }); });
+        [](Node& n, const float& v) {
+            n.SetPosition({ n.Position().X, v });
+        });
 }
 
 std::unique_ptr<TweenTrack> TweenTrack::Rotation(Node& node, float degrees)

@@ -7,7 +7,7 @@
 
 namespace korvel {
 
-Tweener::Tweener(const Clock& clock) : _clock(clock) {}
+Tweener::Tweener(const Clock& clock) : _clock(clock) { }
 
 Tweener::~Tweener()
 {
@@ -23,15 +23,42 @@ TweenHandle Tweener::Start(std::unique_ptr<TweenTrack> track, double seconds)
     return TweenHandle(tween);
 }
 
-TweenHandle Tweener::Opacity(Node& node, float to, double seconds) { return Start(TweenTrack::Opacity(node, to), seconds); }
-TweenHandle Tweener::Scale(Node& node, float to, double seconds) { return Start(TweenTrack::Scale(node, { to, to }), seconds); }
-TweenHandle Tweener::Scale(Node& node, Vec2 to, double seconds) { return Start(TweenTrack::Scale(node, to), seconds); }
-TweenHandle Tweener::Position(Node& node, Vec2 to, double seconds) { return Start(TweenTrack::Position(node, to), seconds); }
-TweenHandle Tweener::PositionX(Node& node, float to, double seconds) { return Start(TweenTrack::PositionX(node, to), seconds); }
-TweenHandle Tweener::PositionY(Node& node, float to, double seconds) { return Start(TweenTrack::PositionY(node, to), seconds); }
-TweenHandle Tweener::Rotation(Node& node, float degrees, double seconds) { return Start(TweenTrack::Rotation(node, degrees), seconds); }
-TweenHandle Tweener::Fill(Image& image, float to, double seconds) { return Start(TweenTrack::Fill(image, to), seconds); }
-TweenHandle Tweener::Tint(Graphic& graphic, const Color& to, double seconds) { return Start(TweenTrack::Tint(graphic, to), seconds); }
+TweenHandle Tweener::Opacity(Node& node, float to, double seconds)
+{
+    return Start(TweenTrack::Opacity(node, to), seconds);
+}
+TweenHandle Tweener::Scale(Node& node, float to, double seconds)
+{
+    return Start(TweenTrack::Scale(node, { to, to }), seconds);
+}
+TweenHandle Tweener::Scale(Node& node, Vec2 to, double seconds)
+{
+    return Start(TweenTrack::Scale(node, to), seconds);
+}
+TweenHandle Tweener::Position(Node& node, Vec2 to, double seconds)
+{
+    return Start(TweenTrack::Position(node, to), seconds);
+}
+TweenHandle Tweener::PositionX(Node& node, float to, double seconds)
+{
+    return Start(TweenTrack::PositionX(node, to), seconds);
+}
+TweenHandle Tweener::PositionY(Node& node, float to, double seconds)
+{
+    return Start(TweenTrack::PositionY(node, to), seconds);
+}
+TweenHandle Tweener::Rotation(Node& node, float degrees, double seconds)
+{
+    return Start(TweenTrack::Rotation(node, degrees), seconds);
+}
+TweenHandle Tweener::Fill(Image& image, float to, double seconds)
+{
+    return Start(TweenTrack::Fill(image, to), seconds);
+}
+TweenHandle Tweener::Tint(Graphic& graphic, const Color& to, double seconds)
+{
+    return Start(TweenTrack::Tint(graphic, to), seconds);
+}
 
 TweenHandle Tweener::Counter(int from, int to, double seconds, std::function<void(int)> write, Node* lifetime)
 {
@@ -59,12 +86,14 @@ void Tweener::Kill(const Node& node, bool complete)
 
 bool Tweener::IsTweening(const Node& node) const
 {
-    return std::any_of(_tweens.begin(), _tweens.end(), [&](const auto& tween) { return !tween->Ended() && tween->Target() == &node; });
+    return std::any_of(_tweens.begin(), _tweens.end(),
+                       [&](const auto& tween) { return !tween->Ended() && tween->Target() == &node; });
 }
 
 std::size_t Tweener::RunningCount() const
 {
-    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const auto& tween) { return !tween->Ended(); }));
+    return static_cast<std::size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const auto& tween) { return !tween->Ended(); }));
 }
 
 void Tweener::Step()

@@ -9,7 +9,7 @@ struct Vec2 {
     float Y = 0.0f;
 
     constexpr Vec2() = default;
-    constexpr Vec2(float x, float y) : X(x), Y(y) {}
+    constexpr Vec2(float x, float y) : X(x), Y(y) { }
 
     constexpr Vec2 operator+(Vec2 other) const { return { X + other.X, Y + other.Y }; }
     constexpr Vec2 operator-(Vec2 other) const { return { X - other.X, Y - other.Y }; }

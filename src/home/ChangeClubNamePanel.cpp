@@ -95,7 +95,8 @@ ChangeClubNamePanel::ChangeClubNamePanel(std::string name, UIManager& ui, Settin
       _settings(settings),
       _game(game),
       _nameInput(AddNameInput(BuildBox(*this))),
-      _confirmButton(AddLabelButton(*this, "_confirmButton", "CONFIRM", { 230, 520, 460, 150 }, UiLook::GOLD_BOX, UiLook::SURFACE))
+      _confirmButton(
+          AddLabelButton(*this, "_confirmButton", "CONFIRM", { 230, 520, 460, 150 }, UiLook::GOLD_BOX, UiLook::SURFACE))
 {
     ShowCurrentName();
 }

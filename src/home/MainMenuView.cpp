@@ -38,7 +38,8 @@ View::Setup MenuSetup()
 // A mode's tile in the grid below the pack store: an icon over its name.
 Button& AddModeTile(Node& view, std::string name, std::string label, std::string icon, int column, int row)
 {
-    const Rect rect { MARGIN + column * (TILE_WIDTH + TILE_GAP), TILES_TOP + row * (TILE_HEIGHT + TILE_GAP), TILE_WIDTH, TILE_HEIGHT };
+    const Rect rect { MARGIN + column * (TILE_WIDTH + TILE_GAP), TILES_TOP + row * (TILE_HEIGHT + TILE_GAP), TILE_WIDTH,
+                      TILE_HEIGHT };
     auto& tile = AddBoxButton(view, std::move(name), rect, UiLook::RAISED_BOX);
     AddPicture(tile, "icon", std::move(icon), { 80, 18, 80, 80 }).SetTint(UiLook::GOLD);
     AddHeading(tile, "Text", std::move(label), { 10, 100, 220, 52 }, 46.0f);
@@ -136,7 +137,10 @@ void MainMenuView::WhenShown()
     FillShowcase();
 }
 
-void MainMenuView::WhenHidden() { MiddleButton->GetButton().SetTakesTouches(false); }
+void MainMenuView::WhenHidden()
+{
+    MiddleButton->GetButton().SetTakesTouches(false);
+}
 
 void MainMenuView::BindModeButtons()
 {
@@ -178,7 +182,8 @@ void MainMenuView::UpdateCollectionProgress()
     const auto total = static_cast<long long>(cards.size());
     // Whole per cent, rounded down, in integers: 29 of 100 must not read 28.
     _collectionsText.SetText(std::to_string(total == 0 ? 0 : owned * 100 / total) + "%");
-    _collectionsImage.SetFillAmount(total == 0 ? 0.0f : static_cast<float>(static_cast<double>(owned) / static_cast<double>(total)));
+    _collectionsImage.SetFillAmount(total == 0 ? 0.0f
+                                               : static_cast<float>(static_cast<double>(owned) / static_cast<double>(total)));
 }
 
 void MainMenuView::FillShowcase()

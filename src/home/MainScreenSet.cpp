@@ -16,9 +16,7 @@
 namespace korvel {
 
 MainScreenSet::MainScreenSet(MainScreenServices services)
-    : _services(services), _load(NAME, Steps(), [this] { _ui->Start(); })
-{
-}
+    : _services(services), _load(NAME, Steps(), [this] { _ui->Start(); }) { }
 
 MainScreenSet::~MainScreenSet()
 {
@@ -39,25 +37,36 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
         [this, &s] { _ui->AddPanel<SettingsPanel>(s.Settings, s.Sound, s.Links); },
         [this, &s] { _ui->SetFirstStartPanel(_ui->AddPanel<ChangeClubNamePanel>(s.Settings, s.Game)); },
         [this, &s] {
-            RegisterPackScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Sound, s.Ads, s.Cards,
-                                        [this](Player& card) { _ui->ShowPanel(*_ui->GetPanel<FullCardPanel>(), card); },
-                                        [this] {
-                                            DropdownPanel& menu = *_ui->GetPanel<DropdownPanel>();
-                                            _ui->ShowPanel(menu, std::vector<Button*> { &menu.MainMenuButton() });
-                                        } });
+            RegisterPackScreens(*_ui,
+                                { s.Database, s.Game, s.Achievements, s.Settings, s.Sound, s.Ads, s.Cards,
+                                  [this](Player& card) { _ui->ShowPanel(*_ui->GetPanel<FullCardPanel>(), card); },
+                                  [this] {
+                                      DropdownPanel& menu = *_ui->GetPanel<DropdownPanel>();
+                                      _ui->ShowPanel(menu, std::vector<Button*> { &menu.MainMenuButton() });
+                                  } });
         },
-        [this, &s] { RegisterClubScreens(*_ui, { s.Database, s.Cards }); },
-        [this, &s] { RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, {} }); },
+        [this, &s] {
+            RegisterClubScreens(*_ui, { s.Database, s.Cards });
+        },
+        [this, &s] {
+            RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, {} });
+        },
     };
 }
 
-std::string MainScreenSet::CurrentViewName() const { return _ui ? _ui->CurrentViewName() : "none"; }
+std::string MainScreenSet::CurrentViewName() const
+{
+    return _ui ? _ui->CurrentViewName() : "none";
+}
 
 std::vector<std::string> MainScreenSet::OpenPanelNames() const
 {
     return _ui ? _ui->OpenPanelNames() : std::vector<std::string> {};
 }
 
-Node* MainScreenSet::ResolveRoot(std::string_view name) const { return _ui ? _ui->ResolveRoot(name) : nullptr; }
+Node* MainScreenSet::ResolveRoot(std::string_view name) const
+{
+    return _ui ? _ui->ResolveRoot(name) : nullptr;
+}
 
 }

@@ -93,7 +93,10 @@ void PreloadController::OnEnabled()
     _databaseLoadingDone = DatabaseManager::DatabaseLoadingDone.Subscribe([this] { CheckSceneSwich(); });
 }
 
-void PreloadController::OnDisabled() { _databaseLoadingDone.Reset(); }
+void PreloadController::OnDisabled()
+{
+    _databaseLoadingDone.Reset();
+}
 
 void PreloadController::Start()
 {
@@ -103,7 +106,10 @@ void PreloadController::Start()
     _app.Loop().Tasks().Start(*this, WatchDatabaseStage());
 }
 
-void PreloadController::CheckSceneSwich() { _app.Loop().Tasks().Start(*this, SwitchWhenLoaded()); }
+void PreloadController::CheckSceneSwich()
+{
+    _app.Loop().Tasks().Start(*this, SwitchWhenLoaded());
+}
 
 Task PreloadController::SwitchWhenLoaded()
 {

@@ -67,7 +67,10 @@ void PackController::SetPack(const StorePack& pack)
         _specialImage.SetKey(*picture.SpecialImage);
 }
 
-void PackController::AdjustPackBeforeOpening() { _canvasGroup.SetScale(SCALE_BEFORE_OPENING); }
+void PackController::AdjustPackBeforeOpening()
+{
+    _canvasGroup.SetScale(SCALE_BEFORE_OPENING);
+}
 
 void PackController::AnimatePackClick(float animTime)
 {

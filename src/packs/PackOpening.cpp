@@ -35,8 +35,8 @@ Player* PackOpening::SelectBestPlayer(const std::vector<Player*>& players)
 {
     Player* best = nullptr;
     for (Player* player : players) {
-        if (!best || player->Classworth > best->Classworth ||
-            (player->Classworth == best->Classworth && player->Rating > best->Rating))
+        if (!best || player->Classworth > best->Classworth
+            || (player->Classworth == best->Classworth && player->Rating > best->Rating))
             best = player;
     }
     return best;
@@ -79,6 +79,9 @@ bool PackOpening::RememberOpeningView() const
     return _storePack && (_storePack->Count > 0 || _storePack->Id == StorePack::FREE_PACK_ID);
 }
 
-std::string PackOpening::CoinsBannerText() { return "+" + GetFormatedInt(FREE_PACK_COINS) + " <sprite=0>"; }
+std::string PackOpening::CoinsBannerText()
+{
+    return "+" + GetFormatedInt(FREE_PACK_COINS) + " <sprite=0>";
+}
 
 }

@@ -31,7 +31,10 @@ constexpr double TAP_HINT_SECONDS = 0.8;
 // Before a pack ever gave a card with colours of its own, the sparks are gold and white.
 const std::vector<ParticleEmitter::GradientStep> FIRST_SPARKS { { 0.5f, UiLook::GOLD }, { 1.0f, UiLook::TEXT } };
 
-View::Setup OpeningSetup() { return View::Setup { View::FadeInAnimation(), false }; }
+View::Setup OpeningSetup()
+{
+    return View::Setup { View::FadeInAnimation(), false };
+}
 
 // A dark stage with a soft light behind the pack and the card.
 void AddBackdrop(Node& view)
@@ -41,7 +44,8 @@ void AddBackdrop(Node& view)
     backdrop.SetSiblingIndex(0);
     for (int ring = 0; ring < 3; ++ring) {
         const float size = 1000.0f - 260.0f * static_cast<float>(ring);
-        auto& glow = backdrop.Add<Box>("glow" + std::to_string(ring), BoxLook { UiLook::GOLD.WithAlpha(0.045f), Color::Clear(), 0.0f, size * 0.5f });
+        auto& glow = backdrop.Add<Box>("glow" + std::to_string(ring),
+                                       BoxLook { UiLook::GOLD.WithAlpha(0.045f), Color::Clear(), 0.0f, size * 0.5f });
         glow.SetAnchor({ 0.0f, 0.0f });
         glow.SetPosition(CARD_CENTRE);
         glow.SetSize({ size, size });
@@ -206,7 +210,10 @@ void PackOpeningView::WhenShown()
     ColourParticles();
 }
 
-void PackOpeningView::WhenHidden() { StopEffects(); }
+void PackOpeningView::WhenHidden()
+{
+    StopEffects();
+}
 
 void PackOpeningView::PrepareBestPlayer()
 {
@@ -244,8 +251,8 @@ void PackOpeningView::PackClick()
     MiddleButton->Text2().SetText("Tap the card to see the whole pack");
     _packController.AnimatePackClick(PACK_OPEN_SECONDS);
     _playerController.SetVisible(true);
-    _playerController.AnimatePlayer({ _walkoutNation, _walkoutClub, _walkoutPosition, _walkoutNationGroup,
-                                      _walkoutClubGroup, _walkoutPositionGroup, _particles });
+    _playerController.AnimatePlayer({ _walkoutNation, _walkoutClub, _walkoutPosition, _walkoutNationGroup, _walkoutClubGroup,
+                                      _walkoutPositionGroup, _particles });
     if (_opening.PackClick() && _opening.Pack()->Id == StorePack::FREE_PACK_ID)
         ShowCoinsBanner();
 }

@@ -11,9 +11,9 @@ PackPicture PackPicture::For(const StorePack& pack)
         picture.SpecialImage = "Leagues/" + pack.AllLeague;
     else if (!pack.AllPosition.empty())
         // A position filter lists several codes; the badge stands for the group they belong to.
-        picture.SpecialImage = pack.AllPosition.find("ST") != std::string::npos   ? "Positions/ST"
-                               : pack.AllPosition.find("CM") != std::string::npos ? "Positions/CM"
-                                                                                  : "Positions/CB";
+        picture.SpecialImage = pack.AllPosition.find("ST") != std::string::npos ? "Positions/ST"
+            : pack.AllPosition.find("CM") != std::string::npos                  ? "Positions/CM"
+                                                                                : "Positions/CB";
     return picture;
 }
 

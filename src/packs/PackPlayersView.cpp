@@ -23,7 +23,10 @@ constexpr std::size_t FIRST_CELLS = 12;
 constexpr float CARD_INSET = 8.0f;
 constexpr Rect NEXT_RECT { 240, 1580, 600, 140 };
 
-View::Setup ResultsSetup() { return View::Setup { View::FadeInAnimation(), true }; }
+View::Setup ResultsSetup()
+{
+    return View::Setup { View::FadeInAnimation(), true };
+}
 
 void AddBackdrop(Node& view)
 {
@@ -59,8 +62,8 @@ Node& AddNextGroup(Node& view)
 
 Button& AddNextButton(Node& group)
 {
-    auto& button = AddLabelButton(group, "_nextButton", "NEXT PACK", { 0, 0, NEXT_RECT.Width, NEXT_RECT.Height }, UiLook::GOLD_BOX,
-                                  UiLook::SURFACE);
+    auto& button = AddLabelButton(group, "_nextButton", "NEXT PACK", { 0, 0, NEXT_RECT.Width, NEXT_RECT.Height },
+                                  UiLook::GOLD_BOX, UiLook::SURFACE);
     button.Stretch();
     return button;
 }
@@ -175,7 +178,8 @@ void PackPlayersView::LayOutCells(std::size_t count)
         Node& cell = *_cells[i].Cell;
         cell.SetAnchor({ 0.0f, 0.0f });
         cell.SetPivot({ 0.5f, 0.5f });
-        cell.SetPosition({ left + (static_cast<float>(column) + 0.5f) * cellSize.X, top + (static_cast<float>(row) + 0.5f) * cellSize.Y });
+        cell.SetPosition(
+            { left + (static_cast<float>(column) + 0.5f) * cellSize.X, top + (static_cast<float>(row) + 0.5f) * cellSize.Y });
         cell.SetSize(cellSize);
         cell.SetActive(true);
     }

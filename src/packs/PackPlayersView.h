@@ -30,8 +30,8 @@ public:
     // `showFullCard` opens the full-card panel for a card once it has entered; without it
     // the cards are not tapped. `showMenu` opens the drop-down menu of the right top-menu
     // button; without it the view has no right button.
-    PackPlayersView(std::string name, UIManager& ui, SettingsStore& settings, Advertising& ads,
-                    PlayerControllerContext& cards, std::function<void(Player&)> showFullCard, std::function<void()> showMenu);
+    PackPlayersView(std::string name, UIManager& ui, SettingsStore& settings, Advertising& ads, PlayerControllerContext& cards,
+                    std::function<void(Player&)> showFullCard, std::function<void()> showMenu);
 
     // Shows these cards (the pack's, in draw order).
     void Show(std::vector<Player*> players);

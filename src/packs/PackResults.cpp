@@ -4,7 +4,7 @@
 
 namespace korvel {
 
-PackResults::PackResults(SettingsStore& settings) : _settings(settings) {}
+PackResults::PackResults(SettingsStore& settings) : _settings(settings) { }
 
 void PackResults::Show(std::vector<Player*> players)
 {
@@ -18,7 +18,10 @@ std::string PackResults::CardEntered(const Player& player)
     return PackWorthText();
 }
 
-std::string PackResults::PackWorthText() const { return GetFormatedInt(_packWorth); }
+std::string PackResults::PackWorthText() const
+{
+    return GetFormatedInt(_packWorth);
+}
 
 bool PackResults::PackDoneGoBack(bool interstitialReady)
 {

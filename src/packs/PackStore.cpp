@@ -19,7 +19,10 @@ void SortByCost(std::vector<StorePack*>& packs, CostOrder order)
     });
 }
 
-bool IsPromo(const StorePack& pack) { return pack.IsPromo == "1"; }
+bool IsPromo(const StorePack& pack)
+{
+    return pack.IsPromo == "1";
+}
 }
 
 PackStore::PackStore(DatabaseManager& database, GameManager& game, SettingsStore& settings)
@@ -54,7 +57,8 @@ void PackStore::UpdatePacks()
         std::vector<StorePack*> promo(_database.PromoPacks().begin(), _database.PromoPacks().end());
         SortByCost(promo, CostOrder::LowestFirst);
         _promoPacks = entries(promo, false);
-        _newPlayersText = "New promo packs in: " + std::to_string(HOURS_PER_DAY - Get(_settings, SettingsKeys::CURRENT_HOUR)) + "h";
+        _newPlayersText = "New promo packs in: " + std::to_string(HOURS_PER_DAY - Get(_settings, SettingsKeys::CURRENT_HOUR))
+            + "h";
     } else {
         _promoPacks.clear();
         _newPlayersText = NO_INTERNET_CONNECTION;
@@ -78,7 +82,10 @@ StorePackEntry PackStore::MakeEntry(StorePack& pack, bool myPack) const
     return entry;
 }
 
-int PackStore::AdPacksLeft() const { return AD_PACKS_PER_DAY - Get(_settings, SettingsKeys::KORVEL_PACK_OPEN_NUM); }
+int PackStore::AdPacksLeft() const
+{
+    return AD_PACKS_PER_DAY - Get(_settings, SettingsKeys::KORVEL_PACK_OPEN_NUM);
+}
 
 int PackStore::PromoPacksLeft(const StorePack& pack) const
 {

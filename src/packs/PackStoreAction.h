@@ -8,10 +8,10 @@ namespace korvel {
 // What the pack store does after a tap on one of its entries.
 struct PackStoreAction {
     enum class Kind {
-        Warn,           // show the warning panel with Warning; nothing changes
-        OpenBuyPanel,   // show PackBuyPanel with Pack
+        Warn, // show the warning panel with Warning; nothing changes
+        OpenBuyPanel, // show PackBuyPanel with Pack
         ShowRewardedAd, // load a rewarded advertisement and show it, else warn AD_NOT_READY
-        OpenPack,       // show PackOpeningView with Pack, remembering the store
+        OpenPack, // show PackOpeningView with Pack, remembering the store
     };
 
     Kind What = Kind::Warn;

@@ -24,7 +24,10 @@ constexpr float SECTION_HEIGHT = 470.0f;
 constexpr float HEADER_HEIGHT = 62.0f;
 constexpr float ENTRY_GAP = 18.0f;
 
-View::Setup StoreSetup() { return View::Setup { View::FadeInAnimation(), true }; }
+View::Setup StoreSetup()
+{
+    return View::Setup { View::FadeInAnimation(), true };
+}
 
 void AddBackdrop(Node& view)
 {
@@ -40,8 +43,8 @@ ScrollArea& AddSection(Node& view, const char* listName, const char* title, cons
     AddPicture(view, std::string(listName) + "Icon", icon, { MARGIN, top + 6, 50, 50 }).SetTint(UiLook::GOLD);
     AddHeading(view, std::string(listName) + "Title", title, { MARGIN + 66, top, 700, HEADER_HEIGHT }, 60.0f, TextAlign::Left)
         .SetTint(UiLook::GOLD);
-    AddBox(view, std::string(listName) + "Band", { 0, top + HEADER_HEIGHT - 6, Canvas::DESIGN_WIDTH, StorePackButton::HEIGHT + 12 },
-           BoxLook { UiLook::BACKDROP })
+    AddBox(view, std::string(listName) + "Band",
+           { 0, top + HEADER_HEIGHT - 6, Canvas::DESIGN_WIDTH, StorePackButton::HEIGHT + 12 }, BoxLook { UiLook::BACKDROP })
         .SetBlocksTouches(false);
     auto& list = view.Add<ScrollArea>(listName, ScrollArea::Axis::Horizontal);
     list.SetRect({ 0, top + HEADER_HEIGHT, Canvas::DESIGN_WIDTH, StorePackButton::HEIGHT });
@@ -97,7 +100,10 @@ void PackStoreView::WhenShown()
     UpdatePacks();
 }
 
-void PackStoreView::WhenHidden() { DestroyEntries(); }
+void PackStoreView::WhenHidden()
+{
+    DestroyEntries();
+}
 
 void PackStoreView::UpdatePacks()
 {

@@ -39,7 +39,8 @@ std::optional<ParticleGradient> ParticleGradient::Parse(std::string_view particl
     }
     if (gradient._keys.empty())
         return std::nullopt;
-    std::stable_sort(gradient._keys.begin(), gradient._keys.end(), [](const Key& a, const Key& b) { return a.Position < b.Position; });
+    std::stable_sort(gradient._keys.begin(), gradient._keys.end(),
+                     [](const Key& a, const Key& b) { return a.Position < b.Position; });
     return gradient;
 }
 

@@ -24,7 +24,8 @@ Box& Build(Node& row)
 // The solved mark: a green disc with a white tick.
 Node& AddSolvedMark(Node& row)
 {
-    auto& mark = AddBox(row, "_solvedMark", { WIDTH - 150.0f, 55, 130, 130 }, BoxLook { UIManager::GreenColor, Color::Clear(), 0.0f, 65.0f });
+    auto& mark = AddBox(row, "_solvedMark", { WIDTH - 150.0f, 55, 130, 130 },
+                        BoxLook { UIManager::GreenColor, Color::Clear(), 0.0f, 65.0f });
     mark.SetBlocksTouches(false);
     AddPicture(mark, "tick", "UI/check", { 25, 25, 80, 80 });
     return mark;
@@ -40,7 +41,8 @@ FillBar& AddProgressBar(Node& row)
 }
 }
 
-AchievementController::AchievementController(std::string name, const AchievementRows& rows, const AchievementsManager& achievements)
+AchievementController::AchievementController(std::string name, const AchievementRows& rows,
+                                             const AchievementsManager& achievements)
     : Button(std::move(name)),
       _rows(rows),
       _achievements(achievements),
@@ -75,11 +77,13 @@ void AchievementController::SetAchievement(const Achievement& achievement)
     _rewardsText.SetText(row.RewardText);
     _progressBar.SetActive(row.What == AchievementRow::State::InProgress);
     if (row.What == AchievementRow::State::InProgress && achievement.Value > 0)
-        _progressBar.SetFillAmount(static_cast<float>(_achievements.GetAchievementCounter(achievement.Category)) / static_cast<float>(achievement.Value));
+        _progressBar.SetFillAmount(static_cast<float>(_achievements.GetAchievementCounter(achievement.Category))
+                                   / static_cast<float>(achievement.Value));
     SetTakesTouches(row.Tappable);
     SetOpacity(row.Opacity);
     const bool ready = row.What == AchievementRow::State::Ready;
-    _outline.SetLook(BoxLook { ready ? UiLook::SURFACE_RAISED : UiLook::SURFACE, OutlineTint(row.Outline), ready ? 6.0f : 4.0f, UiLook::CORNER });
+    _outline.SetLook(BoxLook { ready ? UiLook::SURFACE_RAISED : UiLook::SURFACE, OutlineTint(row.Outline), ready ? 6.0f : 4.0f,
+                               UiLook::CORNER });
 }
 
 void AchievementController::SetAction(std::function<void(AchievementController&)> action)
@@ -87,6 +91,9 @@ void AchievementController::SetAction(std::function<void(AchievementController&)
     _action = Clicked.Subscribe([this, action = std::move(action)] { action(*this); });
 }
 
-void AchievementController::RemoveAction() { _action.Reset(); }
+void AchievementController::RemoveAction()
+{
+    _action.Reset();
+}
 
 }

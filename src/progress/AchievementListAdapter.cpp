@@ -2,7 +2,8 @@
 
 namespace korvel {
 
-AchievementListAdapter::AchievementListAdapter(RecyclingGrid& grid, const AchievementRows& rows, const AchievementsManager& achievements)
+AchievementListAdapter::AchievementListAdapter(RecyclingGrid& grid, const AchievementRows& rows,
+                                               const AchievementsManager& achievements)
     : GridAdapter(grid, [&rows, &achievements](Node& parent) -> AchievementController& {
           return parent.Add<AchievementController>("row", rows, achievements);
       })
@@ -16,6 +17,9 @@ void AchievementListAdapter::Show(AchievementController& row, const Achievement*
         row.SetAction(OnAchievementClickAction);
 }
 
-void AchievementListAdapter::Clear(AchievementController& row) { row.RemoveAction(); }
+void AchievementListAdapter::Clear(AchievementController& row)
+{
+    row.RemoveAction();
+}
 
 }

@@ -9,7 +9,7 @@ namespace korvel {
 struct AchievementRow {
     enum class State {
         InProgress, // the counter is below the threshold
-        Ready,      // reached and not collected: a tap collects
+        Ready, // reached and not collected: a tap collects
         Collected,
     };
 

@@ -15,7 +15,10 @@ AchievementRows::AchievementRows(DatabaseManager& database, AchievementsManager&
 {
 }
 
-const std::vector<Achievement>& AchievementRows::All() const { return _database.AllAchievements(); }
+const std::vector<Achievement>& AchievementRows::All() const
+{
+    return _database.AllAchievements();
+}
 
 AchievementRow AchievementRows::RowOf(const Achievement& achievement) const
 {

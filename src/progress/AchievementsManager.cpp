@@ -20,7 +20,10 @@ AchievementsManager::~AchievementsManager()
         _instance = nullptr;
 }
 
-int AchievementsManager::GetAchievementCounter(const std::string& category) const { return _settings.GetInt(category, 0); }
+int AchievementsManager::GetAchievementCounter(const std::string& category) const
+{
+    return _settings.GetInt(category, 0);
+}
 
 void AchievementsManager::SetAchievementCounter(const std::string& category, int incrementValue)
 {

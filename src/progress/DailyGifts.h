@@ -14,7 +14,7 @@ class GameManager;
 class DailyGifts {
 public:
     static constexpr int DAYS = 7;
-    static constexpr std::array<const char*, DAYS> GIFTS { "pa#2:1", "co#50000", "pa#20:1", "co#100000",
+    static constexpr std::array<const char*, DAYS> GIFTS { "pa#2:1",  "co#50000",  "pa#20:1", "co#100000",
                                                            "pa#21:1", "co#150000", "pa#30:1" };
 
     // One day widget: DayObjectController.SetDay(day, reward, currentDay, collected).

@@ -39,7 +39,8 @@ DailyRewardView::DailyRewardView(std::string name, UIManager& ui, SettingsStore&
     : View(std::move(name), ui, Setup { FadeInAnimation(), true }),
       _settings(settings),
       _game(game),
-      _collectButton(AddLabelButton(*this, "_collectButton", "COLLECT", { 240, 0, 600, COLLECT_HEIGHT }, UiLook::GOLD_BOX, UiLook::SURFACE)),
+      _collectButton(
+          AddLabelButton(*this, "_collectButton", "COLLECT", { 240, 0, 600, COLLECT_HEIGHT }, UiLook::GOLD_BOX, UiLook::SURFACE)),
       _statusText(AddStatus(*this))
 {
     for (int i = 0; i < DailyGifts::DAYS; ++i) {
@@ -72,7 +73,8 @@ void DailyRewardView::Initialize()
 
 void DailyRewardView::WhenShown()
 {
-    MiddleButton->ShowTitle(TITLE, "Day " + std::to_string(_gifts->CurrentGiftIndex() + 1) + " of " + std::to_string(DailyGifts::DAYS));
+    MiddleButton->ShowTitle(TITLE,
+                            "Day " + std::to_string(_gifts->CurrentGiftIndex() + 1) + " of " + std::to_string(DailyGifts::DAYS));
     BindTopMenu(LeftButton->GetButton(), [this] { _ui.ShowPreviousView(); });
     for (int i = 0; i < DailyGifts::DAYS; ++i)
         _days[static_cast<std::size_t>(i)]->SetDay(_gifts->DayOf(i));

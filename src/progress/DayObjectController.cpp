@@ -74,8 +74,8 @@ void DayObjectController::CollectedReward()
 
 void DayObjectController::DrawBorder(OutlineColor colour)
 {
-    _border.SetLook(
-        BoxLook { colour == OutlineColor::White ? UiLook::SURFACE_RAISED : UiLook::SURFACE, OutlineTint(colour), 6.0f, UiLook::CORNER });
+    _border.SetLook(BoxLook { colour == OutlineColor::White ? UiLook::SURFACE_RAISED : UiLook::SURFACE, OutlineTint(colour), 6.0f,
+                              UiLook::CORNER });
     _label.SetTint(colour == OutlineColor::White ? UiLook::GOLD : UiLook::TEXT);
 }
 

@@ -8,9 +8,12 @@ namespace korvel {
 inline Color OutlineTint(OutlineColor outline)
 {
     switch (outline) {
-    case OutlineColor::White: return UIManager::WhiteColor;
-    case OutlineColor::Red: return UIManager::RedColor;
-    case OutlineColor::Green: return UIManager::GreenColor;
+    case OutlineColor::White:
+        return UIManager::WhiteColor;
+    case OutlineColor::Red:
+        return UIManager::RedColor;
+    case OutlineColor::Green:
+        return UIManager::GreenColor;
     }
     return UIManager::WhiteColor;
 }

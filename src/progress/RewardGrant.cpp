@@ -3,7 +3,7 @@
 
 namespace korvel {
 
-RewardGrant::RewardGrant(GameManager& game) : _game(game) {}
+RewardGrant::RewardGrant(GameManager& game) : _game(game) { }
 
 bool RewardGrant::Shown(const std::vector<std::string>& rewards)
 {

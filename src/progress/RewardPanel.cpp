@@ -42,8 +42,8 @@ Image& AddBurst(Node& panel)
 }
 }
 
-RewardPanel::RewardPanel(std::string name, UIManager& ui, GameManager& game, DatabaseManager& database, PlayerControllerContext& cards,
-                         RewardPanelContent::DraftRewards draftRewards)
+RewardPanel::RewardPanel(std::string name, UIManager& ui, GameManager& game, DatabaseManager& database,
+                         PlayerControllerContext& cards, RewardPanelContent::DraftRewards draftRewards)
     : Panel(std::move(name), ui, Setup { PopUpAnimation() }),
       _database(database),
       _draftRewards(std::move(draftRewards)),
@@ -64,15 +64,20 @@ RewardPanel::RewardPanel(std::string name, UIManager& ui, GameManager& game, Dat
     _collectButton.BringToFront();
 }
 
-void RewardPanel::Show(const Achievement& achievement) { Open(RewardPanelContent::For(achievement)); }
+void RewardPanel::Show(const Achievement& achievement)
+{
+    Open(RewardPanelContent::For(achievement));
+}
 
-void RewardPanel::Show(const Sbc& sbc) { Open(RewardPanelContent::For(sbc)); }
+void RewardPanel::Show(const Sbc& sbc)
+{
+    Open(RewardPanelContent::For(sbc));
+}
 
 void RewardPanel::Show(const std::string& text)
 {
-    Open(RewardPanelContent::For(text, _database.MatchPreSavedSquadsRewards(), [this](int wins) {
-        return _draftRewards ? _draftRewards(wins) : std::string();
-    }));
+    Open(RewardPanelContent::For(text, _database.MatchPreSavedSquadsRewards(),
+                                 [this](int wins) { return _draftRewards ? _draftRewards(wins) : std::string(); }));
 }
 
 void RewardPanel::Open(std::optional<RewardPanelContent> content)

@@ -2,7 +2,6 @@
 #include "core/SplitText.h"
 #include "core/WholeNumber.h"
 
-
 namespace korvel {
 
 namespace {
@@ -21,7 +20,8 @@ std::string Highlighted(const std::string& before, const std::string& value, con
 
 RewardPanelContent RewardPanelContent::For(const Achievement& achievement)
 {
-    return { "achievement done", Highlighted("you completed\n", achievement.Name, "\nAchievement!"), RewardList(achievement.Reward) };
+    return { "achievement done", Highlighted("you completed\n", achievement.Name, "\nAchievement!"),
+             RewardList(achievement.Reward) };
 }
 
 RewardPanelContent RewardPanelContent::For(const Sbc& sbc)
@@ -29,7 +29,8 @@ RewardPanelContent RewardPanelContent::For(const Sbc& sbc)
     return { "sbc done", Highlighted("you completed\n", sbc.Name, "\nSbc!"), RewardList(sbc.Rewards) };
 }
 
-std::optional<RewardPanelContent> RewardPanelContent::For(const std::string& text, const std::vector<std::string>& dailyMatchRewards,
+std::optional<RewardPanelContent> RewardPanelContent::For(const std::string& text,
+                                                          const std::vector<std::string>& dailyMatchRewards,
                                                           const DraftRewards& draftRewards)
 {
     const auto parts = SplitText(text, ':');
@@ -42,7 +43,8 @@ std::optional<RewardPanelContent> RewardPanelContent::For(const std::string& tex
     if (mode == "dailyMatch") {
         const auto index = static_cast<std::size_t>(ReadWholeNumber(third));
         return RewardPanelContent { "daily squad", Highlighted("you won match against:\n", second),
-                                    index < dailyMatchRewards.size() ? RewardList(dailyMatchRewards[index]) : std::vector<std::string>() };
+                                    index < dailyMatchRewards.size() ? RewardList(dailyMatchRewards[index])
+                                                                     : std::vector<std::string>() };
     }
     if (mode == "higherorlower")
         return RewardPanelContent { "higher or lower", Highlighted("you had streak of:\n", second), RewardList(third) };

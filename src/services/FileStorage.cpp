@@ -9,7 +9,7 @@ namespace korvel {
 
 namespace fs = std::filesystem;
 
-FileStorage::FileStorage(fs::path root) : _root(std::move(root)) {}
+FileStorage::FileStorage(fs::path root) : _root(std::move(root)) { }
 
 fs::path FileStorage::PathOf(std::string_view relative) const
 {
@@ -62,7 +62,10 @@ void FileStorage::CopyFrom(const fs::path& source, std::string_view relative) co
     fs::rename(temporary, target);
 }
 
-void FileStorage::CreateFolder(std::string_view relative) const { fs::create_directories(PathOf(relative)); }
+void FileStorage::CreateFolder(std::string_view relative) const
+{
+    fs::create_directories(PathOf(relative));
+}
 
 std::vector<std::string> FileStorage::ListFiles(std::string_view folder, std::string_view extension) const
 {

@@ -17,7 +17,10 @@ struct HttpClient::Transfer {
 
 namespace {
 
-CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+CURLM* Multi(void* multi)
+{
+    return static_cast<CURLM*>(multi);
+}
 
 void EndWithError(HttpRequest::State& state, std::string error)
 {
@@ -41,7 +44,7 @@ std::size_t HttpClient::WriteBody(char* data, std::size_t size, std::size_t coun
     return length;
 }
 
-HttpClient::HttpClient() : HttpClient(Limits {}) {}
+HttpClient::HttpClient() : HttpClient(Limits {}) { }
 
 HttpClient::HttpClient(Limits limits) : _limits(limits)
 {

@@ -16,7 +16,7 @@ public:
         HttpReply Reply;
     };
 
-    explicit HttpRequest(std::shared_ptr<State> state) : _state(std::move(state)) {}
+    explicit HttpRequest(std::shared_ptr<State> state) : _state(std::move(state)) { }
 
     bool Done() const { return _state->Done; }
     // The outcome; meaningful once Done.

@@ -26,9 +26,15 @@ LocalGameServices::LocalGameServices(SettingsStore& settings, const std::filesys
             _unlocked.insert(line);
 }
 
-bool LocalGameServices::IsSignedIn() const { return !UserName().empty(); }
+bool LocalGameServices::IsSignedIn() const
+{
+    return !UserName().empty();
+}
 
-std::string LocalGameServices::UserName() const { return _settings.GetString(USER_KEY, LoginName()); }
+std::string LocalGameServices::UserName() const
+{
+    return _settings.GetString(USER_KEY, LoginName());
+}
 
 void LocalGameServices::UnlockAchievement(const std::string& name)
 {

@@ -62,6 +62,9 @@ void SettingsStore::SetString(std::string_view key, std::string_view value)
     _write.Run();
 }
 
-void SettingsStore::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+void SettingsStore::SetBool(std::string_view key, bool value)
+{
+    SetInt(key, value ? 1 : 0);
+}
 
 }

@@ -61,9 +61,15 @@ SqlDatabase& SqlDatabase::operator=(SqlDatabase&& other) noexcept
     return *this;
 }
 
-SqlDatabase::~SqlDatabase() { sqlite3_close(_db); }
+SqlDatabase::~SqlDatabase()
+{
+    sqlite3_close(_db);
+}
 
-SqlStatement SqlDatabase::Prepare(std::string_view sql) const { return SqlStatement(_db, sql, _fileName); }
+SqlStatement SqlDatabase::Prepare(std::string_view sql) const
+{
+    return SqlStatement(_db, sql, _fileName);
+}
 
 bool SqlDatabase::HasTable(std::string_view table) const
 {
@@ -82,7 +88,10 @@ std::vector<std::string> SqlDatabase::ColumnNames(std::string_view table) const
     return names;
 }
 
-int SqlDatabase::ChangedRows() const { return sqlite3_changes(_db); }
+int SqlDatabase::ChangedRows() const
+{
+    return sqlite3_changes(_db);
+}
 
 std::string SqlDatabase::CipherVersion() const
 {

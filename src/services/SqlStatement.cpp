@@ -6,8 +6,7 @@
 
 namespace korvel {
 
-SqlStatement::SqlStatement(sqlite3* db, std::string_view sql, std::string fileName)
-    : _db(db), _fileName(std::move(fileName))
+SqlStatement::SqlStatement(sqlite3* db, std::string_view sql, std::string fileName) : _db(db), _fileName(std::move(fileName))
 {
     if (sqlite3_prepare_v2(_db, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) != SQLITE_OK)
         Fail("cannot prepare a statement");
@@ -29,7 +28,10 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
     return *this;
 }
 
-SqlStatement::~SqlStatement() { sqlite3_finalize(_statement); }
+SqlStatement::~SqlStatement()
+{
+    sqlite3_finalize(_statement);
+}
 
 SqlStatement& SqlStatement::Bind(int index, std::string_view value)
 {
@@ -78,8 +80,7 @@ bool SqlStatement::Step()
 
 void SqlStatement::Run()
 {
-    while (Step()) {
-    }
+    while (Step()) { }
     Reset();
 }
 
@@ -89,7 +90,10 @@ void SqlStatement::Reset()
     sqlite3_clear_bindings(_statement);
 }
 
-int SqlStatement::ColumnCount() const { return sqlite3_column_count(_statement); }
+int SqlStatement::ColumnCount() const
+{
+    return sqlite3_column_count(_statement);
+}
 
 std::string SqlStatement::ColumnName(int column) const
 {
@@ -105,10 +109,22 @@ std::string SqlStatement::ColumnText(int column) const
     return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(_statement, column)));
 }
 
-int SqlStatement::ColumnInt(int column) const { return sqlite3_column_int(_statement, column); }
-std::int64_t SqlStatement::ColumnInt64(int column) const { return sqlite3_column_int64(_statement, column); }
-double SqlStatement::ColumnDouble(int column) const { return sqlite3_column_double(_statement, column); }
-bool SqlStatement::ColumnIsNull(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
+int SqlStatement::ColumnInt(int column) const
+{
+    return sqlite3_column_int(_statement, column);
+}
+std::int64_t SqlStatement::ColumnInt64(int column) const
+{
+    return sqlite3_column_int64(_statement, column);
+}
+double SqlStatement::ColumnDouble(int column) const
+{
+    return sqlite3_column_double(_statement, column);
+}
+bool SqlStatement::ColumnIsNull(int column) const
+{
+    return sqlite3_column_type(_statement, column) == SQLITE_NULL;
+}
 
 void SqlStatement::Fail(const char* what) const
 {

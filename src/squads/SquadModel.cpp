@@ -17,8 +17,8 @@ constexpr std::array<std::string_view, 10> VERY_SIMILAR_POSITIONS {
     "RB,RWB", "LB,LWB", "CDM,CM", "CAM,CM", "CAM,CF", "RM,RW", "LM,LW", "CF,ST", "RF,RW", "LF,LW",
 };
 constexpr std::array<std::string_view, 13> SOME_SIMILAR_POSITIONS {
-    "RB,CM,LB", "RWB,RB,RM,RW", "CB,CDM", "LWB,LB,LM,LW", "RWB,LWB", "CDM,CAM", "RM,LM,CM",
-    "RM,LM", "RW,LW", "CF,RF,LF", "RF,RM", "LF,LM", "ST,RF,LF",
+    "RB,CM,LB", "RWB,RB,RM,RW", "CB,CDM",   "LWB,LB,LM,LW", "RWB,LWB", "CDM,CAM",  "RM,LM,CM",
+    "RM,LM",    "RW,LW",        "CF,RF,LF", "RF,RM",        "LF,LM",   "ST,RF,LF",
 };
 
 constexpr float LINE_THICKNESS = 5.0F;
@@ -26,9 +26,9 @@ constexpr int MAX_SQUAD_CHEMISTRY = 100;
 
 // Slot chemistry by band of the average link strength (rows) and position fit (columns).
 constexpr std::array<std::array<int, 4>, 4> CHEMISTRY_BY_BAND { {
-    { 1, 2, 3, 4 },   // below 0.3
-    { 2, 4, 6, 7 },   // 0.3 to below 1.0
-    { 5, 6, 9, 10 },  // 1.0 to below 1.6
+    { 1, 2, 3, 4 }, // below 0.3
+    { 2, 4, 6, 7 }, // 0.3 to below 1.0
+    { 5, 6, 9, 10 }, // 1.0 to below 1.6
     { 3, 6, 10, 10 }, // 1.6 and above
 } };
 
@@ -74,8 +74,14 @@ bool IsFilled(const std::vector<SquadSlot>& slots, int slot)
     return slot >= 0 && slot < static_cast<int>(slots.size()) && slots[static_cast<std::size_t>(slot)].Card;
 }
 
-bool IsHero(const PlayerQuality* quality) { return quality && quality->BrixHero == 1; }
-bool IsUniversal(const PlayerQuality* quality) { return quality && quality->UniversalLink == 1; }
+bool IsHero(const PlayerQuality* quality)
+{
+    return quality && quality->BrixHero == 1;
+}
+bool IsUniversal(const PlayerQuality* quality)
+{
+    return quality && quality->UniversalLink == 1;
+}
 }
 
 std::vector<FormationLink> ParseLinks(std::string_view lines)

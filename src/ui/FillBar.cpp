@@ -24,7 +24,10 @@ FillBar::FillBar(std::string name, const BoxLook& track, const BoxLook& fill)
     _fill.SetBlocksTouches(false);
 }
 
-void FillBar::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void FillBar::SetFillAmount(float amount)
+{
+    _fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void FillBar::Layout(const Rect& rect)
 {

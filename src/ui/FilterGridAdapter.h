@@ -11,13 +11,14 @@ struct BaseClass;
 // What a filter list entry (a quality, nation, league, club, position, formation or squad)
 // offers the grid.
 template <typename Entry>
-concept FilterGridEntry = std::derived_from<Entry, Node> &&
-    requires(Entry& entry, const BaseClass& record, std::function<void(const BaseClass&)> click) {
-        entry.SetFilter(record);
-        entry.SetAction(click);
-        entry.RemoveAction();
-        entry.FilterHidden();
-    };
+concept FilterGridEntry = std::derived_from<Entry, Node> && requires(Entry& entry, const BaseClass& record,
+                                                                     std::function<void(const BaseClass&)> click)
+{
+    entry.SetFilter(record);
+    entry.SetAction(click);
+    entry.RemoveAction();
+    entry.FilterHidden();
+};
 
 // The filter panel's list of records to pick from.
 template <FilterGridEntry Entry>

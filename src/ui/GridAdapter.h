@@ -20,7 +20,7 @@ namespace korvel {
 //
 // The adapter sets itself on the grid and takes itself off again when it goes first.
 template <typename Item, typename Element>
-    requires std::derived_from<Element, Node>
+requires std::derived_from<Element, Node>
 class GridAdapter : public CellAdapter {
 public:
     // Makes a new element as a child of the grid (`grid.Add<...>(...)`).

@@ -82,7 +82,10 @@ bool HouseAdvertising::BannerShown() const
     return banner && banner->ActiveSelf();
 }
 
-bool HouseAdvertising::IsInterstitialReady() const { return _options.InterstitialReady && _fullScreen == FullScreen::None; }
+bool HouseAdvertising::IsInterstitialReady() const
+{
+    return _options.InterstitialReady && _fullScreen == FullScreen::None;
+}
 
 void HouseAdvertising::ShowInterstitial()
 {
@@ -90,9 +93,15 @@ void HouseAdvertising::ShowInterstitial()
         OpenFullScreen(FullScreen::Interstitial);
 }
 
-void HouseAdvertising::LoadRewarded() { _rewardedLoaded = _options.RewardedReady; }
+void HouseAdvertising::LoadRewarded()
+{
+    _rewardedLoaded = _options.RewardedReady;
+}
 
-bool HouseAdvertising::IsRewardedReady() const { return _rewardedLoaded && _fullScreen == FullScreen::None; }
+bool HouseAdvertising::IsRewardedReady() const
+{
+    return _rewardedLoaded && _fullScreen == FullScreen::None;
+}
 
 void HouseAdvertising::ShowRewarded()
 {
@@ -102,7 +111,10 @@ void HouseAdvertising::ShowRewarded()
     OpenFullScreen(FullScreen::Rewarded);
 }
 
-bool HouseAdvertising::FullScreenShown() const { return _fullScreen != FullScreen::None; }
+bool HouseAdvertising::FullScreenShown() const
+{
+    return _fullScreen != FullScreen::None;
+}
 
 void HouseAdvertising::Step(double seconds)
 {

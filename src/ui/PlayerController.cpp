@@ -102,8 +102,7 @@ constexpr CardPlacement SMALL_CARD {
     .Club = { 0.56f, 0.67f, 0.22f, 0.157f },
     .Name = { 0.05f, 0.545f, 0.90f, 0.095f },
     .Badge = { 0.62f, 0.075f, 0.28f, 0.075f },
-    .Faces = { Rect { 0.30f, 0.11f, 0.62f, 0.424f }, Rect { 0.30f, 0.11f, 0.62f, 0.424f },
-               Rect { 0.26f, 0.06f, 0.70f, 0.475f } },
+    .Faces = { Rect { 0.30f, 0.11f, 0.62f, 0.424f }, Rect { 0.30f, 0.11f, 0.62f, 0.424f }, Rect { 0.26f, 0.06f, 0.70f, 0.475f } },
     .RatingFont = 0.15f,
     .PositionFont = 0.08f,
     .NameFont = 0.09f,
@@ -510,8 +509,8 @@ Task PlayerController::LoadFace(std::string faceId)
     const HttpReply& reply = request.Reply();
     // A reply that is no picture is not stored: it would pass for the face from then on.
     if (!reply.Succeeded() || !_context.Images.RegisterPng(key, reply.Body)) {
-        Log::Error("ERROR:FaceNotDownloaded -> " + faceId + " " +
-                   (reply.ConnectionError ? reply.Error : "status " + std::to_string(reply.Status)));
+        Log::Error("ERROR:FaceNotDownloaded -> " + faceId + " "
+                   + (reply.ConnectionError ? reply.Error : "status " + std::to_string(reply.Status)));
         ShowDefaultFace();
         co_return;
     }
@@ -696,12 +695,13 @@ void PlayerController::AnimatePlayer(const WalkoutElements& walkout)
         _ratingText->SetOpacity(1.0f);
         NodeRef<RichText> ratingText(*_ratingText);
         _context.Tweens
-            .Counter(WALKOUT_COUNT_FROM, rating, 4.9,
-                     [ratingText](int value) {
-                         if (RichText* text = ratingText.Get())
-                             text->SetText(std::to_string(value));
-                     },
-                     _ratingText)
+            .Counter(
+                WALKOUT_COUNT_FROM, rating, 4.9,
+                [ratingText](int value) {
+                    if (RichText* text = ratingText.Get())
+                        text->SetText(std::to_string(value));
+                },
+                _ratingText)
             .SetEase(Ease::OutQuad);
 
         Fade(*_faces, 1.0f, FADE_SECONDS, 4.9);

@@ -7,7 +7,10 @@
 namespace korvel {
 
 namespace {
-void Place(Node& node, const Rect& rect) { node.SetRect(rect); }
+void Place(Node& node, const Rect& rect)
+{
+    node.SetRect(rect);
+}
 }
 
 RichText& AddText(Node& parent, std::string name, std::string text, const Rect& rect, float size, TextAlign align,
@@ -98,7 +101,8 @@ RichText& AddPanelTitle(Node& panel, std::string title)
 
 Button& AddCloseButton(Node& panel)
 {
-    return AddRoundIconButton(panel, "_closeButton", "UI/close", { panel.Size().X - 140.0f, 36.0f, 104.0f, 104.0f }, UiLook::TEXT);
+    return AddRoundIconButton(panel, "_closeButton", "UI/close", { panel.Size().X - 140.0f, 36.0f, 104.0f, 104.0f },
+                              UiLook::TEXT);
 }
 
 }

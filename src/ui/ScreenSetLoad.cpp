@@ -9,7 +9,10 @@ ScreenSetLoad::ScreenSetLoad(std::string name, std::vector<Step> steps, Step act
 {
 }
 
-void ScreenSetLoad::Start(TaskScheduler& tasks) { tasks.Start(*this, Load()); }
+void ScreenSetLoad::Start(TaskScheduler& tasks)
+{
+    tasks.Start(*this, Load());
+}
 
 float ScreenSetLoad::Progress() const
 {

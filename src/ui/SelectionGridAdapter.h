@@ -11,13 +11,14 @@ struct BaseClass;
 // What a collection group entry (a quality, nation or club with its owned share) offers the
 // grid.
 template <typename Entry>
-concept SelectionGridEntry = std::derived_from<Entry, Node> &&
-    requires(Entry& entry, const BaseClass& record, std::function<void(const BaseClass&)> click) {
-        entry.SetSelection(record);
-        entry.SetAction(click);
-        entry.RemoveAction();
-        entry.SelectionHidden();
-    };
+concept SelectionGridEntry = std::derived_from<Entry, Node> && requires(Entry& entry, const BaseClass& record,
+                                                                        std::function<void(const BaseClass&)> click)
+{
+    entry.SetSelection(record);
+    entry.SetAction(click);
+    entry.RemoveAction();
+    entry.SelectionHidden();
+};
 
 // The collection's list of groups of one category.
 template <SelectionGridEntry Entry>

@@ -28,10 +28,22 @@ void SoundManager::ToggleBackgroundMusic()
         _audio.StopMusic();
 }
 
-void SoundManager::PlayButtonSound() { PlayEffect(BUTTON_CLICK); }
-void SoundManager::PlayPlayerSound() { PlayEffect(PLAYER_WOOSH); }
-void SoundManager::PlayPackSound() { PlayEffect(PACK_WOOSH); }
-void SoundManager::PlayCheerSound() { PlayEffect(CHEER); }
+void SoundManager::PlayButtonSound()
+{
+    PlayEffect(BUTTON_CLICK);
+}
+void SoundManager::PlayPlayerSound()
+{
+    PlayEffect(PLAYER_WOOSH);
+}
+void SoundManager::PlayPackSound()
+{
+    PlayEffect(PACK_WOOSH);
+}
+void SoundManager::PlayCheerSound()
+{
+    PlayEffect(CHEER);
+}
 
 void SoundManager::PlayEffect(const char* name)
 {

@@ -9,7 +9,7 @@ class SystemBrowser final : public Browser {
 public:
     enum class Mode { Open, LogOnly };
 
-    explicit SystemBrowser(Mode mode) : _mode(mode) {}
+    explicit SystemBrowser(Mode mode) : _mode(mode) { }
     void OpenUrl(const std::string& url) override;
 
 private:

@@ -47,10 +47,19 @@ TopMenuController::TopMenuController(std::string name)
     _coinsText.SetBold(true);
 }
 
-void TopMenuController::SetInteractibility(bool isInteractable) { SetTakesTouches(isInteractable); }
+void TopMenuController::SetInteractibility(bool isInteractable)
+{
+    SetTakesTouches(isInteractable);
+}
 
-void TopMenuController::SetCoinsText(const std::string& text) { _coinsText.SetText(text); }
+void TopMenuController::SetCoinsText(const std::string& text)
+{
+    _coinsText.SetText(text);
+}
 
-void TopMenuController::SetClubNameText(const std::string& text) { _clubName.SetText(text); }
+void TopMenuController::SetClubNameText(const std::string& text)
+{
+    _clubName.SetText(text);
+}
 
 }

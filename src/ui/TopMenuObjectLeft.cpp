@@ -6,7 +6,8 @@
 namespace korvel {
 
 TopMenuObjectLeft::TopMenuObjectLeft(std::string name)
-    : TopMenuObjectBase(std::move(name)), _button(AddRoundIconButton(*this, "Button", "UI/back", { 0, 0, 130, 130 }, UiLook::TEXT))
+    : TopMenuObjectBase(std::move(name)),
+      _button(AddRoundIconButton(*this, "Button", "UI/back", { 0, 0, 130, 130 }, UiLook::TEXT))
 {
     _button.Stretch();
 }

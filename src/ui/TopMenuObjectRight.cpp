@@ -13,6 +13,9 @@ TopMenuObjectRight::TopMenuObjectRight(std::string name)
     _button.Stretch();
 }
 
-void TopMenuObjectRight::SetIcon(std::string key) { _icon.SetKey(std::move(key)); }
+void TopMenuObjectRight::SetIcon(std::string key)
+{
+    _icon.SetKey(std::move(key));
+}
 
 }

@@ -98,7 +98,10 @@ void UIAnimator::ShowSequenceOut()
     ApplyRestingValues(_animationOut, false);
 }
 
-void UIAnimator::ApplyRestingValues() { ApplyRestingValues({}, true); }
+void UIAnimator::ApplyRestingValues()
+{
+    ApplyRestingValues({}, true);
+}
 
 void UIAnimator::ApplyRestingValues(const std::vector<Animation>& except, bool touches)
 {

@@ -57,8 +57,14 @@ UIManager::~UIManager()
         _instance = nullptr;
 }
 
-Tweener& UIManager::Tweens() { return _app.Tweens(); }
-Canvas& UIManager::GetCanvas() { return _app.Root(); }
+Tweener& UIManager::Tweens()
+{
+    return _app.Tweens();
+}
+Canvas& UIManager::GetCanvas()
+{
+    return _app.Root();
+}
 
 void UIManager::Start()
 {
@@ -134,7 +140,10 @@ void UIManager::SetCurrentViewClickable(bool blockRaycasts)
         _currentView->SetTakesTouches(blockRaycasts);
 }
 
-void UIManager::SetTopMenuInteractibility(bool isInteractable) { _topMenu->SetInteractibility(isInteractable); }
+void UIManager::SetTopMenuInteractibility(bool isInteractable)
+{
+    _topMenu->SetInteractibility(isInteractable);
+}
 
 void UIManager::ShowMenuObjects(View& currentView)
 {
@@ -215,7 +224,10 @@ void UIManager::BackPressed()
         _currentView->LeftButton->GetButton().Click();
 }
 
-std::string UIManager::CurrentViewName() const { return _currentView ? _currentView->Name() : "none"; }
+std::string UIManager::CurrentViewName() const
+{
+    return _currentView ? _currentView->Name() : "none";
+}
 
 std::vector<std::string> UIManager::OpenPanelNames() const
 {

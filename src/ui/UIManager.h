@@ -103,23 +103,20 @@ public:
     // ShowView<PackOpeningView>(pack, remember) shows the registered view with
     // PackOpeningView::Show(pack).
     template <typename T, typename... Args>
-        requires(sizeof...(Args) >= 2)
-    void ShowView(Args&&... paramsThenRemember)
+    requires(sizeof...(Args) >= 2) void ShowView(Args&&... paramsThenRemember)
     {
         if (T* view = Registered(GetView<T>()))
             ShowView(*view, std::forward<Args>(paramsThenRemember)...);
     }
     void ShowView(View& view, bool remember);
     template <typename T, typename... Args>
-        requires(std::is_base_of_v<View, T> && sizeof...(Args) >= 2)
-    void ShowView(T& view, Args&&... paramsThenRemember)
+    requires(std::is_base_of_v<View, T> && sizeof...(Args) >= 2) void ShowView(T& view, Args&&... paramsThenRemember)
     {
         auto arguments = std::forward_as_tuple(std::forward<Args>(paramsThenRemember)...);
         constexpr std::size_t last = sizeof...(Args) - 1;
         static_assert(std::is_same_v<std::decay_t<std::tuple_element_t<last, std::tuple<Args...>>>, bool>,
                       "the last argument of ShowView is remember");
-        SwitchView(view, std::get<last>(arguments),
-                   [&] { ShowWith(view, arguments, std::make_index_sequence<last> {}); });
+        SwitchView(view, std::get<last>(arguments), [&] { ShowWith(view, arguments, std::make_index_sequence<last> {}); });
     }
     // Goes back: the last view of the history is shown without being remembered. Nothing
     // happens with an empty history.
@@ -157,8 +154,7 @@ public:
     // With one value (a text or another) the panel opens over an open one; with two it does
     // so only when both are texts, and is refused otherwise.
     template <typename T, typename... Params>
-        requires(std::is_base_of_v<Panel, T> && sizeof...(Params) > 0)
-    void ShowPanel(T& panel, Params&&... params)
+    requires(std::is_base_of_v<Panel, T> && sizeof...(Params) > 0) void ShowPanel(T& panel, Params&&... params)
     {
         if (_currentPanel && !OpensOverAnotherPanel<Params...>())
             return;

@@ -39,9 +39,9 @@ public:
     UIAnimator& Animator() { return _animator; }
 
 protected:
-    virtual void WhenShown() {}
-    virtual void WhenFirstShown() {}
-    virtual void WhenHidden() {}
+    virtual void WhenShown() { }
+    virtual void WhenFirstShown() { }
+    virtual void WhenHidden() { }
     SubscriptionSet& Bindings() { return _bindings; }
 
     UIManager& _ui;

@@ -18,7 +18,10 @@ UIAnimator::Setup View::FadeInAnimation()
     return setup;
 }
 
-void View::ApplySizeRule() { _ui.ApplySizeRule(*this, _smartAdIsInScene); }
+void View::ApplySizeRule()
+{
+    _ui.ApplySizeRule(*this, _smartAdIsInScene);
+}
 
 void View::Initialize()
 {

@@ -39,6 +39,9 @@ void WarningPanel::WhenShown()
         Bindings() += FindAs<Button>(name)->Clicked.Subscribe([this] { _ui.HidePanel(*this); });
 }
 
-void WarningPanel::WhenHidden() { _messageText.SetText(""); }
+void WarningPanel::WhenHidden()
+{
+    _messageText.SetText("");
+}
 
 }

@@ -33,9 +33,11 @@ std::string Text(const nlohmann::json& value)
 std::set<std::string> ExpectedImages()
 {
     std::set<std::string> keys;
-    for (const auto& [file, kind] : std::map<std::string, std::string>{
-             {"Nations.json", "Nations"}, {"Clubs.json", "Clubs"}, {"Leagues.json", "Leagues"},
-             {"Positions.json", "Positions"}, {"formations.json", "Formations"}})
+    for (const auto& [file, kind] : std::map<std::string, std::string> { { "Nations.json", "Nations" },
+                                                                         { "Clubs.json", "Clubs" },
+                                                                         { "Leagues.json", "Leagues" },
+                                                                         { "Positions.json", "Positions" },
+                                                                         { "formations.json", "Formations" } })
         for (const auto& row : Table(file))
             keys.insert(kind + "/" + Text(row["Id"]));
     for (const auto& row : Table("storePacks.json"))
@@ -47,30 +49,32 @@ std::set<std::string> ExpectedImages()
         if (image.rfind("r#", 0) == 0)
             keys.insert("Sbc/" + image.substr(2));
     }
-    for (const char* key : {"Leagues/2118", "Clubs/112658", "Clubs/114605", "Nations/Default", "Clubs/Default",
-                            "Leagues/Default", "Positions/Default", "Cards/Default", "Cost/Default", "Cost/Coins",
-                            "Sbc/emptySelection", "UI/coin", "UI/logo", "UI/faceDefault", "UI/cardFader",
-                            "UI/gaugeRing", "UI/gaugeTrack"})
+    for (const char* key :
+         { "Leagues/2118", "Clubs/112658", "Clubs/114605", "Nations/Default", "Clubs/Default", "Leagues/Default",
+           "Positions/Default", "Cards/Default", "Cost/Default", "Cost/Coins", "Sbc/emptySelection", "UI/coin", "UI/logo",
+           "UI/faceDefault", "UI/cardFader", "UI/gaugeRing", "UI/gaugeTrack" })
         keys.insert(key);
     // The pack filter picture names these three whatever the content lists.
-    for (const char* code : {"Positions/ST", "Positions/CM", "Positions/CB"})
+    for (const char* code : { "Positions/ST", "Positions/CM", "Positions/CB" })
         keys.insert(code);
-    for (const char* icon : {"back", "settings", "music", "sound", "soundOff", "close", "check", "lock", "arrow",
-                             "star", "trophy", "pitch", "ball", "gift", "share", "plus", "minus", "cards", "pack",
-                             "squad", "puzzle", "buy", "sell", "online", "filter", "menu"})
+    for (const char* icon : { "back", "settings", "music",  "sound", "soundOff", "close",  "check",  "lock",  "arrow",
+                              "star", "trophy",   "pitch",  "ball",  "gift",     "share",  "plus",   "minus", "cards",
+                              "pack", "squad",    "puzzle", "buy",   "sell",     "online", "filter", "menu" })
         keys.insert(std::string("UI/") + icon);
     return keys;
 }
 
 std::pair<int, int> ExpectedSize(const std::string& key)
 {
-    static const std::map<std::string, std::pair<int, int>> SIZES{
-        {"Nations", {240, 160}}, {"Clubs", {256, 256}},  {"Leagues", {256, 256}},     {"Positions", {160, 160}},
-        {"Packs", {360, 540}},   {"Sbc", {320, 320}},    {"Achievement", {256, 256}}, {"Formations", {400, 520}},
-        {"Cost", {160, 160}},    {"Cards", {160, 160}},  {"UI", {128, 128}}};
-    static const std::map<std::string, std::pair<int, int>> SPECIAL{
-        {"UI/coin", {96, 96}}, {"UI/logo", {1024, 400}}, {"UI/faceDefault", {256, 256}}, {"UI/cardFader", {540, 756}},
-        {"UI/gaugeRing", {256, 256}}, {"UI/gaugeTrack", {256, 256}}};
+    static const std::map<std::string, std::pair<int, int>> SIZES {
+        { "Nations", { 240, 160 } }, { "Clubs", { 256, 256 } }, { "Leagues", { 256, 256 } },     { "Positions", { 160, 160 } },
+        { "Packs", { 360, 540 } },   { "Sbc", { 320, 320 } },   { "Achievement", { 256, 256 } }, { "Formations", { 400, 520 } },
+        { "Cost", { 160, 160 } },    { "Cards", { 160, 160 } }, { "UI", { 128, 128 } }
+    };
+    static const std::map<std::string, std::pair<int, int>> SPECIAL {
+        { "UI/coin", { 96, 96 } },        { "UI/logo", { 1024, 400 } },     { "UI/faceDefault", { 256, 256 } },
+        { "UI/cardFader", { 540, 756 } }, { "UI/gaugeRing", { 256, 256 } }, { "UI/gaugeTrack", { 256, 256 } }
+    };
     if (auto it = SPECIAL.find(key); it != SPECIAL.end())
         return it->second;
     return SIZES.at(key.substr(0, key.find('/')));
@@ -103,7 +107,7 @@ TEST_F(AssetGeneratorTest, WritesEveryKeyTheGameLooksUp)
     for (const auto& key : ExpectedImages())
         EXPECT_TRUE(std::filesystem::exists(ImageFile(key))) << key;
     for (const auto& row : Table("PlayerQuality.json"))
-        for (const char* suffix : {"Full", "Small"})
+        for (const char* suffix : { "Full", "Small" })
             EXPECT_TRUE(std::filesystem::exists(_out->Path() / "Cards" / (Text(row["Id"]) + suffix + ".png")))
                 << Text(row["Id"]) << suffix;
     EXPECT_TRUE(std::filesystem::exists(_out->Path() / "Cards/defaultFull.png"));
@@ -122,15 +126,15 @@ TEST_F(AssetGeneratorTest, EveryImageDecodesAtItsKindsSize)
             EXPECT_EQ(image.Height(), height) << key;
             ++images;
         }
-    size_t imageKeys = std::count_if(_written->begin(), _written->end(),
-                                     [](const std::string& key) { return key.find("Full") == std::string::npos &&
-                                                                         key.find("Small") == std::string::npos; });
+    size_t imageKeys = std::count_if(_written->begin(), _written->end(), [](const std::string& key) {
+        return key.find("Full") == std::string::npos && key.find("Small") == std::string::npos;
+    });
     EXPECT_EQ(images, imageKeys);
 }
 
 TEST_F(AssetGeneratorTest, NationsAndClubsAreAllDrawnDifferently)
 {
-    for (const std::string kind : {"Nations", "Clubs"}) {
+    for (const std::string kind : { "Nations", "Clubs" }) {
         std::map<std::string, std::string> seen;
         for (const auto& file : std::filesystem::directory_iterator(_out->Path() / "images" / kind)) {
             std::ifstream in(file.path(), std::ios::binary);
@@ -154,7 +158,7 @@ TEST_F(AssetGeneratorTest, TheGaugeTrackFramesTheRingWithoutCoveringIt)
         for (int r = 0; r < half; ++r) {
             const int x = half + static_cast<int>(std::lround(r * std::sin(angle)));
             const int y = half - static_cast<int>(std::lround(r * std::cos(angle)));
-            for (const PngImage* image : {&ring, &track}) {
+            for (const PngImage* image : { &ring, &track }) {
                 PngImage::Pixel p = image->At(x, y);
                 if (p.A > 0) {
                     EXPECT_TRUE(p.R > 250 && p.G > 250 && p.B > 250) << "not white at " << x << "," << y;
@@ -188,8 +192,11 @@ TEST_F(AssetGeneratorTest, SoundsArePlayableAndTheMusicLoops)
         const char* file;
         double minSeconds, maxSeconds;
     };
-    const Case cases[] = {{"music.wav", 10, 20}, {"click.wav", 0.02, 0.2}, {"playerWhoosh.wav", 0.2, 1.5},
-                          {"packWhoosh.wav", 0.5, 2.5}, {"cheer.wav", 1.5, 5}};
+    const Case cases[] = { { "music.wav", 10, 20 },
+                           { "click.wav", 0.02, 0.2 },
+                           { "playerWhoosh.wav", 0.2, 1.5 },
+                           { "packWhoosh.wav", 0.5, 2.5 },
+                           { "cheer.wav", 1.5, 5 } };
     for (const auto& c : cases) {
         auto path = _out->Path() / "sounds" / c.file;
         auto info = WavFile::ReadInfo(path);
@@ -246,15 +253,14 @@ TEST(AssetGeneratorRunTest, RefusesContentThatCannotBeDrawnNamingTheRow)
         const char* expected;
     };
     const Case cases[] = {
-        {"Nations.json", R"([{"Id": "../../evil", "Name": "Evil"}])", "Nations row \"../../evil\""},
-        {"Clubs.json", R"([{"Id": "a/b", "Name": "Slash", "LeagueId": "13"}])", "Clubs row \"a/b\""},
-        {"storePacks.json", R"([{"Id": "3", "Name": "P", "PackImg": "/x", "PlayerCount": 1, "Cost": 5}])",
-         "storePacks row"},
-        {"formations.json", R"([{"Id": "442", "Name": "4-4-2", "Player0": "10:ST"}])", "formations row \"442\""},
-        {"PlayerQuality.json", R"([{"Id": "gold", "SortQuality": 3, "TextColor": "#12", "LinesColor": "#000000"}])",
-         "quality \"gold\""},
-        {"Achievements.json", R"([{"Id": "a1", "Img": "one", "Category": "WinMatchNum", "Value": 1}])",
-         "Achievements row \"a1\""},
+        { "Nations.json", R"([{"Id": "../../evil", "Name": "Evil"}])", "Nations row \"../../evil\"" },
+        { "Clubs.json", R"([{"Id": "a/b", "Name": "Slash", "LeagueId": "13"}])", "Clubs row \"a/b\"" },
+        { "storePacks.json", R"([{"Id": "3", "Name": "P", "PackImg": "/x", "PlayerCount": 1, "Cost": 5}])", "storePacks row" },
+        { "formations.json", R"([{"Id": "442", "Name": "4-4-2", "Player0": "10:ST"}])", "formations row \"442\"" },
+        { "PlayerQuality.json", R"([{"Id": "gold", "SortQuality": 3, "TextColor": "#12", "LinesColor": "#000000"}])",
+          "quality \"gold\"" },
+        { "Achievements.json", R"([{"Id": "a1", "Img": "one", "Category": "WinMatchNum", "Value": 1}])",
+          "Achievements row \"a1\"" },
     };
     for (const auto& c : cases) {
         TempFolder sources, out;

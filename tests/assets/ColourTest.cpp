@@ -13,9 +13,11 @@ TEST(ColourTest, ReadsTheFormsTheContentWrites)
         int r, g, b, a;
     };
     const Case cases[] = {
-        {"#FF8000", true, 255, 128, 0, 255}, {"#ff800080", true, 255, 128, 0, 128}, {"#FFF", true, 255, 255, 255, 255},
-        {"gold", true, 255, 215, 0, 255},     {" White ", true, 255, 255, 255, 255},  {"#GG0000", false, 0, 0, 0, 0},
-        {"#12345", false, 0, 0, 0, 0},        {"", false, 0, 0, 0, 0},                {"notacolour", false, 0, 0, 0, 0},
+        { "#FF8000", true, 255, 128, 0, 255 },   { "#ff800080", true, 255, 128, 0, 128 },
+        { "#FFF", true, 255, 255, 255, 255 },    { "gold", true, 255, 215, 0, 255 },
+        { " White ", true, 255, 255, 255, 255 }, { "#GG0000", false, 0, 0, 0, 0 },
+        { "#12345", false, 0, 0, 0, 0 },         { "", false, 0, 0, 0, 0 },
+        { "notacolour", false, 0, 0, 0, 0 },
     };
     for (const auto& c : cases) {
         auto colour = Colour::Parse(c.text);

@@ -15,8 +15,8 @@ std::vector<FormationPainter::Slot> Formation(bool goalkeeperAtLargeY)
 {
     std::vector<FormationPainter::Slot> slots;
     for (int i = 0; i < 10; ++i)
-        slots.push_back({10.0 + (i % 5) * 20, goalkeeperAtLargeY ? 20.0 + (i / 5) * 30 : 80.0 - (i / 5) * 30, "CM"});
-    slots.push_back({50, goalkeeperAtLargeY ? 95.0 : 5.0, "GK"});
+        slots.push_back({ 10.0 + (i % 5) * 20, goalkeeperAtLargeY ? 20.0 + (i / 5) * 30 : 80.0 - (i / 5) * 30, "CM" });
+    slots.push_back({ 50, goalkeeperAtLargeY ? 95.0 : 5.0, "GK" });
     return slots;
 }
 
@@ -38,9 +38,9 @@ double GoalkeeperHeight(const PngImage& image)
 
 TEST(FormationPainterTest, DrawsTheGoalkeeperAtTheBottomWhicheverWayTheContentCounts)
 {
-    for (bool largeY : {true, false}) {
+    for (bool largeY : { true, false }) {
         auto slots = Formation(largeY);
-        FormationPainter painter({slots});
+        FormationPainter painter({ slots });
         Canvas canvas(FormationPainter::WIDTH, FormationPainter::HEIGHT);
         painter.Paint(canvas, slots, {});
         TempFolder folder;
@@ -56,7 +56,7 @@ TEST(FormationPainterTest, ReadsSlotsAndLinks)
     EXPECT_DOUBLE_EQ(slot.X, 12.5);
     EXPECT_DOUBLE_EQ(slot.Y, 80);
     EXPECT_EQ(slot.Code, "LWB");
-    for (const char* bad : {"", "10:ST", "a:b:ST", "10:20:"})
+    for (const char* bad : { "", "10:ST", "a:b:ST", "10:20:" })
         EXPECT_THROW(FormationPainter::ParseSlot(bad), std::invalid_argument) << bad;
     auto links = FormationPainter::ParseLines("0:1/2:10/3:11/x:1/4");
     ASSERT_EQ(links.size(), 2u);

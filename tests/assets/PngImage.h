@@ -15,8 +15,7 @@ public:
         int R = 0, G = 0, B = 0, A = 0;
     };
 
-    explicit PngImage(const std::filesystem::path& path)
-        : _surface(cairo_image_surface_create_from_png(path.c_str()))
+    explicit PngImage(const std::filesystem::path& path) : _surface(cairo_image_surface_create_from_png(path.c_str()))
     {
         if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(_surface);
@@ -36,7 +35,7 @@ public:
         uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
         int a = static_cast<int>(argb >> 24);
         auto straight = [a](uint32_t channel) { return a == 0 ? 0 : static_cast<int>(channel * 255 / a); };
-        return {straight((argb >> 16) & 0xFF), straight((argb >> 8) & 0xFF), straight(argb & 0xFF), a};
+        return { straight((argb >> 16) & 0xFF), straight((argb >> 8) & 0xFF), straight(argb & 0xFF), a };
     }
 
     // The average colour of a rectangle, channels 0 to 1.

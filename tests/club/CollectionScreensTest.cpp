@@ -17,8 +17,14 @@ class CollectionScreensTest : public ::testing::Test {
 protected:
     ClubScreenWorld world;
 
-    SelectionController& Group(int index) { return world.As<SelectionController>("CollectionsSelectionView/_selectionScroll/[" + std::to_string(index) + "]"); }
-    std::string GroupCount(int index) { return world.TextAt("CollectionsSelectionView/_selectionScroll/[" + std::to_string(index) + "]/count"); }
+    SelectionController& Group(int index)
+    {
+        return world.As<SelectionController>("CollectionsSelectionView/_selectionScroll/[" + std::to_string(index) + "]");
+    }
+    std::string GroupCount(int index)
+    {
+        return world.TextAt("CollectionsSelectionView/_selectionScroll/[" + std::to_string(index) + "]/count");
+    }
     Strings ShownCards() { return CardKeys(world.UI.GetView<CollectionsPlayersView>()->ShownPlayers()); }
     Strings DropdownButtons()
     {
@@ -81,8 +87,9 @@ TEST_F(CollectionScreensTest, AGroupShowsItsCardsBestFirstAndTheDropdownNarrowsT
         const char* button;
         Strings cards;
     };
-    for (const Case& c : { Case { "_notOwnedButton", { "3:silver", "1:silver" } }, Case { "_ownedButton", { "1:gold", "5:bronze" } },
-                           Case { "_allPlayersButton", { "1:gold", "3:silver", "1:silver", "5:bronze" } } }) {
+    for (const Case& c :
+         { Case { "_notOwnedButton", { "3:silver", "1:silver" } }, Case { "_ownedButton", { "1:gold", "5:bronze" } },
+           Case { "_allPlayersButton", { "1:gold", "3:silver", "1:silver", "5:bronze" } } }) {
         world.TapAndWait("TopMenu/RightButton/Button");
         EXPECT_EQ(DropdownButtons(), (Strings { "_mainMenuButton", "_allPlayersButton", "_notOwnedButton", "_ownedButton" }));
         world.TapAndWait("DropdownPanel/menu/" + std::string(c.button));
@@ -169,9 +176,10 @@ TEST_F(CollectionScreensTest, ACardOpensLargeWithTheWhooshWhileSoundsAreOn)
         EXPECT_EQ(panel.Card().CurrentPlayer(), &world.Card("2:gold"));
         EXPECT_FALSE(world.Shown("FullCardPanel/_fullCard/rest/badge"));
         const auto& effects = world.Effects();
-        EXPECT_EQ(std::find(effects.begin() + static_cast<std::ptrdiff_t>(effectsBefore), effects.end(), SoundManager::PLAYER_WOOSH) !=
-                      effects.end(),
-                  soundOn);
+        EXPECT_EQ(
+            std::find(effects.begin() + static_cast<std::ptrdiff_t>(effectsBefore), effects.end(), SoundManager::PLAYER_WOOSH)
+                != effects.end(),
+            soundOn);
 
         world.TapAndWait("FullCardPanel/_backgroundButton");
         EXPECT_TRUE(world.Panels().empty());

@@ -17,7 +17,8 @@ public:
         TestContent content;
         content.Quality("gold", 3).Quality("wood", 1).Quality("silver", 2);
         content.Tables["Clubs"].push_back({ { "Id", "4" }, { "Name", "Club 4" }, { "LeagueId", "53" } });
-        auto card = [&content](std::string id, std::string quality, int rating, std::string nation, std::string club, std::string isNew = "0") {
+        auto card = [&content](std::string id, std::string quality, int rating, std::string nation, std::string club,
+                               std::string isNew = "0") {
             TestContent::CardRow spec;
             spec.Id = std::move(id);
             spec.ClassId = std::move(quality);
@@ -53,7 +54,8 @@ TEST_F(CollectionTest, CategoriesListTheGroupsThatHaveCards)
         const char* category;
         std::vector<std::string> groups;
     };
-    for (const Case& c : { Case { "Cards", { "gold", "silver" } }, Case { "Nations", { "1", "2" } }, Case { "Clubs", { "1", "2", "3" } } }) {
+    for (const Case& c :
+         { Case { "Cards", { "gold", "silver" } }, Case { "Nations", { "1", "2" } }, Case { "Clubs", { "1", "2", "3" } } }) {
         const auto groups = collection.Groups(c.category);
         ASSERT_TRUE(groups) << c.category;
         EXPECT_EQ(RecordIds(*groups), c.groups) << c.category;
@@ -100,7 +102,8 @@ TEST_F(CollectionTest, AGroupListsItsCardsByRatingWithTheOwnedCount)
     // Two cards rated 80: catalogue order.
     EXPECT_EQ(CardKeys(group->Cards()), (std::vector<std::string> { "2:gold", "1:gold", "3:silver", "4:silver", "1:silver" }));
     EXPECT_EQ(group->CountText(), "2 / 5");
-    EXPECT_EQ(CardKeys(group->Cards(CollectionGroup::Choice::NotOwned)), (std::vector<std::string> { "2:gold", "3:silver", "1:silver" }));
+    EXPECT_EQ(CardKeys(group->Cards(CollectionGroup::Choice::NotOwned)),
+              (std::vector<std::string> { "2:gold", "3:silver", "1:silver" }));
     EXPECT_EQ(CardKeys(group->Cards(CollectionGroup::Choice::Owned)), (std::vector<std::string> { "1:gold", "4:silver" }));
     EXPECT_EQ(group->Cards(CollectionGroup::Choice::All).size(), 5u);
 

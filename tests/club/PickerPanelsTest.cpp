@@ -60,17 +60,17 @@ TEST(FilterPanelEntriesTest, EachKindListsItsRecords)
 TEST(MinMaxRangeTest, BothEndsAreHeldWithinTheRatings)
 {
     struct Case {
-        int min, max;       // before
-        bool editMax;       // which field's editing ended
+        int min, max; // before
+        bool editMax; // which field's editing ended
         const char* text;
         bool read;
         int newMin, newMax; // after
     };
     const Case cases[] = {
-        { 75, 99, true, "120", true, 75, 99 },   { 75, 99, true, "100", true, 75, 99 }, { 80, 99, true, "60", true, 75, 75 },
-        { 80, 99, true, "90", true, 80, 90 },     { 85, 99, true, "82", true, 82, 82 }, { 75, 90, false, "98", true, 90, 90 },
-        { 75, 99, false, "60", true, 75, 99 },    { 75, 99, false, " 80 ", true, 80, 99 }, { 80, 90, false, "8a", false, 80, 90 },
-        { 80, 90, true, "", false, 80, 90 },      { 80, 90, true, "85.5", false, 80, 90 },
+        { 75, 99, true, "120", true, 75, 99 }, { 75, 99, true, "100", true, 75, 99 },   { 80, 99, true, "60", true, 75, 75 },
+        { 80, 99, true, "90", true, 80, 90 },  { 85, 99, true, "82", true, 82, 82 },    { 75, 90, false, "98", true, 90, 90 },
+        { 75, 99, false, "60", true, 75, 99 }, { 75, 99, false, " 80 ", true, 80, 99 }, { 80, 90, false, "8a", false, 80, 90 },
+        { 80, 90, true, "", false, 80, 90 },   { 80, 90, true, "85.5", false, 80, 90 },
     };
     for (const Case& c : cases) {
         MinMaxRange range;

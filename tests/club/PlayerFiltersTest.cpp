@@ -70,7 +70,8 @@ TEST_F(PlayerFiltersTest, UnsetButtonsOpenTheFilterPanelAndClubsNeedALeague)
         Filter filter;
         const char* kind;
     };
-    for (const Case& c : { Case { Filter::Quality, "Cards" }, Case { Filter::Nation, "Nations" }, Case { Filter::League, "Leagues" } }) {
+    for (const Case& c :
+         { Case { Filter::Quality, "Cards" }, Case { Filter::Nation, "Nations" }, Case { Filter::League, "Leagues" } }) {
         const auto action = _filters.FilterButton(c.filter);
         EXPECT_EQ(action.What, Kind::OpenFilterPanel);
         EXPECT_EQ(action.PanelKind, c.kind);
@@ -133,9 +134,9 @@ TEST(SlotCandidatesTest, OwnedCardsOfFootballersNotInTheSquad)
         player.SavedCount = copies;
         return player;
     };
-    std::vector<Player> catalogue { card("1", "gold", "Ari Penn", "1", 1),   card("1", "silver", "Ari Penn", "1", 3),
-                                    card("2", "gold", "Ari Penn", "2", 2),   card("3", "gold", "Bo Lind", "1", 0),
-                                    card("4", "gold", "Cal Roe", "1", 2),    card("5", "gold", "Dan Ek", "3", 1) };
+    std::vector<Player> catalogue { card("1", "gold", "Ari Penn", "1", 1), card("1", "silver", "Ari Penn", "1", 3),
+                                    card("2", "gold", "Ari Penn", "2", 2), card("3", "gold", "Bo Lind", "1", 0),
+                                    card("4", "gold", "Cal Roe", "1", 2),  card("5", "gold", "Dan Ek", "3", 1) };
     auto ids = [](const std::vector<Player*>& cards) {
         std::vector<std::string> keys;
         for (const Player* c : cards)

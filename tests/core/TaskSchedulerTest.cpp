@@ -13,7 +13,7 @@
 namespace korvel {
 namespace {
 
-struct Screen : TaskOwner {};
+struct Screen : TaskOwner { };
 
 Task WaitThenMark(double seconds, std::vector<std::string>& log, std::string mark)
 {

@@ -65,7 +65,9 @@ TEST(Catalogue, UnionDropsRowsIdenticalInEveryColumn)
     TempFolder folder;
     TestContent content;
     content.Quality("gold", 3).Quality("silver", 2);
-    content.Card({ .Id = "1", .ClassId = "gold" }).Card({ .Id = "2", .ClassId = "gold" }).Card({ .Id = "3", .ClassId = "silver" });
+    content.Card({ .Id = "1", .ClassId = "gold" })
+        .Card({ .Id = "2", .ClassId = "gold" })
+        .Card({ .Id = "3", .ClassId = "silver" });
     const auto package = content.Build(folder.Path());
     {
         // The same row in a second table, as content mistakes can produce.

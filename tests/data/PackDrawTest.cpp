@@ -20,17 +20,23 @@ public:
         int id = 0;
         for (const char* quality : { "t1", "t2", "t3", "t4", "t5" })
             for (int i = 0; i < 20; ++i, ++id)
-                content.Card({ .Id = std::to_string(id), .ClassId = quality, .Name = "Name " + std::to_string(id % 70),
-                               .Rating = 70 + i, .Position = i % 2 ? "ST" : "CB", .Nation = i % 4 == 0 ? "2" : "1" });
+                content.Card({ .Id = std::to_string(id),
+                               .ClassId = quality,
+                               .Name = "Name " + std::to_string(id % 70),
+                               .Rating = 70 + i,
+                               .Position = i % 2 ? "ST" : "CB",
+                               .Nation = i % 4 == 0 ? "2" : "1" });
         for (int i = 0; i < 10; ++i, ++id)
             content.Card({ .Id = std::to_string(id), .ClassId = "gold", .Rating = 82 + i });
         content.Card({ .Id = "lonely", .ClassId = "t1", .Nation = "3" });
         content.Pack({ .Id = "gold", .PlayerCount = 5, .OverrideQuality = "gold:100", .QualityOdds = "0:0:0:500" });
-        content.Pack({ .Id = "sp86", .PlayerCount = 5, .OverrideQuality = "sp:100", .OverrideRating = "86", .QualityOdds = "0:0:0:250" });
+        content.Pack(
+            { .Id = "sp86", .PlayerCount = 5, .OverrideQuality = "sp:100", .OverrideRating = "86", .QualityOdds = "0:0:0:250" });
         content.Pack({ .Id = "plain", .PlayerCount = 12, .QualityOdds = "1:6:100:300" });
         content.Pack({ .Id = "tier2", .PlayerCount = 8, .QualityOdds = "0:0:0:500" });
         content.Pack({ .Id = "tier5", .PlayerCount = 8, .QualityOdds = "500:500:500:500" });
-        content.Pack({ .Id = "nation2", .PlayerCount = 4, .OverrideQuality = "gold:100", .QualityOdds = "0:0:0:250", .AllNation = "2" });
+        content.Pack(
+            { .Id = "nation2", .PlayerCount = 4, .OverrideQuality = "gold:100", .QualityOdds = "0:0:0:250", .AllNation = "2" });
         content.Pack({ .Id = "strikers", .PlayerCount = 6, .QualityOdds = "0:0:0:250", .AllPosition = "ST,CF" });
         content.Pack({ .Id = "impossible", .PlayerCount = 5, .QualityOdds = "0:0:0:0", .AllNation = "3" });
         content.Pack({ .Id = "noWindow", .PlayerCount = 3, .OverrideQuality = "gold:100", .OverrideRating = "97" });
@@ -38,7 +44,10 @@ public:
     }
 
 protected:
-    std::vector<Player*> Open(const char* pack) { return _world->Database->GetPlayersFromPack(*_world->Database->SelectStorePack(pack)); }
+    std::vector<Player*> Open(const char* pack)
+    {
+        return _world->Database->GetPlayersFromPack(*_world->Database->SelectStorePack(pack));
+    }
     int Tier(const Player* card) { return _world->Database->GetPlayerQuality(card->ClassId)->SortQuality; }
 };
 
@@ -78,9 +87,8 @@ TEST_F(PackDrawTest, RatingGuaranteeGivesASpecialCardInTheWindow)
 {
     for (int round = 0; round < 50; ++round) {
         const auto cards = Open("sp86");
-        const bool met = std::any_of(cards.begin(), cards.end(), [&](const Player* c) {
-            return (Tier(c) == 3 || Tier(c) == 4) && c->Rating >= 86;
-        });
+        const bool met = std::any_of(cards.begin(), cards.end(),
+                                     [&](const Player* c) { return (Tier(c) == 3 || Tier(c) == 4) && c->Rating >= 86; });
         EXPECT_TRUE(met);
     }
 }
@@ -112,7 +120,8 @@ TEST_F(PackDrawTest, BrokenContentStillEndsWithEverySlotFilled)
     // No gold card is rated 97 to 101: the nearest gold card stands in for the guarantee.
     const auto noWindow = Open("noWindow");
     ASSERT_EQ(noWindow.size(), 3U);
-    EXPECT_TRUE(std::any_of(noWindow.begin(), noWindow.end(), [](const Player* c) { return c->ClassId == "gold" && c->Rating == 91; }));
+    EXPECT_TRUE(
+        std::any_of(noWindow.begin(), noWindow.end(), [](const Player* c) { return c->ClassId == "gold" && c->Rating == 91; }));
 }
 
 TEST_F(PackDrawTest, HighRatedCardsComeOutLessOftenThanTheirShare)
@@ -124,7 +133,9 @@ TEST_F(PackDrawTest, HighRatedCardsComeOutLessOftenThanTheirShare)
     int high = 0;
     const int draws = 4000;
     for (int i = 0; i < draws; ++i)
-        high += _world->Database->SelectRandomSinglePlayer(t5, pack.AllNation, pack.AllLeague, pack.AllPosition)->Rating >= 84 ? 1 : 0;
+        high += _world->Database->SelectRandomSinglePlayer(t5, pack.AllNation, pack.AllLeague, pack.AllPosition)->Rating >= 84
+            ? 1
+            : 0;
     EXPECT_LT(high, draws * 27 / 100);
     EXPECT_GT(high, draws * 18 / 100);
 }

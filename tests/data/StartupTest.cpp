@@ -158,8 +158,8 @@ TEST(Startup, UnreadableDatabaseStopsWithOneLineAndTouchesNothing)
         { "a missing content table",
           [](const fs::path& p) { SqlDatabase(p / "info23.db", config::DATABASE_KEY).Execute("DROP TABLE SbcInfo"); },
           "info23.db: table SbcInfo is missing" },
-        { "a save file that the key does not open", [](const fs::path& p) { WriteText(p / "saved23.db", std::string(4096, 'x')); },
-          "saved23.db" },
+        { "a save file that the key does not open",
+          [](const fs::path& p) { WriteText(p / "saved23.db", std::string(4096, 'x')); }, "saved23.db" },
     };
     for (const auto& c : cases) {
         DataWorld world(BASIC);

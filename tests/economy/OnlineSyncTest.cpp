@@ -38,7 +38,10 @@ void WriteAll(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-bool SameFile(const fs::path& a, const fs::path& b) { return ReadAll(a) == ReadAll(b); }
+bool SameFile(const fs::path& a, const fs::path& b)
+{
+    return ReadAll(a) == ReadAll(b);
+}
 
 HttpClient::Limits ShortLimits()
 {
@@ -147,9 +150,9 @@ public:
     // The day's values as they stand, for comparing before and after.
     std::vector<int> DayValues()
     {
-        return { Get(Settings(), SettingsKeys::DAY_OF_YEAR), Get(Settings(), SettingsKeys::DATE_OF_WEEK),
+        return { Get(Settings(), SettingsKeys::DAY_OF_YEAR),  Get(Settings(), SettingsKeys::DATE_OF_WEEK),
                  Get(Settings(), SettingsKeys::CURRENT_HOUR), Get(Settings(), SettingsKeys::DECOY_CARDS),
-                 Get(Settings(), SettingsKeys::SEED), Get(Settings(), SettingsKeys::KORVEL_PACK_OPEN_NUM) };
+                 Get(Settings(), SettingsKeys::SEED),         Get(Settings(), SettingsKeys::KORVEL_PACK_OPEN_NUM) };
     }
     void SetEarlierDayValues()
     {
@@ -178,7 +181,8 @@ TEST(OnlineSyncTest, StoresTheDaysValuesAndSeed)
         int Seed;
         int PackOpenNum;
     };
-    for (const Case& c : { Case { 45, 3, 14, 0, 2, 345, 0 }, Case { 45, 2, 14, 1, 2, 245, 2 }, Case { 7, 12, 23, 0, 0, 127, 0 } }) {
+    for (const Case& c :
+         { Case { 45, 3, 14, 0, 2, 345, 0 }, Case { 45, 2, 14, 1, 2, 245, 2 }, Case { 7, 12, 23, 0, 0, 127, 0 } }) {
         SCOPED_TRACE(c.DayStamp);
         OnlineStage stage;
         Set(stage.Settings(), SettingsKeys::KORVEL_PACK_OPEN_NUM, 2);
@@ -200,19 +204,13 @@ TEST(OnlineSyncTest, ADayReplyInAnotherFormChangesNothing)
         bool Stored;
     };
     const Case cases[] = {
-        { "45\r\n3\r\n14\r\n0", 200, true },
-        { "45\r\n3\r\n14\r\n0\r\n", 200, true },
-        { "45\r3\r14\r0", 200, true },
-        { " 45 \n 3\n14\t\n0\n", 200, true },
+        { "45\r\n3\r\n14\r\n0", 200, true },   { "45\r\n3\r\n14\r\n0\r\n", 200, true },
+        { "45\r3\r14\r0", 200, true },         { " 45 \n 3\n14\t\n0\n", 200, true },
         { "45\n03\n14\n0", 200, true }, // the seed reads the day stamp's text: "03" then "45"
-        { "404 Not Found\n", 404, false },
-        { "", 200, false },
-        { "45\n3\n14", 200, false },
-        { "45\n3\n14\n0\n1", 200, false },
-        { "45\n3\n\n14\n0", 200, false },
-        { "45\n3\nfourteen\n0", 200, false },
-        { "45\n-3\n14\n0", 200, false },
-        { "45\n3000000000\n14\n0", 200, false },
+        { "404 Not Found\n", 404, false },     { "", 200, false },
+        { "45\n3\n14", 200, false },           { "45\n3\n14\n0\n1", 200, false },
+        { "45\n3\n\n14\n0", 200, false },      { "45\n3\nfourteen\n0", 200, false },
+        { "45\n-3\n14\n0", 200, false },       { "45\n3000000000\n14\n0", 200, false },
         { "45\n99999999\n14\n0", 200, false }, // the seed 9999999945 does not fit an int
     };
     for (const Case& c : cases) {
@@ -354,7 +352,8 @@ TEST(OnlineSyncTest, KeepsTheWorkingDatabasesWhenADownloadIsRefused)
         auto server = stage.StartServer({ "--version", "61:55" });
         stage.Run(server->BaseUrl());
 
-        EXPECT_TRUE(SameFile(stage.Persistent() / "players23.db", (c.PlayersReplaced ? Content().New : Content().Old) / "players23.db"));
+        EXPECT_TRUE(
+            SameFile(stage.Persistent() / "players23.db", (c.PlayersReplaced ? Content().New : Content().Old) / "players23.db"));
         EXPECT_TRUE(SameFile(stage.Persistent() / "info23.db", (c.InfoReplaced ? Content().New : Content().Old) / "info23.db"));
         EXPECT_EQ(stage.LogHas("kept the working players23.db"), !c.PlayersReplaced && c.Players.has_value());
         EXPECT_EQ(stage.LogHas("kept the working info23.db"), !c.InfoReplaced);
@@ -406,7 +405,8 @@ TEST(OnlineSyncTest, SkipsCardNamesThatAreNotPlainFileNames)
     OnlineStage stage;
     WriteAll(stage.Persistent() / "Cards/a.png", "\x89PNG earlier a");
     CannedHttpServer server;
-    server.Reply("/korvel23/getCards.php", "a<br>../x<br>a/b<br><br>..<br>..\\x<br>c d<br>/etc/passwd<br>%2e%2e<br>b<br>gone<br>");
+    server.Reply("/korvel23/getCards.php",
+                 "a<br>../x<br>a/b<br><br>..<br>..\\x<br>c d<br>/etc/passwd<br>%2e%2e<br>b<br>gone<br>");
     server.Reply("/korvel23/Cards/b.png", "\x89PNG server b");
     stage.Run(server.BaseUrl());
 

@@ -38,10 +38,10 @@ TEST(AudioTest, SilentRunsRecordTheMusicAsWellAsTheEffects)
     audio.PlayMusic("anthem");
     audio.PlayEffect("click");
 
-    EXPECT_EQ(audio.MusicChanges(), (std::vector<Audio::MusicChange> { { Kind::Started, "music" },
-                                                                         { Kind::Started, "music" },
-                                                                         { Kind::Stopped, "music" },
-                                                                         { Kind::Started, "anthem" } }))
+    EXPECT_EQ(
+        audio.MusicChanges(),
+        (std::vector<Audio::MusicChange> {
+            { Kind::Started, "music" }, { Kind::Started, "music" }, { Kind::Stopped, "music" }, { Kind::Started, "anthem" } }))
         << "starting it again restarts it from the beginning";
     EXPECT_EQ(audio.PlayedEffects(), (std::vector<std::string> { "click" }));
 }

@@ -107,7 +107,7 @@ TEST(NodeTree, NodeDestroyingItselfFromItsClickHandlerGoesAfterTheDispatch)
 
 class Watched : public Node {
 public:
-    Watched(std::string name, std::vector<std::string>& log) : Node(std::move(name)), _log(log) {}
+    Watched(std::string name, std::vector<std::string>& log) : Node(std::move(name)), _log(log) { }
     void OnEnabled() override { _log.push_back(Name() + " on"); }
     void OnDisabled() override { _log.push_back(Name() + " off"); }
 

@@ -14,8 +14,8 @@ TEST(ParticleEmitter, StartColoursComeFromASteppedGradient)
         float t;
         Color expected;
     };
-    for (const Case& c : { Case { 0.0f, gold }, Case { 0.25f, gold }, Case { 0.26f, white }, Case { 0.75f, white },
-                           Case { 0.9f, blue } })
+    for (const Case& c :
+         { Case { 0.0f, gold }, Case { 0.25f, gold }, Case { 0.26f, white }, Case { 0.75f, white }, Case { 0.9f, blue } })
         EXPECT_EQ(ParticleEmitter::SampleStepped(steps, c.t), c.expected) << c.t;
 }
 

@@ -19,9 +19,8 @@ namespace {
 class Rendering : public testing::Test {
 protected:
     EnginePackage package;
-    App app { AppOptions { .RunMode = AppOptions::Mode::Headless,
-                           .PackageFolder = package.Path(),
-                           .Background = Color::FromBytes(0, 0, 255) } };
+    App app { AppOptions {
+        .RunMode = AppOptions::Mode::Headless, .PackageFolder = package.Path(), .Background = Color::FromBytes(0, 0, 255) } };
 
     // The frame's pixel at a point of the design canvas, as 0xRRGGBB.
     Uint32 PixelAt(Vec2 design)

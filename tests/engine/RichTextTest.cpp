@@ -79,7 +79,8 @@ protected:
 
 TEST_F(RichTextLayout, WrapsStylesAndPlacesTheCoin)
 {
-    auto& text = Text("Coins: 2,500 <sprite=0>\n<b>Bold</b> and <u>under</u> <color=#FF0000>red</color> words that wrap", { 600, 400 });
+    auto& text = Text("Coins: 2,500 <sprite=0>\n<b>Bold</b> and <u>under</u> <color=#FF0000>red</color> words that wrap",
+                      { 600, 400 });
     app.Root().UpdateLayout();
     // Roboto at 20 px (40 design units on the 540 x 960 frame).
     EXPECT_EQ(text.CurrentLayout().Dump(),

@@ -35,7 +35,8 @@ TEST(ScriptParser, LinesAndTheirArguments)
     const Case cases[] = {
         { "tap MainMenuView/_packStoreButton", Kind::Tap, "MainMenuView/_packStoreButton", "", 0 },
         { "  tap PackStoreView/_myPacksScroll/[0]  ", Kind::Tap, "PackStoreView/_myPacksScroll/[0]", "", 0 },
-        { "type ChangeClubNamePanel/_nameInput  Real Korvel FC ", Kind::Type, "ChangeClubNamePanel/_nameInput", "Real Korvel FC", 0 },
+        { "type ChangeClubNamePanel/_nameInput  Real Korvel FC ", Kind::Type, "ChangeClubNamePanel/_nameInput", "Real Korvel FC",
+          0 },
         { "key back", Kind::KeyBack, "", "", 0 },
         { "wait 0.5", Kind::Wait, "", "", 0.5 },
         { "waitfor MainMenuView", Kind::WaitFor, "MainMenuView", "", 30 },
@@ -66,8 +67,8 @@ TEST(ScriptParser, LinesAndTheirArguments)
 
 TEST(ScriptParser, MalformedLinesAreNamed)
 {
-    const char* lines[] = { "tap", "type A", "wait", "wait soon", "wait -1", "key home", "view now", "quit 0",
-                            "shot out.txt", "tap A//B", "tap A/[x]", "tap A/[]", "frobnicate A", "waitfor" };
+    const char* lines[] = { "tap",    "type A",       "wait",     "wait soon", "wait -1",  "key home",     "view now",
+                            "quit 0", "shot out.txt", "tap A//B", "tap A/[x]", "tap A/[]", "frobnicate A", "waitfor" };
     for (const char* line : lines) {
         std::istringstream script(std::string("view\n") + line + "\nquit\n");
         const auto parsed = ScriptParser::Parse(script);
@@ -178,12 +179,13 @@ TEST_F(Screens, TapsGoThroughHitTestingAndAPanelBlocksTheView)
                          "tap WarningPanel/_backgroundButton\n"
                          "view\n");
     EXPECT_EQ(code, ScriptRunner::COMPLETED);
-    EXPECT_EQ(out.str(), "tap MainMenuView/_playButton -> MainMenuView/_playButton\n"
-                         "view MainMenuView\n"
-                         "panel WarningPanel\n"
-                         "tap MainMenuView/_playButton -> blocked\n"
-                         "tap WarningPanel/_backgroundButton -> WarningPanel/_backgroundButton\n"
-                         "view MainMenuView\n");
+    EXPECT_EQ(out.str(),
+              "tap MainMenuView/_playButton -> MainMenuView/_playButton\n"
+              "view MainMenuView\n"
+              "panel WarningPanel\n"
+              "tap MainMenuView/_playButton -> blocked\n"
+              "tap WarningPanel/_backgroundButton -> WarningPanel/_backgroundButton\n"
+              "view MainMenuView\n");
 }
 
 TEST_F(Screens, AFailedExpectationStopsTheScript)
@@ -192,8 +194,9 @@ TEST_F(Screens, AFailedExpectationStopsTheScript)
                          "expect WarningPanel/_messageText Something else\n"
                          "key back\n");
     EXPECT_EQ(code, ScriptRunner::FAILED);
-    EXPECT_NE(out.str().find("failed line 2: expect WarningPanel/_messageText: \"No internet connection!\" is not \"Something else\""),
-              std::string::npos)
+    EXPECT_NE(
+        out.str().find("failed line 2: expect WarningPanel/_messageText: \"No internet connection!\" is not \"Something else\""),
+        std::string::npos)
         << out.str();
     EXPECT_TRUE(panel.ActiveSelf()) << "the line after the failure did not run";
     EXPECT_EQ(Run("text MainMenuView/_missing\n"), ScriptRunner::FAILED);
@@ -241,9 +244,10 @@ TEST_F(Screens, TypingFiresAChangePerCharacterAndBackClosesThePanel)
                   "view\n"),
               ScriptRunner::COMPLETED);
     EXPECT_EQ(edits, (std::vector<std::string> { "B", "Bo", "Bob", "Bob ", "Bob F", "Bob FC" }));
-    EXPECT_EQ(out.str(), "MainMenuView/_nameInput = \"Bob FC\"\n"
-                         "tap MainMenuView/_playButton -> MainMenuView/_playButton\n"
-                         "view MainMenuView\n");
+    EXPECT_EQ(out.str(),
+              "MainMenuView/_nameInput = \"Bob FC\"\n"
+              "tap MainMenuView/_playButton -> MainMenuView/_playButton\n"
+              "view MainMenuView\n");
 }
 
 TEST_F(Screens, ListItemsAreScrolledIntoViewAndTapped)
@@ -262,12 +266,15 @@ TEST_F(Screens, TreeShotAndQuit)
 {
     const auto shot = package.Path() / "menu.png";
     EXPECT_EQ(Run("tree MainMenuView/_playButton\n"
-                  "shot " + shot.string() + "\n"
-                  "quit\n"
-                  "tap MainMenuView/_playButton\n"),
+                  "shot "
+                  + shot.string()
+                  + "\n"
+                    "quit\n"
+                    "tap MainMenuView/_playButton\n"),
               ScriptRunner::COMPLETED);
-    EXPECT_EQ(out.str(), "_playButton Button visible touches\n"
-                         "  Text Text visible touches \"Play\"\n");
+    EXPECT_EQ(out.str(),
+              "_playButton Button visible touches\n"
+              "  Text Text visible touches \"Play\"\n");
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_FALSE(panel.ActiveSelf());
 }

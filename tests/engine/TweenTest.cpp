@@ -82,8 +82,8 @@ TEST(Tween, YoyoLoopsGoBackAndForth)
         float opacity;
     };
     double now = 0.0;
-    for (const Sample& sample : { Sample { 0.2, 0.75f }, Sample { 0.4, 0.5f }, Sample { 0.6, 0.75f }, Sample { 0.8, 1.0f },
-                                  Sample { 1.0, 0.75f } }) {
+    for (const Sample& sample :
+         { Sample { 0.2, 0.75f }, Sample { 0.4, 0.5f }, Sample { 0.6, 0.75f }, Sample { 0.8, 1.0f }, Sample { 1.0, 0.75f } }) {
         t.Run(sample.at - now);
         now = sample.at;
         EXPECT_NEAR(card.Opacity(), sample.opacity, 1e-3f) << sample.at;
@@ -129,7 +129,8 @@ TEST(Tween, ATweenOfADestroyedNodeEndsQuietly)
     t.tweens.Scale(flag, 1.5f, 1.0).OnComplete([&] { completed = true; });
     std::vector<int> written;
     auto& rating = t.canvas.Add<RichText>("rating");
-    t.tweens.Counter(65, 90, 1.0, [&](int value) { written.push_back(value); }, &rating);
+    t.tweens.Counter(
+        65, 90, 1.0, [&](int value) { written.push_back(value); }, &rating);
     t.Run(0.5);
     flag.Destroy();
     rating.Destroy();
@@ -144,7 +145,8 @@ TEST(Tween, CounterCountsInWholeNumbersToTheTarget)
 {
     Timeline t;
     auto& rating = t.canvas.Add<RichText>("rating", "65");
-    t.tweens.Counter(65, 85, 4.9, [&](int value) { rating.SetText(std::to_string(value)); }, &rating);
+    t.tweens.Counter(
+        65, 85, 4.9, [&](int value) { rating.SetText(std::to_string(value)); }, &rating);
     int previous = 65;
     bool monotonic = true;
     for (int frame = 0; frame < 300; ++frame) {

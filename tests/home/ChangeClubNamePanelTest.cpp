@@ -11,7 +11,8 @@ namespace {
 
 struct Panel {
     explicit Panel(HomeRun& run)
-        : Input(run.Find<TextInput>("ChangeClubNamePanel/_nameInput")), Confirm(run.Find<Button>("ChangeClubNamePanel/_confirmButton"))
+        : Input(run.Find<TextInput>("ChangeClubNamePanel/_nameInput")),
+          Confirm(run.Find<Button>("ChangeClubNamePanel/_confirmButton"))
     {
     }
     TextInput& Input;
@@ -56,7 +57,8 @@ TEST(ChangeClubNamePanelTest, AnEmptyNameCannotBeConfirmedAndAnUnconfirmedOneCom
     run.Engine.GetInput().PressKey(InputKey::Backspace);
     run.Engine.GetInput().PressKey(InputKey::Backspace);
     EXPECT_FALSE(panel.Confirm.Interactable()) << "deleting all text disables confirming";
-    run.Script("tap ChangeClubNamePanel/_confirmButton\ntap ChangeClubNamePanel/_closeButton\nwait 0.3\ntap TopMenu/MiddleButton\nwait 0.3\n");
+    run.Script("tap ChangeClubNamePanel/_confirmButton\ntap ChangeClubNamePanel/_closeButton\nwait 0.3\ntap "
+               "TopMenu/MiddleButton\nwait 0.3\n");
     EXPECT_EQ(panel.Input.Value(), "");
     EXPECT_FALSE(panel.Confirm.Interactable());
     EXPECT_EQ(Get(run.Settings, SettingsKeys::CLUB_NAME), "korvel fc") << "nothing was stored";

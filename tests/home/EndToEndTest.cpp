@@ -14,10 +14,9 @@ namespace {
 CommandOutcome RunGame(const std::filesystem::path& folder, const std::string& script, const std::string& server)
 {
     const auto program = std::filesystem::path(KORVEL_BIN_DIR) / "korvel23";
-    const std::string command = "cd '" + folder.string() + "' && '" + program.string() + "' --headless --script '" + script +
-                                "' --data-dir '" + (folder / "data").string() + "' --package-dir '" + HomePackage().string() +
-                                "' --content-server " + server + " --face-server none --random-seed 23 --log '" +
-                                (folder / "game.log").string() + "' 2>/dev/null";
+    const std::string command = "cd '" + folder.string() + "' && '" + program.string() + "' --headless --script '" + script
+        + "' --data-dir '" + (folder / "data").string() + "' --package-dir '" + HomePackage().string() + "' --content-server "
+        + server + " --face-server none --random-seed 23 --log '" + (folder / "game.log").string() + "' 2>/dev/null";
     return RunCommand(command);
 }
 
@@ -84,8 +83,8 @@ TEST(EndToEndTest, ExitCodesTellAFailedCheckFromAMalformedScript)
 TEST(EndToEndTest, AMalformedCommandLineIsRefused)
 {
     const auto program = std::filesystem::path(KORVEL_BIN_DIR) / "korvel23";
-    for (const char* arguments : { "--size 0x960", "--content-server ftp://127.0.0.1/", "--rooms-server nowhere", "--jump",
-                                   "--script" }) {
+    for (const char* arguments :
+         { "--size 0x960", "--content-server ftp://127.0.0.1/", "--rooms-server nowhere", "--jump", "--script" }) {
         const std::string command = "'" + program.string() + "' --headless " + arguments + " >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << arguments;

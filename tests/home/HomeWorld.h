@@ -43,8 +43,8 @@ inline const std::filesystem::path& HomePackage()
     static const TempFolder folder;
     static const bool made = [] {
         const auto generator = std::filesystem::path(KORVEL_BIN_DIR) / "korvel23-asset-generator";
-        const std::string command = generator.string() + " --sources " + KORVEL_SOURCE_DIR + "/tests/fixtures/basic --out " +
-                                    folder.Path().string() + " > /dev/null";
+        const std::string command = generator.string() + " --sources " + KORVEL_SOURCE_DIR + "/tests/fixtures/basic --out "
+            + folder.Path().string() + " > /dev/null";
         if (std::system(command.c_str()) != 0)
             throw std::runtime_error("the asset generator failed: " + command);
         const std::filesystem::path fixture = std::filesystem::path(KORVEL_FIXTURES_DIR) / "basic";
@@ -69,7 +69,8 @@ public:
           Settings(persistent, config::DATABASE_KEY),
           Ads(Engine.Root(), Engine.Loop(), ads),
           Links(SystemBrowser::Mode::LogOnly),
-          Database(Settings, { FileStorage(package), FileStorage(persistent) }, Unseeded, config::APP_VERSION, config::DATABASE_KEY),
+          Database(Settings, { FileStorage(package), FileStorage(persistent) }, Unseeded, config::APP_VERSION,
+                   config::DATABASE_KEY),
           Sync(
               Http, Settings, server, config::APP_VERSION,
               [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Database.CopyDatabase(name, bytes); },
@@ -78,8 +79,8 @@ public:
           Game(Settings, Database),
           Achievements(Settings, Database, nullptr),
           Sound(Settings, Engine.Sound(), Engine.Root()),
-          Cards { Database, Settings, Game, Engine.Images(), Engine.Loop().Tasks(), Engine.Tweens(), Http, "none", Unseeded,
-                  [this] { Sound.PlayCheerSound(); } },
+          Cards { Database,        Settings, Game,   Engine.Images(), Engine.Loop().Tasks(),
+                  Engine.Tweens(), Http,     "none", Unseeded,        [this] { Sound.PlayCheerSound(); } },
           Screens({ Engine, Settings, Game, Database, Sound, Ads, Links, Cards, Achievements }),
           Preload(Engine.Root().Add<PreloadController>(PreloadController::NAME, Engine, Database, Screens.Load()))
     {
@@ -189,7 +190,8 @@ private:
 // The content server over the basic fixture, for the online runs of a test program.
 inline ContentServerProcess& HomeContentServer()
 {
-    static ContentServerProcess server({ "--root", HomePackage().string(), "--day-of-year", "100", "--day-stamp", "7", "--hour", "12" });
+    static ContentServerProcess server(
+        { "--root", HomePackage().string(), "--day-of-year", "100", "--day-stamp", "7", "--hour", "12" });
     return server;
 }
 

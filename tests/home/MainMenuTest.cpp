@@ -46,12 +46,18 @@ TEST(MainMenuTest, WithoutTheDaysValuesTheOnlineModesRefuse)
     ASSERT_FALSE(run.Game.InternetUpdateDone());
 
     const std::vector<std::pair<const char*, const char*>> cases {
-        { "_buyPlayersButton", MainMenuView::NO_INTERNET },    { "_matchSelectionButton", MainMenuView::NO_INTERNET },
-        { "_dailyRewardsButton", MainMenuView::NO_INTERNET },  { "_sellPlayersButton", MainMenuView::NO_DUPLICATES },
-        { "_packStoreButton", "" },                            { "_collectionsCategoryButton", "" },
-        { "_minigamesButton", "" },                            { "_squadsButton", "" },
-        { "_achievementsButton", "" },                         { "_newPlayersButton", "" },
-        { "_draftOfflineButton", "" },                         { "_sbcButton", "" },
+        { "_buyPlayersButton", MainMenuView::NO_INTERNET },
+        { "_matchSelectionButton", MainMenuView::NO_INTERNET },
+        { "_dailyRewardsButton", MainMenuView::NO_INTERNET },
+        { "_sellPlayersButton", MainMenuView::NO_DUPLICATES },
+        { "_packStoreButton", "" },
+        { "_collectionsCategoryButton", "" },
+        { "_minigamesButton", "" },
+        { "_squadsButton", "" },
+        { "_achievementsButton", "" },
+        { "_newPlayersButton", "" },
+        { "_draftOfflineButton", "" },
+        { "_sbcButton", "" },
         { "_playerPickerButton", "" },
     };
     for (const auto& [button, warning] : cases)

@@ -117,7 +117,10 @@ struct Case {
     std::function<void(SaveState&)> Change;
 };
 
-std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.Name; }
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << c.Name;
+}
 
 Step Opening(const char* packId)
 {
@@ -142,7 +145,7 @@ const Case CASES[] = {
     { "OpeningTheFreePack", Opening("1"), [](SaveState& s) { s.Copies += 3, s.Coins += 2500, s.TimesPlayed += 1; } },
 };
 
-class PackCrashTest : public testing::TestWithParam<Case> {};
+class PackCrashTest : public testing::TestWithParam<Case> { };
 
 // The game is killed at every durable write of the step in turn, each time on a fresh copy of
 // the same files. Whatever the moment, the next start finds the step not taken at all or taken

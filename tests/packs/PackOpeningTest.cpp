@@ -165,8 +165,8 @@ TEST(ParticleGradientTest, SteppedKeysAndTheKeepColoursValue)
         float position;
         Color colour;
     };
-    for (const Case& c : { Case { 0.0f, red }, Case { 0.25f, red }, Case { 0.26f, blue }, Case { 0.6f, blue }, Case { 0.61f, green },
-                           Case { 1.0f, green } })
+    for (const Case& c : { Case { 0.0f, red }, Case { 0.25f, red }, Case { 0.26f, blue }, Case { 0.6f, blue },
+                           Case { 0.61f, green }, Case { 1.0f, green } })
         EXPECT_EQ(gradient->ColorAt(c.position), c.colour) << c.position << " (keys are fully opaque, no blending)";
 }
 
@@ -177,8 +177,9 @@ TEST(PackGridLayoutTest, ColumnsAndCellsByCardCount)
         int columns;
         float heightDivisor;
     };
-    for (const Case& c : { Case { 3, 3, 5 }, Case { 4, 2, 2 }, Case { 5, 3, 5 }, Case { 6, 2, 3 }, Case { 7, 3, 5 }, Case { 8, 3, 5 },
-                           Case { 9, 3, 3 }, Case { 10, 3, 5 }, Case { 11, 3, 5 }, Case { 12, 3, 4 }, Case { 13, 3, 5 } }) {
+    for (const Case& c :
+         { Case { 3, 3, 5 }, Case { 4, 2, 2 }, Case { 5, 3, 5 }, Case { 6, 2, 3 }, Case { 7, 3, 5 }, Case { 8, 3, 5 },
+           Case { 9, 3, 3 }, Case { 10, 3, 5 }, Case { 11, 3, 5 }, Case { 12, 3, 4 }, Case { 13, 3, 5 } }) {
         EXPECT_EQ(PackGridLayout::For(c.cards), (PackGridLayout { c.columns, c.heightDivisor })) << c.cards << " cards";
     }
     EXPECT_EQ(PackGridLayout::For(5).CellSize({ 900, 1500 }), Vec2(300, 300));
@@ -217,7 +218,8 @@ TEST_F(PackOpeningTest, AnInterstitialAfterTenPacks)
         bool shown;
         int after;
     };
-    for (const Case& c : { Case { 9, true, false, 9 }, Case { 10, false, false, 10 }, Case { 10, true, true, 0 }, Case { 14, true, true, 0 } }) {
+    for (const Case& c :
+         { Case { 9, true, false, 9 }, Case { 10, false, false, 10 }, Case { 10, true, true, 0 }, Case { 14, true, true, 0 } }) {
         Set(*_world.Settings, SettingsKeys::TIMES_PLAYED, c.timesPlayed);
         EXPECT_EQ(results.PackDoneGoBack(c.ready), c.shown) << c.timesPlayed << (c.ready ? " ready" : " not ready");
         EXPECT_EQ(_world.Setting(SettingsKeys::TIMES_PLAYED), c.after);

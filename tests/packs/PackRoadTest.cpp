@@ -22,7 +22,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::filesystem::path GamePackage() { return KORVEL_PACKAGE_DIR; }
+std::filesystem::path GamePackage()
+{
+    return KORVEL_PACKAGE_DIR;
+}
 
 Lines SplitLines(const std::string& text)
 {
@@ -71,10 +74,11 @@ TEST(PackRoadTest, OnePackFromTheMainMenuToTheResultsAndBackAsTheSaveRecordsIt)
     const auto script = std::filesystem::path(KORVEL_SOURCE_DIR) / "tests/scripts/pack_road.txt";
     const auto data = folder.Path() / "data";
     const auto program = std::filesystem::path(KORVEL_BIN_DIR) / "korvel23";
-    const CommandOutcome run = RunCommand("cd '" + folder.Path().string() + "' && '" + program.string() + "' --headless --script '" +
-                                   script.string() + "' --data-dir '" + data.string() + "' --package-dir '" + GamePackage().string() +
-                                   "' --content-server " + server.BaseUrl() + " --face-server " + server.FaceServerUrl() +
-                                   " --random-seed 23 --log '" + (folder.Path() / "game.log").string() + "' 2>/dev/null");
+    const CommandOutcome run = RunCommand(
+        "cd '" + folder.Path().string() + "' && '" + program.string() + "' --headless --script '" + script.string()
+        + "' --data-dir '" + data.string() + "' --package-dir '" + GamePackage().string() + "' --content-server "
+        + server.BaseUrl() + " --face-server " + server.FaceServerUrl() + " --random-seed 23 --log '"
+        + (folder.Path() / "game.log").string() + "' 2>/dev/null");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     const Lines views = [&] {
         Lines found;

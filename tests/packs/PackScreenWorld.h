@@ -44,14 +44,15 @@ public:
         }
         Sound = std::make_unique<SoundManager>(*Data.Settings, Engine.Sound(), Engine.Root());
         Set(*Data.Settings, SettingsKeys::FIRST_START_GAME, true);
-        _cards = std::make_unique<PlayerControllerContext>(PlayerControllerContext {
-            *Data.Database, *Data.Settings, *Data.Game, Engine.Images(), Engine.Loop().Tasks(), Engine.Tweens(), _http, "none",
-            Data.Unseeded, [this] { ++Cheers; } });
+        _cards = std::make_unique<PlayerControllerContext>(
+            PlayerControllerContext { *Data.Database, *Data.Settings, *Data.Game, Engine.Images(), Engine.Loop().Tasks(),
+                                      Engine.Tweens(), _http, "none", Data.Unseeded, [this] { ++Cheers; } });
         UI = std::make_unique<UIManager>(Engine, *Data.Settings, *Sound, Ads);
         Data.Game->SetTopMenu(&UI->TopMenu());
         UI->AddPanel<WarningPanel>();
-        RegisterPackScreens(*UI, { *Data.Database, *Data.Game, *Data.Achievements, *Data.Settings, *Sound, Ads, *_cards,
-                                   [this](Player& player) { FullCards.push_back(&player); }, [this] { ++MenusShown; } });
+        RegisterPackScreens(*UI,
+                            { *Data.Database, *Data.Game, *Data.Achievements, *Data.Settings, *Sound, Ads, *_cards,
+                              [this](Player& player) { FullCards.push_back(&player); }, [this] { ++MenusShown; } });
         UI->SetStartingView(Store());
         UI->Start();
         Engine.StepFrame();
@@ -128,10 +129,7 @@ public:
         Wait(EntranceSeconds());
     }
     // Every card of the results has entered by then, and the next button answers.
-    double EntranceSeconds() const
-    {
-        return 0.3 * static_cast<double>(Results().Results().SelectedPlayers().size()) + 0.3 + 0.3;
-    }
+    double EntranceSeconds() const { return 0.3 * static_cast<double>(Results().Results().SelectedPlayers().size()) + 0.3 + 0.3; }
     void Next()
     {
         Tap("PackPlayersView/_nextCanvasGroup/_nextButton");

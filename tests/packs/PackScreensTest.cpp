@@ -333,7 +333,8 @@ TEST(PackResultsScreenTest, TheGridOfEachPackSizeOnScreenAndItsValueCountingUp)
 
         world.Wait(world.EntranceSeconds());
         ASSERT_TRUE(world.Results().EntranceDone());
-        const int worth = std::accumulate(players.begin(), players.end(), 0, [](int sum, const Player* p) { return sum + p->Value; });
+        const int worth = std::accumulate(players.begin(), players.end(), 0,
+                                          [](int sum, const Player* p) { return sum + p->Value; });
         EXPECT_EQ(world.TextAt("TopMenu/MiddleButton/Text"), GetFormatedInt(worth));
         EXPECT_FLOAT_EQ(world.At("PackPlayersView/_nextCanvasGroup").Opacity(), 1.0f);
 
@@ -352,12 +353,12 @@ TEST(PackResultsScreenTest, TheGridOfEachPackSizeOnScreenAndItsValueCountingUp)
             const Rect rect = OnCanvas(shown);
             EXPECT_NEAR(rect.Width, cell.X, 0.5f) << "cell " << i;
             EXPECT_NEAR(rect.Height, cell.Y, 0.5f) << "cell " << i;
-            EXPECT_TRUE(rect.X >= screen.X && rect.Y >= TopMenuController::HEIGHT && rect.X + rect.Width <= screen.Width &&
-                        rect.Y + rect.Height <= screen.Height)
+            EXPECT_TRUE(rect.X >= screen.X && rect.Y >= TopMenuController::HEIGHT && rect.X + rect.Width <= screen.Width
+                        && rect.Y + rect.Height <= screen.Height)
                 << "cell " << i << " is on screen below the top menu";
             for (const Rect& other : cells)
-                EXPECT_FALSE(rect.X + 0.5f < other.X + other.Width && other.X + 0.5f < rect.X + rect.Width &&
-                             rect.Y + 0.5f < other.Y + other.Height && other.Y + 0.5f < rect.Y + rect.Height)
+                EXPECT_FALSE(rect.X + 0.5f < other.X + other.Width && other.X + 0.5f < rect.X + rect.Width
+                             && rect.Y + 0.5f < other.Y + other.Height && other.Y + 0.5f < rect.Y + rect.Height)
                     << "cell " << i << " overlaps another";
             cells.push_back(rect);
         }
@@ -395,9 +396,11 @@ TEST(PackOpeningScreenTest, TheBestCardsParticleColoursStayUntilACardBringsItsOw
     world.Data.Database->InsertOrUpdateSavedStorePack(std::string("6"), 2);
     world.Data.Database->InsertOrUpdateSavedStorePack(std::string("5"), 1);
     world.Store().UpdatePacks();
-    const std::vector<ParticleEmitter::GradientStep> goldSparks { { 0.5f, Color { 1, 0, 0, 1 } }, { 1.0f, Color { 0, 1, 0, 1 } } };
+    const std::vector<ParticleEmitter::GradientStep> goldSparks { { 0.5f, Color { 1, 0, 0, 1 } },
+                                                                  { 1.0f, Color { 0, 1, 0, 1 } } };
     auto colours = [&world](std::size_t emitter) { return world.Opening().Particles()[emitter]->Configured().StartColors; };
-    auto sameColours = [](const std::vector<ParticleEmitter::GradientStep>& a, const std::vector<ParticleEmitter::GradientStep>& b) {
+    auto sameColours = [](const std::vector<ParticleEmitter::GradientStep>& a,
+                          const std::vector<ParticleEmitter::GradientStep>& b) {
         if (a.size() != b.size())
             return false;
         for (std::size_t i = 0; i < a.size(); ++i)

@@ -198,9 +198,9 @@ TEST(PackPictureTest, ThePicturesOfAPackAndItsFilter)
         const char* positions;
         std::optional<std::string> special;
     };
-    for (const Case& c : { Case { "", "", "", std::nullopt }, Case { "14", "13", "ST", "Nations/14" }, Case { "", "13", "CM", "Leagues/13" },
-                           Case { "", "", "LW,ST,CF", "Positions/ST" }, Case { "", "", "CDM,CM", "Positions/CM" },
-                           Case { "", "", "GK,CB", "Positions/CB" } }) {
+    for (const Case& c : { Case { "", "", "", std::nullopt }, Case { "14", "13", "ST", "Nations/14" },
+                           Case { "", "13", "CM", "Leagues/13" }, Case { "", "", "LW,ST,CF", "Positions/ST" },
+                           Case { "", "", "CDM,CM", "Positions/CM" }, Case { "", "", "GK,CB", "Positions/CB" } }) {
         StorePack pack;
         pack.Name = "Gold";
         pack.PackImg = "7";

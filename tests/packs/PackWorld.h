@@ -113,9 +113,9 @@ public:
     // A content server for this world's content with the day's values pinned.
     static std::unique_ptr<ContentServerProcess> Server(int dayStamp, int hour = 12)
     {
-        return std::make_unique<ContentServerProcess>(std::vector<std::string> {
-            "--root", PackPackage().string(), "--day-of-year", "100", "--day-stamp", std::to_string(dayStamp), "--hour",
-            std::to_string(hour) });
+        return std::make_unique<ContentServerProcess>(
+            std::vector<std::string> { "--root", PackPackage().string(), "--day-of-year", "100", "--day-stamp",
+                                       std::to_string(dayStamp), "--hour", std::to_string(hour) });
     }
 
     StorePack& Pack(const char* id) { return *Database->SelectStorePack(id); }

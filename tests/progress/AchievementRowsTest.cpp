@@ -24,8 +24,12 @@ protected:
         pack.Id = "2";
         content.Pack(pack);
         auto achievement = [&content](const char* id, const char* category, int value, const char* reward) {
-            content.Tables["Achievements"].push_back({ { "Id", id }, { "Img", 1 }, { "Name", std::string("Achievement ") + id },
-                                                       { "Description", "" }, { "Category", category }, { "Value", value },
+            content.Tables["Achievements"].push_back({ { "Id", id },
+                                                       { "Img", 1 },
+                                                       { "Name", std::string("Achievement ") + id },
+                                                       { "Description", "" },
+                                                       { "Category", category },
+                                                       { "Value", value },
                                                        { "Reward", reward } });
         };
         achievement("sell10", "SellPlayerNum", 10, "pa#2:1/co#5000");

@@ -25,8 +25,12 @@ protected:
         content.Card({ .Id = "1", .ClassId = "gold" });
         int id = 0;
         for (int value : { 1, 10, 100 })
-            content.Tables["Achievements"].push_back({ { "Id", std::to_string(++id) }, { "Img", id }, { "Name", "Sell " + std::to_string(value) },
-                                                       { "Description", "" }, { "Category", "SellPlayerNum" }, { "Value", value },
+            content.Tables["Achievements"].push_back({ { "Id", std::to_string(++id) },
+                                                       { "Img", id },
+                                                       { "Name", "Sell " + std::to_string(value) },
+                                                       { "Description", "" },
+                                                       { "Category", "SellPlayerNum" },
+                                                       { "Value", value },
                                                        { "Reward", "co#1000" } });
         _world = std::make_unique<DataWorld>(content.Build(_folder.Path()));
         _world->Start();
@@ -59,7 +63,8 @@ TEST_F(AchievementsTest, CountersAreHeldNearTenThousand)
         int increment;
         int stored;
     };
-    for (const Case& c : { Case { 9999, 5, 10004 }, Case { 10004, 1, 10000 }, Case { 10000, 1, 10001 }, Case { 10001, 7, 10000 } }) {
+    for (const Case& c :
+         { Case { 9999, 5, 10004 }, Case { 10004, 1, 10000 }, Case { 10000, 1, 10001 }, Case { 10001, 7, 10000 } }) {
         _world->Settings->SetInt("BuyPlayerNum", c.start);
         _achievements->SetAchievementCounter("BuyPlayerNum", c.increment);
         EXPECT_EQ(_achievements->GetAchievementCounter("BuyPlayerNum"), c.stored) << c.start << " + " << c.increment;

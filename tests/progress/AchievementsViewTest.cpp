@@ -34,7 +34,7 @@ TEST_F(AchievementsViewTest, EachRowShowsItsProgressOrItsRewardOrThatItIsSolved)
     struct Case {
         int row;
         const char* progress; // empty: hidden
-        const char* rewards;  // empty: hidden
+        const char* rewards; // empty: hidden
         Color outline;
         float opacity;
         bool tappable;
@@ -43,7 +43,8 @@ TEST_F(AchievementsViewTest, EachRowShowsItsProgressOrItsRewardOrThatItIsSolved)
     };
     for (const Case& c : {
              Case { 0, "3/10", "", UIManager::RedColor, 0.7f, false, false, true },
-             Case { 1, "<b>1/1</b>", "<color=#FFDB57>REWARDS</color>: 5,000 <sprite=0>", UIManager::WhiteColor, 1.0f, true, false, false },
+             Case { 1, "<b>1/1</b>", "<color=#FFDB57>REWARDS</color>: 5,000 <sprite=0>", UIManager::WhiteColor, 1.0f, true, false,
+                    false },
              Case { 2, "0/50", "", UIManager::RedColor, 0.7f, false, false, true },
              Case { 3, "", "", UIManager::GreenColor, 0.7f, false, true, false },
          }) {

@@ -10,9 +10,9 @@ namespace {
 
 // A player's daily run as the settings store keeps it when the game starts.
 struct GiftRun {
-    int giftDay;        // the day of the year of the last collection, -1: never
+    int giftDay; // the day of the year of the last collection, -1: never
     int currentGiftDay; // gifts collected in the current run
-    int dayOfYear;      // today
+    int dayOfYear; // today
 };
 
 std::unique_ptr<ProgressScreenWorld> StartOn(const GiftRun& run)
@@ -30,9 +30,15 @@ void OpenDailyRewards(ProgressScreenWorld& world)
     world.Wait(0.5);
 }
 
-std::string Day(int index) { return "DailyRewardView/day" + std::to_string(index + 1); }
+std::string Day(int index)
+{
+    return "DailyRewardView/day" + std::to_string(index + 1);
+}
 
-Color Border(ProgressScreenWorld& world, int index) { return world.As<Box>(Day(index) + "/border").Look().Outline; }
+Color Border(ProgressScreenWorld& world, int index)
+{
+    return world.As<Box>(Day(index) + "/border").Look().Outline;
+}
 
 TEST(DailyRewardViewTest, TheRunShowsTodaysGiftAfterCollectedMissedAndEndedDays)
 {
@@ -54,11 +60,12 @@ TEST(DailyRewardViewTest, TheRunShowsTodaysGiftAfterCollectedMissedAndEndedDays)
         OpenDailyRewards(*world);
         EXPECT_EQ(world->Title(), DailyRewardView::TITLE) << c.what;
         for (int i = 0; i < DailyGifts::DAYS; ++i) {
-            EXPECT_EQ(world->TextAt(Day(i) + "/label"), i == c.today ? "TODAY" : "Day " + std::to_string(i + 1)) << c.what << " day " << i;
-            const Color expected = i < c.today                         ? UIManager::GreenColor
-                                   : i > c.today                       ? UIManager::RedColor
-                                   : c.collectable                     ? UIManager::WhiteColor
-                                                                       : UIManager::GreenColor;
+            EXPECT_EQ(world->TextAt(Day(i) + "/label"), i == c.today ? "TODAY" : "Day " + std::to_string(i + 1))
+                << c.what << " day " << i;
+            const Color expected = i < c.today ? UIManager::GreenColor
+                : i > c.today                  ? UIManager::RedColor
+                : c.collectable                ? UIManager::WhiteColor
+                                               : UIManager::GreenColor;
             EXPECT_EQ(Border(*world, i), expected) << c.what << " day " << i;
         }
         auto& collect = world->At("DailyRewardView/_collectButton");

@@ -119,9 +119,10 @@ TEST(RewardItemTest, EachKindWithItsCount)
         RewardItem::Kind what;
         const char* count;
     };
-    for (const Case& c : { Case { "co#50000", RewardItem::Kind::Coins, "x50,000" }, Case { "co#5", RewardItem::Kind::Coins, "x05" },
-                           Case { "pa#20:1", RewardItem::Kind::Pack, "x1" }, Case { "pa#2:3", RewardItem::Kind::Pack, "x3" },
-                           Case { "pl#158:gold", RewardItem::Kind::Card, "x1" }, Case { "xx#1", RewardItem::Kind::None, "" } }) {
+    for (const Case& c :
+         { Case { "co#50000", RewardItem::Kind::Coins, "x50,000" }, Case { "co#5", RewardItem::Kind::Coins, "x05" },
+           Case { "pa#20:1", RewardItem::Kind::Pack, "x1" }, Case { "pa#2:3", RewardItem::Kind::Pack, "x3" },
+           Case { "pl#158:gold", RewardItem::Kind::Card, "x1" }, Case { "xx#1", RewardItem::Kind::None, "" } }) {
         const auto item = RewardItem::Parse(c.reward);
         EXPECT_EQ(item.What, c.what) << c.reward;
         EXPECT_EQ(item.CountText, c.count) << c.reward;
@@ -174,7 +175,10 @@ TEST(RewardPanelContentTest, RecordsAndModeTexts)
     };
     const Case cases[] = {
         { "draft:3", "draft done", "your draft matches wins:\n<color=#ffff00ff>3</color>", { "pa#3:1", "co#3000" } },
-        { "dailyMatch:Orvik XI:1", "daily squad", "you won match against:\n<color=#ffff00ff>Orvik XI</color>", { "pa#4:1", "co#12500" } },
+        { "dailyMatch:Orvik XI:1",
+          "daily squad",
+          "you won match against:\n<color=#ffff00ff>Orvik XI</color>",
+          { "pa#4:1", "co#12500" } },
         { "higherorlower:7:co#7000", "higher or lower", "you had streak of:\n<color=#ffff00ff>7</color>", { "co#7000" } },
         { "playerPicker:disconnect", "player chooser", "your opponent disconnected so you won!", { "pa#3:1", "co#0" } },
         { "playerPicker:5:3", "player chooser", "you won with score:\n<color=#ffff00ff>5:3</color>", { "pa#3:1", "co#0" } },

@@ -33,9 +33,13 @@ inline const std::filesystem::path& ProgressPackage()
             content.Pack(pack);
         }
         auto achievement = [&content](const char* id, int img, const char* category, int value, const char* reward) {
-            content.Tables["Achievements"].push_back({ { "Id", id }, { "Img", img }, { "Name", std::string("Achievement ") + id },
+            content.Tables["Achievements"].push_back({ { "Id", id },
+                                                       { "Img", img },
+                                                       { "Name", std::string("Achievement ") + id },
                                                        { "Description", std::string("Reach ") + std::to_string(value) },
-                                                       { "Category", category }, { "Value", value }, { "Reward", reward } });
+                                                       { "Category", category },
+                                                       { "Value", value },
+                                                       { "Reward", reward } });
         };
         achievement("sell10", 12, "SellPlayerNum", 10, "pa#20:1/co#5000");
         achievement("squad1", 1, "SquadSavedNum", 1, "co#5000");

@@ -40,7 +40,8 @@ TEST(RewardPanelTest, EachRewardIsShownByItsKind)
     world.UI.ShowPanel(panel, world.Find("sell10"));
     world.Wait(0.5);
 
-    EXPECT_EQ(world.TextAt("RewardPanel/_descriptionText"), "you completed\n<color=#ffff00ff>Achievement sell10</color>\nAchievement!");
+    EXPECT_EQ(world.TextAt("RewardPanel/_descriptionText"),
+              "you completed\n<color=#ffff00ff>Achievement sell10</color>\nAchievement!");
     EXPECT_TRUE(world.Shown("RewardPanel/reward0/pack"));
     EXPECT_EQ(world.KeyAt("RewardPanel/reward0/pack"), "Packs/pack20");
     EXPECT_EQ(world.TextAt("RewardPanel/reward0/count"), "x1");

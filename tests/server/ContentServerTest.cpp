@@ -47,7 +47,7 @@ Reply Get(const ContentServerProcess& server, const std::string& target)
         ADD_FAILURE() << "no reply for " << target;
         return {};
     }
-    return {result->status, result->body, result->get_header_value("Content-Type")};
+    return { result->status, result->body, result->get_header_value("Content-Type") };
 }
 
 // A package-like folder: the two databases and Cards/ with two images, plus things that must
@@ -75,7 +75,7 @@ protected:
 
     static void TearDownTestSuite() { fs::remove_all(_base); }
 
-    static std::vector<std::string> RootArguments() { return {"--root", _root.string()}; }
+    static std::vector<std::string> RootArguments() { return { "--root", _root.string() }; }
 
     static std::vector<std::string> With(std::vector<std::string> extra)
     {
@@ -96,14 +96,14 @@ TEST_F(ContentServerTest, ServesEveryContentResource)
         std::string ContentType;
     };
     const Case cases[] = {
-        {"/korvel23/brix23Version.txt", "61:55", "text/plain; charset=utf-8"},
-        {"/korvel23/getCards.php", "a<br>b", "text/plain; charset=utf-8"},
-        {"/korvel23/players23.db", PLAYERS_DB, "application/octet-stream"},
-        {"/korvel23/info23.db", INFO_DB, "application/octet-stream"},
-        {"/korvel23/Cards/a.png", CARD_A, "image/png"},
-        {"/korvel23/Cards/b.png", CARD_B, "image/png"},
+        { "/korvel23/brix23Version.txt", "61:55", "text/plain; charset=utf-8" },
+        { "/korvel23/getCards.php", "a<br>b", "text/plain; charset=utf-8" },
+        { "/korvel23/players23.db", PLAYERS_DB, "application/octet-stream" },
+        { "/korvel23/info23.db", INFO_DB, "application/octet-stream" },
+        { "/korvel23/Cards/a.png", CARD_A, "image/png" },
+        { "/korvel23/Cards/b.png", CARD_B, "image/png" },
     };
-    ContentServerProcess server(With({"--version", "61:55"}));
+    ContentServerProcess server(With({ "--version", "61:55" }));
     EXPECT_EQ(server.BaseUrl(), "http://127.0.0.1:" + std::to_string(server.Port()) + "/");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Target);
@@ -121,9 +121,9 @@ TEST_F(ContentServerTest, TimeValuesCanBePinned)
         std::string Reply;
     };
     const Case cases[] = {
-        {{"--day-of-year", "45", "--day-stamp", "3", "--hour", "14", "--decoy", "0"}, "45\n3\n14\n0"},
-        {{"--day-of-year", "366", "--day-stamp", "7", "--hour", "0", "--decoy", "1"}, "366\n7\n0\n1"},
-        {{"--day-of-year", "1", "--day-stamp", "12", "--hour", "23"}, "1\n12\n23\n0"},
+        { { "--day-of-year", "45", "--day-stamp", "3", "--hour", "14", "--decoy", "0" }, "45\n3\n14\n0" },
+        { { "--day-of-year", "366", "--day-stamp", "7", "--hour", "0", "--decoy", "1" }, "366\n7\n0\n1" },
+        { { "--day-of-year", "1", "--day-stamp", "12", "--hour", "23" }, "1\n12\n23\n0" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Reply);
@@ -136,11 +136,10 @@ TEST_F(ContentServerTest, TimeValuesCanBePinned)
 
 std::string LocalTimeReply(std::time_t now)
 {
-    std::tm local{};
+    std::tm local {};
     localtime_r(&now, &local);
     int dayOfWeek = local.tm_wday == 0 ? 7 : local.tm_wday;
-    return std::to_string(local.tm_yday + 1) + "\n" + std::to_string(dayOfWeek) + "\n" +
-           std::to_string(local.tm_hour) + "\n0";
+    return std::to_string(local.tm_yday + 1) + "\n" + std::to_string(dayOfWeek) + "\n" + std::to_string(local.tm_hour) + "\n0";
 }
 
 TEST_F(ContentServerTest, UnpinnedValuesComeFromTheClockAndTheVersionDownloadsNothing)
@@ -201,7 +200,7 @@ Picture DecodePng(const std::string& png)
     struct Reader {
         const std::string& Bytes;
         std::size_t Offset = 0;
-    } reader{png};
+    } reader { png };
     auto read = [](void* closure, unsigned char* data, unsigned int length) {
         auto* r = static_cast<Reader*>(closure);
         if (r->Offset + length > r->Bytes.size()) {
@@ -247,8 +246,9 @@ TEST_F(ContentServerTest, PaintsATransparentPortraitForAFaceId)
 
 TEST_F(ContentServerTest, FacesDifferPerIdAndStayTheSameAcrossRuns)
 {
-    const std::string ids[] = {"12345.png", "12346.png", "p12345.png", "54321.png", "1.png", "200104.png",
-                               "abc_DEF-9.png", "12345", std::string(60, '7') + ".png"};
+    const std::string ids[] = { "12345.png",     "12346.png", "p12345.png",
+                                "54321.png",     "1.png",     "200104.png",
+                                "abc_DEF-9.png", "12345",     std::string(60, '7') + ".png" };
     std::vector<std::string> firstRun;
     {
         ContentServerProcess server(RootArguments());
@@ -295,20 +295,21 @@ TEST_F(ContentServerTest, RefusesFaceIdsThatAreNotPlainFileNames)
 
 TEST_F(ContentServerTest, LogsOneLinePerRequest)
 {
-    ContentServerProcess server(With({"--day-of-year", "45", "--day-stamp", "3", "--hour", "14"}));
+    ContentServerProcess server(With({ "--day-of-year", "45", "--day-stamp", "3", "--hour", "14" }));
     Get(server, "/korvel23/getTime.php");
     Get(server, "/korvel23/missing.db");
     // A request path cannot start a line of its own in the log.
     Get(server, "/korvel23/x%0aGET%20/forged%20200%201");
     ASSERT_EQ(server.Stop(), 0);
-    EXPECT_EQ(server.Output(), "GET /korvel23/getTime.php 200 9\n"
-                               "GET /korvel23/missing.db 404 14\n"
-                               "GET /korvel23/x%0AGET%20/forged%20200%201 404 14\n");
+    EXPECT_EQ(server.Output(),
+              "GET /korvel23/getTime.php 200 9\n"
+              "GET /korvel23/missing.db 404 14\n"
+              "GET /korvel23/x%0AGET%20/forged%20200%201 404 14\n");
 }
 
 TEST_F(ContentServerTest, StopsCleanlyOnTerminateAndInterrupt)
 {
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : { SIGTERM, SIGINT }) {
         SCOPED_TRACE(signal);
         ContentServerProcess server(RootArguments());
         // An idle kept-alive connection must not hold the server up.
@@ -331,20 +332,20 @@ TEST_F(ContentServerTest, RefusesBadCommandLines)
     const std::string file = (_root / "info23.db").string();
     const std::vector<std::string> cases[] = {
         {},
-        {"--root", (_base / "missing").string()},
-        {"--root", file},
-        {"--root", root, "--hour", "24"},
-        {"--root", root, "--day-of-year", "0"},
-        {"--root", root, "--day-of-year", "367"},
-        {"--root", root, "--day-stamp", "-1"},
-        {"--root", root, "--decoy", "2"},
-        {"--root", root, "--version", "61"},
-        {"--root", root, "--version", "61:x"},
-        {"--root", root, "--version", "61:55:1"},
-        {"--root", root, "--port", "65536"},
-        {"--root", root, "--port", "80a"},
-        {"--root", root, "--speed", "1"},
-        {"--root", root, "--hour"},
+        { "--root", (_base / "missing").string() },
+        { "--root", file },
+        { "--root", root, "--hour", "24" },
+        { "--root", root, "--day-of-year", "0" },
+        { "--root", root, "--day-of-year", "367" },
+        { "--root", root, "--day-stamp", "-1" },
+        { "--root", root, "--decoy", "2" },
+        { "--root", root, "--version", "61" },
+        { "--root", root, "--version", "61:x" },
+        { "--root", root, "--version", "61:55:1" },
+        { "--root", root, "--port", "65536" },
+        { "--root", root, "--port", "80a" },
+        { "--root", root, "--speed", "1" },
+        { "--root", root, "--hour" },
     };
     for (const std::vector<std::string>& arguments : cases) {
         std::string line;
@@ -359,7 +360,7 @@ TEST_F(ContentServerTest, RefusesBadCommandLines)
 TEST_F(ContentServerTest, FailsWhenItsPortIsTaken)
 {
     ContentServerProcess first(RootArguments());
-    EXPECT_EQ(ContentServerProcess::ExitCodeOf(With({"--port", std::to_string(first.Port())})), 1);
+    EXPECT_EQ(ContentServerProcess::ExitCodeOf(With({ "--port", std::to_string(first.Port()) })), 1);
 }
 
 }

@@ -36,7 +36,10 @@ double PollUntilDone(HttpClient& client, const HttpRequest& request)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::string Text(const HttpReply& reply) { return std::string(reply.Body.begin(), reply.Body.end()); }
+std::string Text(const HttpReply& reply)
+{
+    return std::string(reply.Body.begin(), reply.Body.end());
+}
 
 TEST(HttpClientTest, HandsOnTheBodyWhateverTheStatus)
 {

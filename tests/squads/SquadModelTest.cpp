@@ -81,17 +81,11 @@ TEST(PositionFit, ComparesWholeCodesInTheSimilarityGroups)
         int Expected;
     };
     const Case cases[] = {
-        { "ST", "ST", 3 },
-        { "RB", "RWB", 2 },
-        { "CM", "CDM", 2 },
-        { "RB", "LB", 1 },  // "RB,CM,LB"
-        { "RW", "RB", 1 },  // "RWB,RB,RM,RW"; only part of "RWB" in "RB,RWB"
-        { "LW", "LB", 1 },  // likewise with "LB,LWB"
-        { "CDM", "CB", 1 },
-        { "GK", "ST", 0 },
-        { "CB", "ST", 0 },
-        { "st", "ST", 0 },  // case counts
-        { "R", "RB", 0 },   // a part of a code is no code
+        { "ST", "ST", 3 },  { "RB", "RWB", 2 }, { "CM", "CDM", 2 }, { "RB", "LB", 1 }, // "RB,CM,LB"
+        { "RW", "RB", 1 }, // "RWB,RB,RM,RW"; only part of "RWB" in "RB,RWB"
+        { "LW", "LB", 1 }, // likewise with "LB,LWB"
+        { "CDM", "CB", 1 }, { "GK", "ST", 0 },  { "CB", "ST", 0 },  { "st", "ST", 0 }, // case counts
+        { "R", "RB", 0 }, // a part of a code is no code
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Card) + " in " + c.Slot);
@@ -164,10 +158,18 @@ TestSquad StarWithLinks(int fit, const std::vector<int>& strengths, std::vector<
     for (std::size_t i = 0; i < strengths.size(); ++i) {
         const int slot = static_cast<int>(i) + 1;
         switch (strengths[i]) {
-        case 0: squad.Place(slot, Card("CM", "2", "16", "6")); break;
-        case 1: squad.Place(slot, Card("CM", "2", "13", "6")); break;
-        case 2: squad.Place(slot, Card("CM", "2", "16", "5")); break;
-        default: squad.Place(slot, Card("CM", "1", "16", "5")); break;
+        case 0:
+            squad.Place(slot, Card("CM", "2", "16", "6"));
+            break;
+        case 1:
+            squad.Place(slot, Card("CM", "2", "13", "6"));
+            break;
+        case 2:
+            squad.Place(slot, Card("CM", "2", "16", "5"));
+            break;
+        default:
+            squad.Place(slot, Card("CM", "1", "16", "5"));
+            break;
         }
         links.push_back({ 0, slot });
     }
@@ -183,19 +185,31 @@ TEST(SlotChemistry, FromFitAndAverageLinkStrength)
     };
     const Case cases[] = {
         // below 0.3
-        { 0, { 0 }, 1 }, { 1, { 0 }, 2 }, { 2, { 0 }, 3 }, { 3, { 0 }, 4 },
+        { 0, { 0 }, 1 },
+        { 1, { 0 }, 2 },
+        { 2, { 0 }, 3 },
+        { 3, { 0 }, 4 },
         { 0, { 1, 0, 0, 0 }, 1 }, // 0.25
         // 0.3 to below 1.0
-        { 0, { 1, 0 }, 2 }, { 1, { 1, 0 }, 4 }, { 2, { 1, 0 }, 6 }, { 3, { 1, 0 }, 7 },
-        { 0, { 1, 0, 0 }, 2 },                      // 0.333
+        { 0, { 1, 0 }, 2 },
+        { 1, { 1, 0 }, 4 },
+        { 2, { 1, 0 }, 6 },
+        { 3, { 1, 0 }, 7 },
+        { 0, { 1, 0, 0 }, 2 }, // 0.333
         { 0, { 1, 1, 1, 0, 0, 0, 0, 0, 0, 0 }, 2 }, // 3/10 as a float is just above 0.3
         // 1.0 to below 1.6
-        { 0, { 1 }, 5 }, { 1, { 1 }, 6 }, { 2, { 1 }, 9 }, { 3, { 1 }, 10 },
+        { 0, { 1 }, 5 },
+        { 1, { 1 }, 6 },
+        { 2, { 1 }, 9 },
+        { 3, { 1 }, 10 },
         { 0, { 2, 1 }, 5 }, // 1.5
         { 0, { 3, 0 }, 5 },
         // 1.6 and above
-        { 0, { 2 }, 3 }, { 1, { 2 }, 6 }, { 2, { 2 }, 10 }, { 3, { 2 }, 10 },
-        { 0, { 2, 2, 2, 1, 1 }, 3 },                // 8/5 as a float is just above 1.6
+        { 0, { 2 }, 3 },
+        { 1, { 2 }, 6 },
+        { 2, { 2 }, 10 },
+        { 3, { 2 }, 10 },
+        { 0, { 2, 2, 2, 1, 1 }, 3 }, // 8/5 as a float is just above 1.6
         { 0, { 2, 2, 2, 2, 2, 2, 1, 1, 1, 1 }, 3 }, // 16/10 likewise
         { 3, { 3, 3 }, 10 },
     };

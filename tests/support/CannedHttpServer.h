@@ -18,9 +18,8 @@ class CannedHttpServer {
 public:
     CannedHttpServer()
     {
-        _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            Answer(request.path, response);
-        });
+        _server.Get(".*",
+                    [this](const httplib::Request& request, httplib::Response& response) { Answer(request.path, response); });
         _port = _server.bind_to_any_port("127.0.0.1");
         if (_port <= 0)
             throw std::runtime_error("cannot listen on a loopback port");

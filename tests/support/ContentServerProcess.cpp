@@ -23,7 +23,7 @@ constexpr const char* PROGRAM = KORVEL_BIN_DIR "/korvel23-content-server";
 // its standard error on `stderrFd` (-1 keeps the test's own).
 pid_t Spawn(const std::vector<std::string>& arguments, int stdoutFd, int stderrFd)
 {
-    std::vector<std::string> words = {PROGRAM, "--port", "0"};
+    std::vector<std::string> words = { PROGRAM, "--port", "0" };
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) {
@@ -88,7 +88,7 @@ ContentServerProcess::ContentServerProcess(const std::vector<std::string>& argum
     std::size_t lineEnd = std::string::npos;
     while ((lineEnd = received.find('\n')) == std::string::npos) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd ready{_output, POLLIN, 0};
+        pollfd ready { _output, POLLIN, 0 };
         char buffer[4096];
         ssize_t count = 0;
         if (left.count() > 0 && poll(&ready, 1, static_cast<int>(left.count())) > 0) {
@@ -96,8 +96,8 @@ ContentServerProcess::ContentServerProcess(const std::vector<std::string>& argum
         }
         if (count <= 0) {
             int code = Stop(SIGKILL);
-            throw std::runtime_error("the content server did not start (exit code " + std::to_string(code) +
-                                     "), it printed: " + received);
+            throw std::runtime_error("the content server did not start (exit code " + std::to_string(code)
+                                     + "), it printed: " + received);
         }
         received.append(buffer, static_cast<std::size_t>(count));
     }

@@ -39,8 +39,9 @@ private:
     void Make()
     {
         Settings = std::make_unique<SettingsStore>(_persistent.Path(), config::DATABASE_KEY);
-        Database = std::make_unique<DatabaseManager>(*Settings, DatabaseManager::Folders { FileStorage(_package), FileStorage(_persistent.Path()) },
-                                                     Unseeded, _appVersion, config::DATABASE_KEY);
+        Database = std::make_unique<DatabaseManager>(
+            *Settings, DatabaseManager::Folders { FileStorage(_package), FileStorage(_persistent.Path()) }, Unseeded, _appVersion,
+            config::DATABASE_KEY);
     }
 
     TempFolder _persistent;

@@ -18,8 +18,8 @@ namespace {
 constexpr const char* BUILDER = KORVEL_BIN_DIR "/korvel23-content-builder";
 
 // Every table a content source folder holds, by source name.
-constexpr const char* SOURCE_TABLES[] = { "PlayerQuality", "storePacks", "Nations", "Leagues", "Clubs", "Positions",
-                                          "formations", "presavedsquads", "Achievements", "Sbc", "SbcInfo", "players" };
+constexpr const char* SOURCE_TABLES[] = { "PlayerQuality", "storePacks",     "Nations",      "Leagues", "Clubs",   "Positions",
+                                          "formations",    "presavedsquads", "Achievements", "Sbc",     "SbcInfo", "players" };
 
 std::string ReadFile(const std::filesystem::path& path)
 {
@@ -42,8 +42,8 @@ std::filesystem::path FixtureContent::Build(const std::vector<std::string>& extr
 {
     const auto outcome = Run(extraArguments);
     if (outcome.ExitCode != 0)
-        throw std::runtime_error("the content builder refused the test content (exit code " + std::to_string(outcome.ExitCode) +
-                                 "):\n" + outcome.Errors);
+        throw std::runtime_error("the content builder refused the test content (exit code " + std::to_string(outcome.ExitCode)
+                                 + "):\n" + outcome.Errors);
     return _out;
 }
 

@@ -9,10 +9,10 @@ inline void LinkGameFonts(const std::filesystem::path& package)
 {
     const auto fonts = package / "fonts";
     std::filesystem::create_directories(fonts);
-    for (const char* font : { "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
-                              "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
-                              "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf",
-                              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" }) {
+    for (const char* font :
+         { "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
+           "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
+           "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" }) {
         const std::filesystem::path file(font);
         if (!std::filesystem::exists(fonts / file.filename()))
             std::filesystem::create_symlink(file, fonts / file.filename());

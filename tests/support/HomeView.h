@@ -10,7 +10,7 @@ namespace korvel {
 class HomeView : public View {
 public:
     static constexpr const char* NAME = "HomeView";
-    HomeView(std::string name, UIManager& ui) : View(std::move(name), ui, {}) {}
+    HomeView(std::string name, UIManager& ui) : View(std::move(name), ui, {}) { }
 };
 
 }

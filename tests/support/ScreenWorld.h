@@ -44,8 +44,8 @@ inline std::filesystem::path BuildScreenPackage(const TestContent& content, cons
     const auto package = folder / "package";
     std::filesystem::copy(fixture.Build(), package, std::filesystem::copy_options::recursive);
     const auto generator = std::filesystem::path(KORVEL_BIN_DIR) / "korvel23-asset-generator";
-    const std::string command =
-        generator.string() + " --sources " + fixture.SourcesDir().string() + " --out " + package.string() + " > /dev/null";
+    const std::string command = generator.string() + " --sources " + fixture.SourcesDir().string() + " --out " + package.string()
+        + " > /dev/null";
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("the asset generator failed: " + command);
     LinkGameFonts(package);

@@ -19,8 +19,8 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
-        if (_socket < 0 || bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_socket, 16) != 0 ||
-            getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        if (_socket < 0 || bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_socket, 16) != 0
+            || getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
             throw std::runtime_error("cannot open a silent loopback port");
         _port = ntohs(address.sin_port);
     }

@@ -27,16 +27,22 @@ public:
             Tables["Leagues"].push_back({ { "Id", league }, { "Name", std::string("League ") + league } });
         for (const auto& [club, league] : std::map<std::string, std::string> { { "1", "13" }, { "2", "13" }, { "3", "53" } })
             Tables["Clubs"].push_back({ { "Id", club }, { "Name", "Club " + club }, { "LeagueId", league } });
-        for (const char* position : { "GK", "RB", "RWB", "CB", "LB", "LWB", "CDM", "CM", "CAM", "RM", "LM", "RW", "LW", "RF",
-                                      "LF", "CF", "ST" })
+        for (const char* position :
+             { "GK", "RB", "RWB", "CB", "LB", "LWB", "CDM", "CM", "CAM", "RM", "LM", "RW", "LW", "RF", "LF", "CF", "ST" })
             Tables["Positions"].push_back({ { "Id", position }, { "Name", position } });
     }
 
     TestContent& Quality(const std::string& id, int tier, int hero = 0, int universal = 0)
     {
-        Tables["PlayerQuality"].push_back({ { "Id", id }, { "Name", id }, { "SortQuality", tier }, { "TextColor", "#FFFFFF" },
-                                            { "LinesColor", "#FFFFFF" }, { "UniversalLink", universal }, { "BrixHero", hero },
-                                            { "ParticleVersion", "0" }, { "HasFaderImg", 0 } });
+        Tables["PlayerQuality"].push_back({ { "Id", id },
+                                            { "Name", id },
+                                            { "SortQuality", tier },
+                                            { "TextColor", "#FFFFFF" },
+                                            { "LinesColor", "#FFFFFF" },
+                                            { "UniversalLink", universal },
+                                            { "BrixHero", hero },
+                                            { "ParticleVersion", "0" },
+                                            { "HasFaderImg", 0 } });
         return *this;
     }
 
@@ -118,7 +124,9 @@ public:
     {
         const char* slots[] = { "30:85:ST", "70:85:ST", "10:60:LM", "40:60:CM", "60:60:CM", "90:60:RM",
                                 "10:35:LB", "37:30:CB", "63:30:CB", "90:35:RB", "50:8:GK" };
-        json row = { { "Id", name }, { "Name", name }, { "Lines", "0:1/0:3/1:4/2:3/3:4/4:5/2:6/3:7/4:8/5:9/6:7/7:8/8:9/7:10/8:10" } };
+        json row = { { "Id", name },
+                     { "Name", name },
+                     { "Lines", "0:1/0:3/1:4/2:3/3:4/4:5/2:6/3:7/4:8/5:9/6:7/7:8/8:9/7:10/8:10" } };
         for (int i = 0; i < 11; ++i)
             row["Player" + std::to_string(i)] = slots[i];
         Tables["formations"].push_back(row);

@@ -18,7 +18,10 @@ struct BrokenContentCase {
     std::string Expected; // a line of the builder's errors holds this
 };
 
-inline void PrintTo(const BrokenContentCase& broken, std::ostream* out) { *out << broken.Name; }
+inline void PrintTo(const BrokenContentCase& broken, std::ostream* out)
+{
+    *out << broken.Name;
+}
 
 // The case's name as a test name: letters and digits kept, anything else "_".
 inline std::string BrokenContentTestName(const testing::TestParamInfo<BrokenContentCase>& info)

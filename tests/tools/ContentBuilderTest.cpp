@@ -19,7 +19,10 @@ using json = nlohmann::json;
 
 const fs::path BASIC = fs::path(KORVEL_FIXTURES_DIR) / "basic";
 
-SqlDatabase Open(const fs::path& file) { return SqlDatabase(file, config::DATABASE_KEY, SqlDatabase::Mode::ReadOnly); }
+SqlDatabase Open(const fs::path& file)
+{
+    return SqlDatabase(file, config::DATABASE_KEY, SqlDatabase::Mode::ReadOnly);
+}
 
 // A table's columns as "Name type, Name type, ...", in table order. The table-info pragma
 // reports declared types in capitals.
@@ -72,45 +75,52 @@ void ExpectTables(const fs::path& file, const std::vector<TableCase>& expected)
 
 TEST(BuiltContent, InfoDatabaseHoldsEveryContentTableWithItsColumnsAndTypes)
 {
-    ExpectTables(BASIC / "info23.db",
-                 {
-                     { "PlayerQuality", "Id text, Name text, Identifier text, SortQuality integer, TextColor text, LinesColor text, "
-                                        "UniversalLink integer, BrixHero integer, ParticleVersion text, HasFaderImg integer" },
-                     { "storePacks", "Id text, Name text, Description text, PackImg text, PlayerCount integer, OverrideQuality text, "
-                                     "OverrideRating text, Cost integer, QualityOdds text, AllNation text, AllPosition text, "
-                                     "AllLeague text, TextPos text, TextColor text, IsPromo text, DailyCount integer" },
-                     { "Nations", "Id text, Name text, Identifier text" },
-                     { "Leagues", "Id text, Name text, Identifier text" },
-                     { "Clubs", "Id text, Name text, Identifier text, LeagueId text" },
-                     { "Positions", "Id text, Name text, Identifier text" },
-                     { "formations", "Id text, Name text, Identifier text, " + Numbered("Player", 0, 10) + ", Lines text" },
-                     { "presavedsquads", "Id text, Name text, Identifier text, Formation text, " + Numbered("Player", 0, 10) +
-                                             ", Overall integer" },
-                     { "Achievements", "Id text, Img integer, Name text, Description text, Category text, Value integer, Reward text" },
-                     { "Sbc", "Id text, Image text, Name text, Description text, Category integer, Cost integer, SubCategory integer, "
-                              "Rewards text, NoSaving integer" },
-                     { "SbcInfo", "Id text, Formation text, PlayerNum text, PlayerQuality text, Rating text, Chemistry text, "
-                                  "DifferentLeague text, SameLeague text, League text, DifferentNation text, SameNation text, "
-                                  "Nation text, DifferentClub text, SameClub text, Club text, PresetPlayers text" },
-                 });
+    ExpectTables(
+        BASIC / "info23.db",
+        {
+            { "PlayerQuality",
+              "Id text, Name text, Identifier text, SortQuality integer, TextColor text, LinesColor text, "
+              "UniversalLink integer, BrixHero integer, ParticleVersion text, HasFaderImg integer" },
+            { "storePacks",
+              "Id text, Name text, Description text, PackImg text, PlayerCount integer, OverrideQuality text, "
+              "OverrideRating text, Cost integer, QualityOdds text, AllNation text, AllPosition text, "
+              "AllLeague text, TextPos text, TextColor text, IsPromo text, DailyCount integer" },
+            { "Nations", "Id text, Name text, Identifier text" },
+            { "Leagues", "Id text, Name text, Identifier text" },
+            { "Clubs", "Id text, Name text, Identifier text, LeagueId text" },
+            { "Positions", "Id text, Name text, Identifier text" },
+            { "formations", "Id text, Name text, Identifier text, " + Numbered("Player", 0, 10) + ", Lines text" },
+            { "presavedsquads",
+              "Id text, Name text, Identifier text, Formation text, " + Numbered("Player", 0, 10) + ", Overall integer" },
+            { "Achievements", "Id text, Img integer, Name text, Description text, Category text, Value integer, Reward text" },
+            { "Sbc",
+              "Id text, Image text, Name text, Description text, Category integer, Cost integer, SubCategory integer, "
+              "Rewards text, NoSaving integer" },
+            { "SbcInfo",
+              "Id text, Formation text, PlayerNum text, PlayerQuality text, Rating text, Chemistry text, "
+              "DifferentLeague text, SameLeague text, League text, DifferentNation text, SameNation text, "
+              "Nation text, DifferentClub text, SameClub text, Club text, PresetPlayers text" },
+        });
 }
 
 TEST(BuiltContent, SaveDatabaseHoldsEverySaveTableWithItsColumnsAndTypes)
 {
-    ExpectTables(BASIC / "saved23.db",
-                 {
-                     { "savedPlayers", "Id text, ClassId text, Count integer" },
-                     { "savedStorePacks", "Id text, IsPromo integer, Count integer, BoughtCount integer" },
-                     { "savedPacks", "PackName text, " + Numbered("Player", 0, 11) + ", SelectedPack text, Score integer" },
-                     { "playerWishlist", "Id text, ClassId text, Count integer" },
-                     { "savedSquads", "Id text, Name text, Formation text, " + Numbered("Player", 0, 10) +
-                                          ", Overall integer, Identifier text" },
-                     { "savedDraft", "Name text, Formation text, " + Numbered("Player", 0, 22) + ", " + Numbered("Match", 1, 4) +
-                                         ", Rating integer, Chemistry integer, Overall integer" },
-                     { "savedSbc", "Id text" },
-                     { "dailyMatches", "Id text" },
-                     { "savedAchievements", "Id text" },
-                 });
+    ExpectTables(
+        BASIC / "saved23.db",
+        {
+            { "savedPlayers", "Id text, ClassId text, Count integer" },
+            { "savedStorePacks", "Id text, IsPromo integer, Count integer, BoughtCount integer" },
+            { "savedPacks", "PackName text, " + Numbered("Player", 0, 11) + ", SelectedPack text, Score integer" },
+            { "playerWishlist", "Id text, ClassId text, Count integer" },
+            { "savedSquads",
+              "Id text, Name text, Formation text, " + Numbered("Player", 0, 10) + ", Overall integer, Identifier text" },
+            { "savedDraft",
+              "Name text, Formation text, " + Numbered("Player", 0, 22) + ", " + Numbered("Match", 1, 4)
+                  + ", Rating integer, Chemistry integer, Overall integer" },
+            { "savedSbc", "Id text" },
+            { "dailyMatches", "Id text" },
+            { "savedAchievements", "Id text" },
+        });
 }
 
 TEST(BuiltContent, PlayersDatabaseHasOneTablePerQualityHoldingItsOwnCards)
@@ -127,7 +137,8 @@ TEST(BuiltContent, PlayersDatabaseHasOneTablePerQualityHoldingItsOwnCards)
         ASSERT_TRUE(strays.Step());
         EXPECT_EQ(strays.ColumnInt(0), 0) << table.Table;
     }
-    auto card = database.Prepare("SELECT Name, Rating, typeof(Rating), Classworth, typeof(Classworth), InPacks FROM gold WHERE Id = ?");
+    auto card = database.Prepare(
+        "SELECT Name, Rating, typeof(Rating), Classworth, typeof(Classworth), InPacks FROM gold WHERE Id = ?");
     card.Bind(1, "3001");
     ASSERT_TRUE(card.Step());
     EXPECT_EQ(card.ColumnText(0), "Luca Ferrante");
@@ -166,9 +177,13 @@ TEST(BuiltContent, CardsHoldBothBackgroundsOfEveryQualityAndTheDecoyPair)
 TEST(BuiltContent, OmittedIdentifiersAreFilledWithTheRecordsKind)
 {
     const auto database = Open(BASIC / "info23.db");
-    for (const auto& [table, kind] : std::vector<std::pair<std::string, std::string>> {
-             { "PlayerQuality", "Cards" }, { "Nations", "Nations" }, { "Leagues", "Leagues" }, { "Clubs", "Clubs" },
-             { "Positions", "Positions" }, { "formations", "Formations" }, { "presavedsquads", "Squads" } }) {
+    for (const auto& [table, kind] : std::vector<std::pair<std::string, std::string>> { { "PlayerQuality", "Cards" },
+                                                                                        { "Nations", "Nations" },
+                                                                                        { "Leagues", "Leagues" },
+                                                                                        { "Clubs", "Clubs" },
+                                                                                        { "Positions", "Positions" },
+                                                                                        { "formations", "Formations" },
+                                                                                        { "presavedsquads", "Squads" } }) {
         auto others = database.Prepare("SELECT count(*), sum(Identifier = ?) FROM " + QuoteIdentifier(table));
         others.Bind(1, kind);
         ASSERT_TRUE(others.Step());
@@ -185,7 +200,9 @@ TEST(BuiltContent, PreparedSquadsCarryTheirComputedOverall)
     std::vector<std::pair<std::string, int>> overall;
     while (squads.Step())
         overall.emplace_back(squads.ColumnText(0), squads.ColumnInt(1));
-    const std::vector<std::pair<std::string, int>> expected { { "1", 175 }, { "2", 183 }, { "3", 185 }, { "4", 189 }, { "5", 184 } };
+    const std::vector<std::pair<std::string, int>> expected {
+        { "1", 175 }, { "2", 183 }, { "3", 185 }, { "4", 189 }, { "5", 184 }
+    };
     EXPECT_EQ(overall, expected);
 }
 
@@ -193,24 +210,44 @@ TEST(BuiltContent, PreparedSquadsCarryTheirComputedOverall)
 FixtureContent::Tables ElevenCards(const std::function<json(int)>& ties)
 {
     FixtureContent::Tables tables;
-    tables["PlayerQuality"] = json::array({ { { "Id", "gold" }, { "Name", "Gold" }, { "SortQuality", 3 }, { "TextColor", "#FFFFFF" },
-                                              { "LinesColor", "#000000" }, { "UniversalLink", 0 }, { "BrixHero", 0 },
-                                              { "ParticleVersion", "0" }, { "HasFaderImg", 0 } } });
+    tables["PlayerQuality"] = json::array({ { { "Id", "gold" },
+                                              { "Name", "Gold" },
+                                              { "SortQuality", 3 },
+                                              { "TextColor", "#FFFFFF" },
+                                              { "LinesColor", "#000000" },
+                                              { "UniversalLink", 0 },
+                                              { "BrixHero", 0 },
+                                              { "ParticleVersion", "0" },
+                                              { "HasFaderImg", 0 } } });
     const char* positions[] = { "ST", "ST", "LM", "RM", "CM", "CM", "LB", "CB", "CB", "RB", "GK" };
     tables["Positions"] = json::array();
     for (const char* code : { "ST", "LM", "RM", "CM", "LB", "CB", "RB", "GK" })
         tables["Positions"].push_back({ { "Id", code }, { "Name", code } });
-    json formation = { { "Id", "442" }, { "Name", "4-4-2" }, { "Lines", "0:1/0:4/1:5/2:0/3:1/2:4/4:5/5:3/2:6/3:9/4:7/5:8/6:7/7:8/8:9/7:10/8:10" } };
+    json formation = { { "Id", "442" },
+                       { "Name", "4-4-2" },
+                       { "Lines", "0:1/0:4/1:5/2:0/3:1/2:4/4:5/5:3/2:6/3:9/4:7/5:8/6:7/7:8/8:9/7:10/8:10" } };
     json squad = { { "Id", "s" }, { "Name", "Test Squad" }, { "Formation", "4-4-2" } };
     const char* spots[] = { "38:86", "62:86", "10:62", "90:62", "38:56", "62:56", "10:30", "38:24", "62:24", "90:30", "50:8" };
     tables["players"] = json::array();
     for (int slot = 0; slot < 11; ++slot) {
         formation["Player" + std::to_string(slot)] = std::string(spots[slot]) + ":" + positions[slot];
         squad["Player" + std::to_string(slot)] = std::to_string(slot) + ":gold";
-        json card = { { "Id", std::to_string(slot) }, { "ClassId", "gold" }, { "Name", "Card " + std::to_string(slot) }, { "Rating", 80 },
-                      { "Position", positions[slot] }, { "Pace", "80" }, { "Shoot", "80" }, { "Passing", "80" }, { "Dribbling", "80" },
-                      { "Defending", "80" }, { "Physical", "80" }, { "Face", "" }, { "Classworth", 8.0 }, { "InPacks", "1" },
-                      { "IsNew", "0" }, { "Value", 1000 } };
+        json card = { { "Id", std::to_string(slot) },
+                      { "ClassId", "gold" },
+                      { "Name", "Card " + std::to_string(slot) },
+                      { "Rating", 80 },
+                      { "Position", positions[slot] },
+                      { "Pace", "80" },
+                      { "Shoot", "80" },
+                      { "Passing", "80" },
+                      { "Dribbling", "80" },
+                      { "Defending", "80" },
+                      { "Physical", "80" },
+                      { "Face", "" },
+                      { "Classworth", 8.0 },
+                      { "InPacks", "1" },
+                      { "IsNew", "0" },
+                      { "Value", 1000 } };
         card.update(ties(slot));
         tables["players"].push_back(card);
     }
@@ -230,7 +267,9 @@ TEST(BuiltContent, OverallIsRatingPlusChemistryOfTheSquadModel)
 {
     // Shared club and nation: every slot 10, capped at 100. Nothing shared: links of
     // strength 0 leave each slot 4 (fit 3, lowest band).
-    const FixtureContent oneClub(ElevenCards([](int) { return json { { "Nation", "1" }, { "Club", "1" }, { "League", "13" } }; }));
+    const FixtureContent oneClub(ElevenCards([](int) {
+        return json { { "Nation", "1" }, { "Club", "1" }, { "League", "13" } };
+    }));
     EXPECT_EQ(OverallOf(oneClub.Build()), 80 + 100);
     const FixtureContent strangers(ElevenCards([](int slot) {
         const auto own = std::to_string(slot);
@@ -243,7 +282,8 @@ TEST(BuiltContent, SaveDatabaseGetsTheStartingRowsAndOptionalColumnsTheirDefault
 {
     auto tables = FixtureContent::Fixture("basic");
     tables["saved"] = { { "savedPlayers", json::array({ { { "Id", "1001" }, { "ClassId", "silver" }, { "Count", 2 } } }) },
-                        { "savedStorePacks", json::array({ { { "Id", "2" }, { "IsPromo", 0 }, { "Count", 3 }, { "BoughtCount", 0 } } }) } };
+                        { "savedStorePacks",
+                          json::array({ { { "Id", "2" }, { "IsPromo", 0 }, { "Count", 3 }, { "BoughtCount", 0 } } }) } };
     tables["Nations"][0]["Identifier"] = "Flags";
     tables["storePacks"][0].erase("AllNation");
     const FixtureContent content(tables);
@@ -286,7 +326,8 @@ json Copy(const json& row, const json& changes)
 const std::vector<RefusalCase> REFUSALS {
     { "malformed JSON", [](auto&) {}, "players.json: malformed JSON",
       [](const fs::path& sources) { std::ofstream(sources / "players.json") << "[{\"Id\": \"1\","; } },
-    { "missing source file", [](auto&) {}, "Nations.json: missing", [](const fs::path& sources) { fs::remove(sources / "Nations.json"); } },
+    { "missing source file", [](auto&) {}, "Nations.json: missing",
+      [](const fs::path& sources) { fs::remove(sources / "Nations.json"); } },
     { "row that is not an object", [](auto& t) { t["Leagues"].push_back("13"); }, "Leagues.json[5]: must be an object" },
     { "missing column", [](auto& t) { t["players"][3].erase("Rating"); },
       "players.json[3] (Id \"1004\", ClassId \"silver\"): missing column Rating" },
@@ -298,7 +339,8 @@ const std::vector<RefusalCase> REFUSALS {
       "storePacks.json[2] (Id \"2\"): column Cost must be a whole number, not 3000000000" },
     { "number for a text", [](auto& t) { t["Clubs"][1]["LeagueId"] = 13; },
       "Clubs.json[1] (Id \"2\"): column LeagueId must be a string, not 13" },
-    { "unknown column", [](auto& t) { t["Nations"][0]["Nmae"] = "Vestmark"; }, "Nations.json[0] (Id \"1\"): unknown column Nmae" },
+    { "unknown column", [](auto& t) { t["Nations"][0]["Nmae"] = "Vestmark"; },
+      "Nations.json[0] (Id \"1\"): unknown column Nmae" },
     { "Overall given", [](auto& t) { t["presavedsquads"][0]["Overall"] = 170; },
       "presavedsquads.json[0] (Id \"1\"): Overall is computed by the builder" },
     { "card of no quality", [](auto& t) { t["players"][0]["ClassId"] = "platinum"; },
@@ -321,12 +363,21 @@ const std::vector<RefusalCase> REFUSALS {
       "Sbc.json[1] (Id \"101\"): Rewards \"coins#5000\" must be co#N, pa#pack:count or pl#Id:ClassId" },
     { "duplicate pack id", [](auto& t) { t["storePacks"][3]["Id"] = "2"; },
       "storePacks.json[3] (Id \"2\"): duplicate Id \"2\", first at storePacks.json[2] (Id \"2\")" },
-    { "duplicate card", [](auto& t) { t["players"].push_back(Copy(t["players"][0], { { "Name", "Someone Else" } })); },
+    { "duplicate card",
+      [](auto& t) {
+          t["players"].push_back(Copy(t["players"][0], { { "Name", "Someone Else" } }));
+      },
       "players.json[64] (Id \"1001\", ClassId \"silver\"): duplicate Id \"1001\", ClassId \"silver\"" },
-    { "quality ids that differ only in case", [](auto& t) { t["PlayerQuality"].push_back(Copy(t["PlayerQuality"][2], { { "Id", "GOLD" } })); },
-      "PlayerQuality.json[7] (Id \"GOLD\"): duplicate Id \"GOLD\" (ignoring case), first at PlayerQuality.json[2] (Id \"gold\")" },
+    { "quality ids that differ only in case",
+      [](auto& t) {
+          t["PlayerQuality"].push_back(Copy(t["PlayerQuality"][2], { { "Id", "GOLD" } }));
+      },
+      "PlayerQuality.json[7] (Id \"GOLD\"): duplicate Id \"GOLD\" (ignoring case), first at PlayerQuality.json[2] (Id "
+      "\"gold\")" },
     { "quality id that is no plain name",
-      [](auto& t) { t["PlayerQuality"].push_back(Copy(t["PlayerQuality"][2], { { "Id", "gold.special" } })); },
+      [](auto& t) {
+          t["PlayerQuality"].push_back(Copy(t["PlayerQuality"][2], { { "Id", "gold.special" } }));
+      },
       "PlayerQuality.json[7] (Id \"gold.special\"): Id must be a plain name" },
     { "colour the card art cannot read", [](auto& t) { t["PlayerQuality"][0]["TextColor"] = "#12345"; },
       "PlayerQuality.json[0] (Id \"bronze\"): TextColor \"#12345\" must be an HTML colour" },
@@ -345,13 +396,18 @@ const std::vector<RefusalCase> REFUSALS {
     { "rating guarantee that is no number", [](auto& t) { t["storePacks"][4]["OverrideRating"] = "86+"; },
       "storePacks.json[4] (Id \"4\"): OverrideRating \"86+\" must be a whole number" },
     { "starting card that does not exist",
-      [](auto& t) { t["saved"] = { { "savedPlayers", json::array({ { { "Id", "9999" }, { "ClassId", "gold" }, { "Count", 1 } } }) } }; },
+      [](auto& t) {
+          t["saved"] = { { "savedPlayers", json::array({ { { "Id", "9999" }, { "ClassId", "gold" }, { "Count", 1 } } }) } };
+      },
       "saved.json savedPlayers[0] (Id \"9999\", ClassId \"gold\"): names no card \"9999:gold\"" },
-    { "unknown save table", [](auto& t) { t["saved"] = { { "savedPlayer", json::array() } }; },
+    { "unknown save table",
+      [](auto& t) {
+          t["saved"] = { { "savedPlayer", json::array() } };
+      },
       "saved.json: no save table is named \"savedPlayer\"" },
 };
 
-class Refusal : public testing::TestWithParam<RefusalCase> {};
+class Refusal : public testing::TestWithParam<RefusalCase> { };
 
 TEST_P(Refusal, NamesTheRowExitsWithOneAndWritesNothing)
 {
@@ -412,7 +468,8 @@ TEST(BuilderCommandLine, TakesAScaleAndRefusesMalformedOptions)
     const FixtureContent content(FixtureContent::Fixture("basic"));
     EXPECT_EQ(content.Run({ "--scale", "3" }).ExitCode, 0);
     EXPECT_TRUE(fs::exists(content.OutDir() / "info23.db"));
-    for (const auto& arguments : std::vector<std::vector<std::string>> { { "--scale", "0" }, { "--scale", "two" }, { "--scale" }, { "--colour", "red" } })
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>> { { "--scale", "0" }, { "--scale", "two" }, { "--scale" }, { "--colour", "red" } })
         EXPECT_EQ(content.Run(arguments).ExitCode, 2) << arguments.front();
 }
 

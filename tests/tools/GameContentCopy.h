@@ -43,8 +43,14 @@ public:
         std::ofstream(SourcesDir() / file) << value.dump(1);
     }
 
-    FixtureContent::Outcome Run(const std::vector<std::string>& extraArguments = {}) const { return _content.Run(extraArguments); }
-    std::filesystem::path Build(const std::vector<std::string>& extraArguments = {}) const { return _content.Build(extraArguments); }
+    FixtureContent::Outcome Run(const std::vector<std::string>& extraArguments = {}) const
+    {
+        return _content.Run(extraArguments);
+    }
+    std::filesystem::path Build(const std::vector<std::string>& extraArguments = {}) const
+    {
+        return _content.Build(extraArguments);
+    }
 
 private:
     FixtureContent _content;

@@ -40,7 +40,8 @@ const std::vector<BrokenContentCase> GAME_RULE_CASES {
           });
       },
       "PlayerQuality.json: no quality of tier 5" },
-    { "no hero quality", [](const auto& c) { c.Edit("PlayerQuality.json", [](json& t) { Row(t, "Id", "hero")["BrixHero"] = 0; }); },
+    { "no hero quality",
+      [](const auto& c) { c.Edit("PlayerQuality.json", [](json& t) { Row(t, "Id", "hero")["BrixHero"] = 0; }); },
       "PlayerQuality.json: no hero quality (BrixHero 1)" },
     { "no universal quality",
       [](const auto& c) { c.Edit("PlayerQuality.json", [](json& t) { Row(t, "Id", "flashback")["UniversalLink"] = 0; }); },
@@ -124,13 +125,21 @@ const std::vector<BrokenContentCase> GAME_RULE_CASES {
       "presavedsquads.json: no prepared squad for draft match 4 (Overall above 185); the squads' Overall: Greyhaven Harriers" },
     { "a challenge without its objectives", [](const auto& c) { c.Edit("SbcInfo.json", [](json& t) { Erase(t, "Id", "101"); }); },
       "Sbc.json[1] (Id \"101\"): a challenge without its SbcInfo row cannot be opened" },
-    { "a challenge of no group", [](const auto& c) { c.Edit("Sbc.json", [](json& t) { Row(t, "Id", "101")["SubCategory"] = 999; }); },
+    { "a challenge of no group",
+      [](const auto& c) { c.Edit("Sbc.json", [](json& t) { Row(t, "Id", "101")["SubCategory"] = 999; }); },
       "Sbc.json[1] (Id \"101\"): SubCategory 999 names no group" },
     { "a group without challenges",
       [](const auto& c) {
           c.Edit("Sbc.json", [](json& t) {
-              t.push_back({ { "Id", "500" }, { "Image", "t#FREE" }, { "Name", "Empty" }, { "Description", "" }, { "Category", 2 },
-                            { "Cost", 0 }, { "SubCategory", 0 }, { "Rewards", "pa#30:1" }, { "NoSaving", 0 } });
+              t.push_back({ { "Id", "500" },
+                            { "Image", "t#FREE" },
+                            { "Name", "Empty" },
+                            { "Description", "" },
+                            { "Category", 2 },
+                            { "Cost", 0 },
+                            { "SubCategory", 0 },
+                            { "Rewards", "pa#30:1" },
+                            { "NoSaving", 0 } });
           });
       },
       "(Id \"500\"): a group without challenges would hand out its reward at the first tap" },
@@ -162,11 +171,12 @@ const std::vector<BrokenContentCase> GAME_RULE_CASES {
           });
       },
       "generated cards: only 0 new cards (IsNew \"1\")" },
-    { "an unknown kind of content", [](const auto& c) { std::ofstream(c.SourcesDir() / "content.json") << R"({"kind": "gmae"})"; },
+    { "an unknown kind of content",
+      [](const auto& c) { std::ofstream(c.SourcesDir() / "content.json") << R"({"kind": "gmae"})"; },
       "content.json: must be {\"kind\": \"game\"} or {\"kind\": \"fixture\"}" },
 };
 
-class GameRule : public testing::TestWithParam<BrokenContentCase> {};
+class GameRule : public testing::TestWithParam<BrokenContentCase> { };
 
 TEST_P(GameRule, BreakingItRefusesTheContentNamingTheRow)
 {

@@ -74,8 +74,8 @@ TEST_F(GameContent, TheGameLoadsItAndMakesTheDaysSelections)
 TEST_F(GameContent, TheSaveDatabaseHoldsEveryTableAndNoProgress)
 {
     const SqlDatabase saved(OutDir() / "saved23.db", config::DATABASE_KEY, SqlDatabase::Mode::ReadOnly);
-    for (const char* table : { "savedPlayers", "savedStorePacks", "savedPacks", "playerWishlist", "savedSquads", "savedDraft", "savedSbc",
-                               "dailyMatches", "savedAchievements" }) {
+    for (const char* table : { "savedPlayers", "savedStorePacks", "savedPacks", "playerWishlist", "savedSquads", "savedDraft",
+                               "savedSbc", "dailyMatches", "savedAchievements" }) {
         auto rows = saved.Prepare("SELECT count(*) FROM " + QuoteIdentifier(table));
         ASSERT_TRUE(rows.Step()) << table;
         EXPECT_EQ(rows.ColumnInt(0), 0) << table;
@@ -96,9 +96,9 @@ TEST_F(GameContent, QualitiesCoverEveryTierWithHeroAndUniversalOnes)
     EXPECT_TRUE(std::any_of(qualities.begin(), qualities.end(), [](const auto& q) { return q.UniversalLink == 1; }));
     // Every quality draws from its own card table and its own backgrounds.
     for (const auto& quality : qualities) {
-        EXPECT_TRUE(std::any_of(Database().AllPlayers().begin(), Database().AllPlayers().end(),
-                                [&](const Player& card) { return card.ClassId == quality.Id; }))
-            << quality.Id;
+        EXPECT_TRUE(std::any_of(Database().AllPlayers().begin(), Database().AllPlayers().end(), [&](const Player& card) {
+            return card.ClassId == quality.Id;
+        })) << quality.Id;
         EXPECT_TRUE(fs::exists(OutDir() / "Cards" / (quality.Id + "Full.png"))) << quality.Id;
         EXPECT_TRUE(fs::exists(OutDir() / "Cards" / (quality.Id + "Small.png"))) << quality.Id;
     }
@@ -122,13 +122,15 @@ TEST_F(GameContent, TheWorldHasItsNationsLeaguesAndClubs)
         EXPECT_LE(clubsOfLeague[league.Id], 20) << league.Name;
     }
     for (const char* id : { "13", "53", "31", "19", "16" })
-        EXPECT_TRUE(std::any_of(database.Leagues().begin(), database.Leagues().end(), [&](const auto& l) { return l.Id == id; })) << id;
+        EXPECT_TRUE(std::any_of(database.Leagues().begin(), database.Leagues().end(), [&](const auto& l) { return l.Id == id; }))
+            << id;
 
     // Every club has a squad of 25 to 30 footballers of its league.
     std::map<std::string, std::set<std::string>> footballersOfClub;
     for (const auto& card : database.AllPlayers()) {
         footballersOfClub[card.Club].insert(card.Id);
-        const auto club = std::find_if(database.Clubs().begin(), database.Clubs().end(), [&](const auto& c) { return c.Id == card.Club; });
+        const auto club = std::find_if(database.Clubs().begin(), database.Clubs().end(),
+                                       [&](const auto& c) { return c.Id == card.Club; });
         if (card.Club == "112658")
             EXPECT_EQ(card.League, "2118") << card.ToString();
         else if (card.Club == "114605")
@@ -169,7 +171,8 @@ TEST_F(GameContent, CardsFitTheirPositionRatingAndQuality)
         }
         if (card.Position == "GK") {
             // Diving, handling and reflexes carry a keeper's rating; his speed does not.
-            EXPECT_NEAR((Attribute(card, 0) + Attribute(card, 1) + Attribute(card, 3)) / 3.0, card.Rating, 6.0) << card.ToString();
+            EXPECT_NEAR((Attribute(card, 0) + Attribute(card, 1) + Attribute(card, 3)) / 3.0, card.Rating, 6.0)
+                << card.ToString();
             EXPECT_LT(Attribute(card, 4), card.Rating - 15) << card.ToString();
         } else if (card.Position == "CB") {
             EXPECT_GT(Attribute(card, 4), Attribute(card, 1) + 20) << card.ToString();
@@ -223,22 +226,25 @@ TEST_F(GameContent, DraftOffersFindFiveCardsInEveryBandForEveryFormationSlot)
         float Low, High;
         std::vector<int> Floors;
     };
-    const std::vector<Band> bands { { "low", -1, 4, { 75, 76, 77 } }, { "middle", -10, 5, { 77, 78, 79, 80, 81, 82, 83 } },
+    const std::vector<Band> bands { { "low", -1, 4, { 75, 76, 77 } },
+                                    { "middle", -10, 5, { 77, 78, 79, 80, 81, 82, 83 } },
                                     { "high", 2, 20, { 82, 83, 84 } } };
     const Band captain { "captain", 2, 20, { 84, 85 } };
-    const std::map<std::string, std::string> related { { "LWB", "LB" }, { "RWB", "RB" }, { "LW", "LM" }, { "LM", "LW" }, { "RW", "RM" },
-                                                       { "RM", "RW" }, { "LF", "LW" }, { "RF", "RW" }, { "CF", "ST" } };
+    const std::map<std::string, std::string> related { { "LWB", "LB" }, { "RWB", "RB" }, { "LW", "LM" },
+                                                       { "LM", "LW" },  { "RW", "RM" },  { "RM", "RW" },
+                                                       { "LF", "LW" },  { "RF", "RW" },  { "CF", "ST" } };
     // The expected number of candidates, each card counted with the chance that its own floor
     // lets it in; well above five, so an offer rarely falls back on cards of any worth.
     const auto expected = [&](const std::string& slot, const Band& band) {
         double count = 0;
         for (const auto& card : Database().AllPlayers()) {
             const auto link = related.find(slot);
-            if ((card.Position != slot && (link == related.end() || card.Position != link->second)) || card.Classworth <= band.Low ||
-                card.Classworth >= band.High)
+            if ((card.Position != slot && (link == related.end() || card.Position != link->second)) || card.Classworth <= band.Low
+                || card.Classworth >= band.High)
                 continue;
-            count += static_cast<double>(std::count_if(band.Floors.begin(), band.Floors.end(), [&](int f) { return card.Rating >= f; })) /
-                     static_cast<double>(band.Floors.size());
+            count += static_cast<double>(
+                         std::count_if(band.Floors.begin(), band.Floors.end(), [&](int f) { return card.Rating >= f; }))
+                / static_cast<double>(band.Floors.size());
         }
         return count;
     };
@@ -265,7 +271,8 @@ TEST_F(GameContent, FormationsHaveTheSlotsAndLinksTheGameExpects)
             positions.push_back(ParseSlotText(spec).Position);
         EXPECT_EQ(positions[10], "GK") << formation.Name;
         for (int slot = 0; slot <= 2; ++slot)
-            EXPECT_TRUE(attacking.contains(positions[static_cast<std::size_t>(slot)]) || positions[static_cast<std::size_t>(slot)] == "CM")
+            EXPECT_TRUE(attacking.contains(positions[static_cast<std::size_t>(slot)])
+                        || positions[static_cast<std::size_t>(slot)] == "CM")
                 << formation.Name << " slot " << slot << " is where the captain and the attackers are found";
         for (int slot = 7; slot <= 9; ++slot)
             EXPECT_TRUE(defending.contains(positions[static_cast<std::size_t>(slot)])) << formation.Name << " slot " << slot;
@@ -278,7 +285,8 @@ TEST_F(GameContent, FormationsHaveTheSlotsAndLinksTheGameExpects)
         std::vector<std::set<int>> neighbours(11);
         for (const auto& link : links) {
             EXPECT_NE(link.A, link.B) << formation.Name;
-            EXPECT_TRUE(seen.insert({ std::min(link.A, link.B), std::max(link.A, link.B) }).second) << formation.Name << " " << link.A << ":" << link.B;
+            EXPECT_TRUE(seen.insert({ std::min(link.A, link.B), std::max(link.A, link.B) }).second)
+                << formation.Name << " " << link.A << ":" << link.B;
             neighbours[static_cast<std::size_t>(link.A)].insert(link.B);
             neighbours[static_cast<std::size_t>(link.B)].insert(link.A);
         }
@@ -298,7 +306,9 @@ TEST_F(GameContent, FormationsHaveTheSlotsAndLinksTheGameExpects)
 
 TEST_F(GameContent, PreparedSquadsFillEveryDraftAndDailyBand)
 {
-    const std::vector<std::pair<int, int>> bands { { 0, 180 }, { 181, 183 }, { 184, 185 }, { 186, 200 }, { 0, 181 }, { 182, 185 } };
+    const std::vector<std::pair<int, int>> bands {
+        { 0, 180 }, { 181, 183 }, { 184, 185 }, { 186, 200 }, { 0, 181 }, { 182, 185 }
+    };
     for (const auto& [low, high] : bands)
         EXPECT_TRUE(std::any_of(Database().PreSavedSquads().begin(), Database().PreSavedSquads().end(),
                                 [&](const Squad& squad) { return squad.Overall >= low && squad.Overall <= high; }))
@@ -326,11 +336,12 @@ TEST_F(GameContent, EveryPackDrawsItsCardsAndKeepsItsGuarantee)
             for (const auto* card : cards) {
                 ASSERT_NE(card, nullptr) << pack.Name;
                 EXPECT_EQ(card->InPacks, "1") << pack.Name << " " << card->ToString();
-                outsideFilters += (!pack.AllNation.empty() && card->Nation != pack.AllNation) ||
-                                  (!pack.AllLeague.empty() && card->League != pack.AllLeague) ||
-                                  (!pack.AllPosition.empty() && pack.AllPosition.find(card->Position) == std::string::npos);
-                const bool ofQuality = guarantee.size() == 2 &&
-                                       (guarantee[0] == "sp" ? (tierOf[card->ClassId] == 3 || tierOf[card->ClassId] == 4) : card->ClassId == guarantee[0]);
+                outsideFilters += (!pack.AllNation.empty() && card->Nation != pack.AllNation)
+                    || (!pack.AllLeague.empty() && card->League != pack.AllLeague)
+                    || (!pack.AllPosition.empty() && pack.AllPosition.find(card->Position) == std::string::npos);
+                const bool ofQuality = guarantee.size() == 2
+                    && (guarantee[0] == "sp" ? (tierOf[card->ClassId] == 3 || tierOf[card->ClassId] == 4)
+                                             : card->ClassId == guarantee[0]);
                 guaranteed = guaranteed || (ofQuality && card->Rating >= rating);
             }
             // Only the guaranteed card comes from outside the pack's filters.
@@ -358,7 +369,7 @@ TEST_F(GameContent, TheEconomyLetsANewPlayerBuyAndKeepsTheBestCardsRare)
     // The free pack is opened endlessly for its coins: its cards stay plain.
     EXPECT_LE(std::stoi(SplitText(Database().SelectStorePack("1")->QualityOdds, ':')[3]), 50);
     // The seven daily gifts rise in worth, the packs priced at their cost.
-    const std::vector<int> gifts { Database().SelectStorePack("2")->Cost,  50000, Database().SelectStorePack("20")->Cost, 100000,
+    const std::vector<int> gifts { Database().SelectStorePack("2")->Cost,  50000,  Database().SelectStorePack("20")->Cost, 100000,
                                    Database().SelectStorePack("21")->Cost, 150000, Database().SelectStorePack("30")->Cost };
     EXPECT_TRUE(std::is_sorted(gifts.begin(), gifts.end(), std::less_equal<>())) << "daily gifts";
 }
@@ -381,11 +392,19 @@ TEST_F(GameContent, ChallengesUseEveryObjectiveInFourCategoriesOfGroups)
     bool listOfSeveral = false;
     bool locked = false;
     for (const auto& info : database.AllSbcInfo()) {
-        const std::vector<std::pair<const char*, const std::string*>> columns {
-            { "PlayerNum", &info.PlayerNum }, { "PlayerQuality", &info.PlayerQuality }, { "Rating", &info.Rating },
-            { "Chemistry", &info.Chemistry }, { "DifferentLeague", &info.DifferentLeague }, { "SameLeague", &info.SameLeague },
-            { "League", &info.League }, { "DifferentNation", &info.DifferentNation }, { "SameNation", &info.SameNation },
-            { "Nation", &info.Nation }, { "DifferentClub", &info.DifferentClub }, { "SameClub", &info.SameClub }, { "Club", &info.Club } };
+        const std::vector<std::pair<const char*, const std::string*>> columns { { "PlayerNum", &info.PlayerNum },
+                                                                                { "PlayerQuality", &info.PlayerQuality },
+                                                                                { "Rating", &info.Rating },
+                                                                                { "Chemistry", &info.Chemistry },
+                                                                                { "DifferentLeague", &info.DifferentLeague },
+                                                                                { "SameLeague", &info.SameLeague },
+                                                                                { "League", &info.League },
+                                                                                { "DifferentNation", &info.DifferentNation },
+                                                                                { "SameNation", &info.SameNation },
+                                                                                { "Nation", &info.Nation },
+                                                                                { "DifferentClub", &info.DifferentClub },
+                                                                                { "SameClub", &info.SameClub },
+                                                                                { "Club", &info.Club } };
         for (const auto& [kind, text] : columns) {
             if (text->empty())
                 continue;
@@ -400,13 +419,14 @@ TEST_F(GameContent, ChallengesUseEveryObjectiveInFourCategoriesOfGroups)
                     continue;
                 const int target = std::stoi(entry.substr(3, dot - 3));
                 const auto id = entry.substr(dot + 1);
-                const auto matching = std::count_if(database.AllPlayers().begin(), database.AllPlayers().end(), [&](const Player& card) {
-                    const std::string& field = std::string(kind) == "PlayerQuality" ? card.ClassId
-                                               : std::string(kind) == "League"      ? card.League
-                                               : std::string(kind) == "Nation"      ? card.Nation
-                                                                                    : card.Club;
-                    return field == id;
-                });
+                const auto matching = std::count_if(
+                    database.AllPlayers().begin(), database.AllPlayers().end(), [&](const Player& card) {
+                        const std::string& field = std::string(kind) == "PlayerQuality" ? card.ClassId
+                            : std::string(kind) == "League"                             ? card.League
+                            : std::string(kind) == "Nation"                             ? card.Nation
+                                                                                        : card.Club;
+                        return field == id;
+                    });
                 EXPECT_GE(matching, target) << info.Id << " " << entry;
             }
         }
@@ -416,8 +436,9 @@ TEST_F(GameContent, ChallengesUseEveryObjectiveInFourCategoriesOfGroups)
     EXPECT_EQ(qualifiers, (std::set<std::string> { "ex", "ma", "mi" }));
     EXPECT_TRUE(listOfSeveral) << "a list objective of several entries";
     EXPECT_TRUE(locked) << "a challenge with locked slots";
-    EXPECT_TRUE(std::any_of(database.AllSbc().begin(), database.AllSbc().end(), [](const Sbc& sbc) { return sbc.SubCategory != 0 && sbc.NoSaving == 1; }))
-        << "a repeatable challenge";
+    EXPECT_TRUE(std::any_of(database.AllSbc().begin(), database.AllSbc().end(), [](const Sbc& sbc) {
+        return sbc.SubCategory != 0 && sbc.NoSaving == 1;
+    })) << "a repeatable challenge";
 }
 
 TEST_F(GameContent, AchievementsCoverEveryDeclaredThreshold)
@@ -449,9 +470,10 @@ TEST_F(GameContent, ALargerSizeAddsFootballersAndKeepsTheContentOfSizeOne)
     ASSERT_TRUE(world.Database->Loaded()) << world.Database->LoadError();
 
     const auto text = [](const Player& card) {
-        return card.Name + "|" + std::to_string(card.Rating) + "|" + card.Position + "|" + card.Pace + "|" + card.Shoot + "|" + card.Passing + "|" +
-               card.Dribbling + "|" + card.Defending + "|" + card.Physical + "|" + card.Nation + "|" + card.Club + "|" + card.League + "|" +
-               card.Face + "|" + std::to_string(card.Classworth) + "|" + card.InPacks + "|" + card.IsNew + "|" + std::to_string(card.Value);
+        return card.Name + "|" + std::to_string(card.Rating) + "|" + card.Position + "|" + card.Pace + "|" + card.Shoot + "|"
+            + card.Passing + "|" + card.Dribbling + "|" + card.Defending + "|" + card.Physical + "|" + card.Nation + "|"
+            + card.Club + "|" + card.League + "|" + card.Face + "|" + std::to_string(card.Classworth) + "|" + card.InPacks + "|"
+            + card.IsNew + "|" + std::to_string(card.Value);
     };
     std::map<std::string, std::string> cards;
     for (const auto& card : world.Database->AllPlayers())

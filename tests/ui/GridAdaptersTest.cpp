@@ -61,7 +61,8 @@ struct GridWorld {
         grid.SetRect({ 0, 0, 1000, 1000 });
         grid.SetCellSize({ 1000, 100 });
         for (int i = 0; i < 40; ++i)
-            records.push_back(BaseClass { .Id = std::to_string(i), .Name = "Nation " + std::to_string(i), .Identifier = "Nations" });
+            records.push_back(
+                BaseClass { .Id = std::to_string(i), .Name = "Nation " + std::to_string(i), .Identifier = "Nations" });
     }
     std::vector<const BaseClass*> Records()
     {
@@ -110,7 +111,8 @@ void ChecksRecordList(auto setHandler)
 
 TEST(GridAdapters, FilterAndSelectionLists)
 {
-    ChecksRecordList<FilterGridAdapter<RecordingEntry>>([](auto& adapter, auto handler) { adapter.OnFilterClickAction = handler; });
+    ChecksRecordList<FilterGridAdapter<RecordingEntry>>(
+        [](auto& adapter, auto handler) { adapter.OnFilterClickAction = handler; });
     ChecksRecordList<SelectionGridAdapter<RecordingEntry>>(
         [](auto& adapter, auto handler) { adapter.OnSelectionClickAction = handler; });
 }

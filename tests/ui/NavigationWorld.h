@@ -66,7 +66,7 @@ using CView = TestView<3>;
 class ClubView : public View {
 public:
     static constexpr const char* NAME = "ClubView";
-    ClubView(std::string name, UIManager& ui) : View(std::move(name), ui, {}) {}
+    ClubView(std::string name, UIManager& ui) : View(std::move(name), ui, {}) { }
 
     void Show(const std::string& club)
     {

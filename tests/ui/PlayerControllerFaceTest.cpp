@@ -185,7 +185,8 @@ TEST(PlayerControllerOfflineFaceTest, WithoutTheDaysValuesEveryCardShowsTheSilho
     ASSERT_EQ(IMG_SavePNG(face, file.string().c_str()), 0);
     SDL_FreeSurface(face);
     std::ifstream stream(file, std::ios::binary);
-    world.Data.Database->CopyPlayerFace(player.Face, { std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>() });
+    world.Data.Database->CopyPlayerFace(player.Face,
+                                        { std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>() });
 
     card.SetPlayer(player, false);
     EXPECT_EQ(ShownSlots(card), std::vector<int> { 0 });

@@ -27,7 +27,7 @@ std::filesystem::path ShotPath(const TempFolder& folder, const std::string& name
 // The frame as drawn, for reading pixels.
 class Frame {
 public:
-    explicit Frame(App& app) : _surface(app.GetRenderer().ReadFrame(), SDL_FreeSurface) {}
+    explicit Frame(App& app) : _surface(app.GetRenderer().ReadFrame(), SDL_FreeSurface) { }
 
     Color At(int x, int y) const
     {
@@ -50,7 +50,8 @@ public:
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 const Color c = At(x, y);
-                if (std::abs(c.R - colour.R) < tolerance && std::abs(c.G - colour.G) < tolerance && std::abs(c.B - colour.B) < tolerance)
+                if (std::abs(c.R - colour.R) < tolerance && std::abs(c.G - colour.G) < tolerance
+                    && std::abs(c.B - colour.B) < tolerance)
                     ++count;
             }
         return count;
@@ -74,7 +75,9 @@ TEST(PlayerControllerLookTest, CardsLookLikeCards)
         cards.push_back(&card);
     }
     // Small cards as a collection grid shows them, three across.
-    const std::vector<std::string> small { "1001:silver", "4002:bronze", "2002:totw", "1002:flashback", "5006:gold", "7002:icon" };
+    const std::vector<std::string> small {
+        "1001:silver", "4002:bronze", "2002:totw", "1002:flashback", "5006:gold", "7002:icon"
+    };
     for (std::size_t i = 0; i < small.size(); ++i) {
         const float x = 20.0f + static_cast<float>(i % 3) * 350.0f, y = 1000.0f + static_cast<float>(i / 3) * 460.0f;
         auto& card = world.AddCard(CardLayout::Small, { x, y, 340, 450 }, "small" + std::to_string(i));
@@ -121,9 +124,9 @@ TEST(PlayerControllerLookTest, DecoyCardsAndPhotoFaces)
     auto& decoySmall = world.AddCard(CardLayout::Small, { 560, 760, 300, 420 }, "decoySmall");
     decoySmall.SetPlayer(world.Card("1001:silver"), false);
     ASSERT_TRUE(world.RunUntil([&] {
-        return decoy.Find("face/faceNormal")->VisibleSelf() && decoySmall.Find("face/faceNormal")->VisibleSelf() &&
-               normal.Find("face/faceNormal")->VisibleSelf() && photoCard.Find("face/facePhoto")->VisibleSelf() &&
-               photoSmall.Find("face/facePhoto")->VisibleSelf();
+        return decoy.Find("face/faceNormal")->VisibleSelf() && decoySmall.Find("face/faceNormal")->VisibleSelf()
+            && normal.Find("face/faceNormal")->VisibleSelf() && photoCard.Find("face/facePhoto")->VisibleSelf()
+            && photoSmall.Find("face/facePhoto")->VisibleSelf();
     }));
     world.Engine.Advance(0.5);
     ASSERT_TRUE(world.Engine.SaveShot(ShotPath(shots, "decoy.png")));

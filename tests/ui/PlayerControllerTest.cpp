@@ -312,8 +312,8 @@ TEST_F(PlayerControllerTest, HidingByStreak)
         card.ShowPlayerStats();
         world.Engine.Advance(0.5);
         card.HidePlayerStats(7);
-        const int shown = (opacity("rating") == 1.0f) + (opacity("position") == 1.0f) + (opacity("nation") == 1.0f) +
-                          (opacity("club") == 1.0f);
+        const int shown = (opacity("rating") == 1.0f) + (opacity("position") == 1.0f) + (opacity("nation") == 1.0f)
+            + (opacity("club") == 1.0f);
         EXPECT_EQ(shown, 1);
         EXPECT_GE(hiddenAttributes(), 1);
         EXPECT_LE(hiddenAttributes(), 3);

@@ -14,8 +14,12 @@ using W = PlayerControllerWorld;
 // position in their own groups, and three particle effects, all hidden at first.
 struct WalkoutScreen {
     explicit WalkoutScreen(Node& root)
-        : nationGroup(root.Add("walkoutNation")), clubGroup(root.Add("walkoutClub")), positionGroup(root.Add("walkoutPosition")),
-          nation(nationGroup.Add<Image>("image")), club(clubGroup.Add<Image>("image")), position(positionGroup.Add<RichText>("text"))
+        : nationGroup(root.Add("walkoutNation")),
+          clubGroup(root.Add("walkoutClub")),
+          positionGroup(root.Add("walkoutPosition")),
+          nation(nationGroup.Add<Image>("image")),
+          club(clubGroup.Add<Image>("image")),
+          position(positionGroup.Add<RichText>("text"))
     {
         for (std::size_t i = 0; i < particles.size(); ++i) {
             particles[i] = &root.Add<ParticleEmitter>("particles" + std::to_string(i));

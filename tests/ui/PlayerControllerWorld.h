@@ -53,7 +53,8 @@ inline const std::filesystem::path& CardArtPackage()
             fingerprint += entry.path().filename().string();
             fingerprint.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         }
-        const fs::path target = fs::path(KORVEL_FIXTURES_DIR) / ("card-art-" + std::to_string(std::hash<std::string> {}(fingerprint)));
+        const fs::path target = fs::path(KORVEL_FIXTURES_DIR)
+            / ("card-art-" + std::to_string(std::hash<std::string> {}(fingerprint)));
         if (fs::exists(target / ".done"))
             return target;
 
@@ -61,7 +62,8 @@ inline const std::filesystem::path& CardArtPackage()
         // see half of it.
         fs::path building = target;
         building += ".building-" + std::to_string(std::random_device {}());
-        const std::string command = generator.string() + " --sources " + sources.string() + " --out " + building.string() + " > /dev/null";
+        const std::string command = generator.string() + " --sources " + sources.string() + " --out " + building.string()
+            + " > /dev/null";
         if (std::system(command.c_str()) != 0)
             throw std::runtime_error("the asset generator failed: " + command);
         LinkGameFonts(building);
@@ -79,8 +81,8 @@ inline const std::filesystem::path& CardArtPackage()
 // stopped when it ends.
 inline ContentServerProcess& CardContentServer()
 {
-    static ContentServerProcess server({ "--root", CardFixtureFolder().string(), "--day-of-year", "100", "--day-stamp", "7",
-                                         "--hour", "12" });
+    static ContentServerProcess server(
+        { "--root", CardFixtureFolder().string(), "--day-of-year", "100", "--day-stamp", "7", "--hour", "12" });
     return server;
 }
 
@@ -96,11 +98,14 @@ public:
         : Engine(AppOptions { .RunMode = AppOptions::Mode::Headless, .PackageFolder = CardArtPackage() }),
           Data(CardFixtureFolder()),
           Game(*Data.Settings, *Data.Database),
-          Sync(Http, *Data.Settings, network == Network::Online ? CardContentServer().BaseUrl() : OnlineSync::NO_SERVER,
-               config::APP_VERSION,
-               [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Data.Database->CopyDatabase(name, bytes); },
-               [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Data.Database->CopyCard(name, bytes); },
-               [this](const std::string& name) { return Data.Database->IsCardDownloaded(name); }),
+          Sync(
+              Http, *Data.Settings, network == Network::Online ? CardContentServer().BaseUrl() : OnlineSync::NO_SERVER,
+              config::APP_VERSION,
+              [this](const std::string& name, const std::vector<std::uint8_t>& bytes) {
+                  Data.Database->CopyDatabase(name, bytes);
+              },
+              [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Data.Database->CopyCard(name, bytes); },
+              [this](const std::string& name) { return Data.Database->IsCardDownloaded(name); }),
           Context { .Database = *Data.Database,
                     .Settings = *Data.Settings,
                     .Game = Game,

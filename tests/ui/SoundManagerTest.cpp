@@ -29,8 +29,9 @@ TEST(SoundManagerTest, TheSwitchesAreReadAtEveryCall)
     world.Sound.PlayPlayerSound();
     world.Sound.PlayPackSound();
     world.Sound.PlayCheerSound();
-    EXPECT_EQ(audio.PlayedEffects(), (std::vector<std::string> { SoundManager::BUTTON_CLICK, SoundManager::PLAYER_WOOSH,
-                                                                 SoundManager::PACK_WOOSH, SoundManager::CHEER }));
+    EXPECT_EQ(audio.PlayedEffects(),
+              (std::vector<std::string> { SoundManager::BUTTON_CLICK, SoundManager::PLAYER_WOOSH, SoundManager::PACK_WOOSH,
+                                          SoundManager::CHEER }));
 }
 
 }

@@ -28,7 +28,8 @@ protected:
     {
         const float angle = turn * 2.0f * static_cast<float>(M_PI);
         const Vec2 centre = gauge.WorldPoint({ 0.5f, 0.5f });
-        const Vec2 pixel = app.Root().DesignToOutput().Apply({ centre.X + radius * std::sin(angle), centre.Y - radius * std::cos(angle) });
+        const Vec2 pixel = app.Root().DesignToOutput().Apply(
+            { centre.X + radius * std::sin(angle), centre.Y - radius * std::cos(angle) });
         const int x = static_cast<int>(pixel.X), y = static_cast<int>(pixel.Y);
         SDL_Surface* frame = app.GetRenderer().ReadFrame();
         const Uint32 argb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame->pixels) + y * frame->pitch)[x];

@@ -210,10 +210,12 @@ TEST(UIManagerTest, SomePanelsRefuseToOpenOverAnother)
         { "ShowPanel<T>()", [](UIManager& ui, AnyPanel&) { ui.ShowPanel<AnyPanel>(); }, true, "" },
         { "ShowPanel(panel)", [](UIManager& ui, AnyPanel& p) { ui.ShowPanel(p); }, false, "" },
         { "ShowPanel(panel, T)", [](UIManager& ui, AnyPanel& p) { ui.ShowPanel(p, 7); }, true, "int 7" },
-        { "ShowPanel(panel, T, string)", [](UIManager& ui, AnyPanel& p) { ui.ShowPanel(p, 7, std::string("x")); }, false, "int 7 text x" },
+        { "ShowPanel(panel, T, string)", [](UIManager& ui, AnyPanel& p) { ui.ShowPanel(p, 7, std::string("x")); }, false,
+          "int 7 text x" },
         { "ShowPanel(panel, T, U)", [](UIManager& ui, AnyPanel& p) { ui.ShowPanel(p, 7, 8); }, false, "int 7 int 8" },
         { "ShowPanel(panel, string)", [](UIManager& ui, AnyPanel& p) { ui.ShowPanel(p, std::string("x")); }, true, "text x" },
-        { "ShowPanel(panel, string, string)", [](UIManager& ui, AnyPanel& p) { ui.ShowPanel(p, "x", "y"); }, true, "text x text y" },
+        { "ShowPanel(panel, string, string)", [](UIManager& ui, AnyPanel& p) { ui.ShowPanel(p, "x", "y"); }, true,
+          "text x text y" },
     };
     for (const PanelCase& c : cases) {
         SCOPED_TRACE(c.Variant);
@@ -300,10 +302,10 @@ TEST(UIManagerTest, SliderColours)
         float Max;
         Color Expected;
     };
-    const std::vector<Case> cases { { 80, 100, UIManager::GreenColor },   { 79.9f, 100, UIManager::OrangeColor },
-                                    { 50, 100, UIManager::OrangeColor },  { 49, 100, UIManager::RedColor },
-                                    { 175, 200, UIManager::GreenColor },  { 150, 200, UIManager::OrangeColor },
-                                    { 149, 200, UIManager::RedColor },    { 100, 100, UIManager::GreenColor } };
+    const std::vector<Case> cases { { 80, 100, UIManager::GreenColor },  { 79.9f, 100, UIManager::OrangeColor },
+                                    { 50, 100, UIManager::OrangeColor }, { 49, 100, UIManager::RedColor },
+                                    { 175, 200, UIManager::GreenColor }, { 150, 200, UIManager::OrangeColor },
+                                    { 149, 200, UIManager::RedColor },   { 100, 100, UIManager::GreenColor } };
     for (const Case& c : cases)
         EXPECT_EQ(world.UI.GetSliderColor(c.Value, c.Max), c.Expected) << c.Value << " of " << c.Max;
 

@@ -33,7 +33,7 @@ int main(int argc, char** argv)
         auto started = std::chrono::steady_clock::now();
         if (options.count("contact-sheet") && options.count("from")) {
             korvel::art::ContactSheet::Render(options["from"], options["contact-sheet"],
-                                         options.count("kind") ? options["kind"] : std::string());
+                                              options.count("kind") ? options["kind"] : std::string());
             std::cout << "contact sheet written to " << options["contact-sheet"] << "\n";
             return 0;
         }
@@ -42,8 +42,8 @@ int main(int argc, char** argv)
         korvel::art::AssetGenerator generator(korvel::art::ArtSources::Read(options["sources"]), options["out"]);
         generator.WriteAll();
         auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("%zu images and the sounds written to %s in %.2f s\n", generator.WrittenKeys().size(),
-                    options["out"].c_str(), seconds);
+        std::printf("%zu images and the sounds written to %s in %.2f s\n", generator.WrittenKeys().size(), options["out"].c_str(),
+                    seconds);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "korvel23-asset-generator: " << error.what() << "\n";

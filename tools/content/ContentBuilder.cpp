@@ -47,8 +47,8 @@ void WriteCards(const ContentTable& qualities, const std::filesystem::path& fold
     std::vector<CardArt> specs;
     for (std::size_t row = 0; row < qualities.RowCount(); ++row)
         specs.push_back({ qualities.Text(row, "Id"), qualities.Integer(row, "SortQuality"), qualities.Text(row, "TextColor"),
-                          qualities.Text(row, "LinesColor"), qualities.Integer(row, "BrixHero"), qualities.Integer(row, "UniversalLink"),
-                          qualities.Integer(row, "HasFaderImg") });
+                          qualities.Text(row, "LinesColor"), qualities.Integer(row, "BrixHero"),
+                          qualities.Integer(row, "UniversalLink"), qualities.Integer(row, "HasFaderImg") });
     WriteCardBackgrounds(specs, folder);
 }
 }

@@ -35,16 +35,25 @@ std::string Lower(std::string text)
     return text;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
 
 // Characters that separate the parts of card keys ("Id:ClassId") and reward texts
 // ("pa#id:count/pl#key"); an id holding one could not be read back.
-bool HasKeySeparator(const std::string& id) { return id.find_first_of(":/#") != std::string::npos; }
-
-std::string Column(const std::string& prefix, int number) { return prefix + std::to_string(number); }
+bool HasKeySeparator(const std::string& id)
+{
+    return id.find_first_of(":/#") != std::string::npos;
 }
 
-ContentRules::ContentRules(const ContentSources& sources, const ContentIndex& index) : _sources(sources), _index(index) {}
+std::string Column(const std::string& prefix, int number)
+{
+    return prefix + std::to_string(number);
+}
+}
+
+ContentRules::ContentRules(const ContentSources& sources, const ContentIndex& index) : _sources(sources), _index(index) { }
 
 ContentProblems ContentRules::Check() const
 {
@@ -85,8 +94,9 @@ void ContentRules::CheckUniqueKeys(const ContentTable& table, ContentProblems& p
                 value = Lower(value);
             const auto [first, added] = firstRow.emplace(value, row);
             if (!added)
-                problems.Add(table.RowLabel(row), "duplicate " + shown + (key.IgnoreCase ? " (ignoring case)" : "") +
-                                                      ", first at " + table.RowLabel(first->second));
+                problems.Add(table.RowLabel(row),
+                             "duplicate " + shown + (key.IgnoreCase ? " (ignoring case)" : "") + ", first at "
+                                 + table.RowLabel(first->second));
         }
     }
 }
@@ -107,8 +117,9 @@ void ContentRules::CheckQualities(ContentProblems& problems) const
             problems.Add(where, "Id must not start with sqlite_ (reserved table names)");
         for (const char* column : { "TextColor", "LinesColor" })
             if (!Colour::Parse(qualities.Text(row, column)))
-                problems.Add(where, std::string(column) + " " + Quoted(qualities.Text(row, column)) +
-                                        " must be an HTML colour (#RRGGBB, #RRGGBBAA, #RGB or a colour name)");
+                problems.Add(where,
+                             std::string(column) + " " + Quoted(qualities.Text(row, column))
+                                 + " must be an HTML colour (#RRGGBB, #RRGGBBAA, #RGB or a colour name)");
         const int tier = qualities.Integer(row, "SortQuality");
         if (tier < 1 || tier > 5)
             problems.Add(where, "SortQuality must be a tier from 1 to 5, not " + std::to_string(tier));
@@ -161,13 +172,16 @@ void ContentRules::CheckPacks(ContentProblems& problems) const
             const auto pieces = SplitText(guarantee, ':');
             int chance = 0;
             if (pieces.size() != 2 || !ParseWhole(pieces[1], chance) || chance > MAX_CHANCE)
-                problems.Add(where, "OverrideQuality " + Quoted(guarantee) + " must be quality:chance with a chance from 0 to 100");
+                problems.Add(where,
+                             "OverrideQuality " + Quoted(guarantee) + " must be quality:chance with a chance from 0 to 100");
             else if (pieces[0] != "sp" && !_index.Quality(pieces[0]))
                 problems.Add(where, "OverrideQuality names no quality " + Quoted(pieces[0]) + " (nor \"sp\")");
         }
         int rating = 0;
         if (!ParseWhole(packs.Text(row, "OverrideRating"), rating))
-            problems.Add(where, "OverrideRating " + Quoted(packs.Text(row, "OverrideRating")) + " must be a whole number (\"0\" for none)");
+            problems.Add(where,
+                         "OverrideRating " + Quoted(packs.Text(row, "OverrideRating"))
+                             + " must be a whole number (\"0\" for none)");
     }
 }
 
@@ -265,20 +279,24 @@ void ContentRules::CheckSaveRows(ContentProblems& problems) const
     CheckSquads(_sources.SaveTable("savedDraft"), DRAFT_CARDS, problems);
 }
 
-void ContentRules::CheckCardKey(const ContentTable& table, std::size_t row, const std::string& column, ContentProblems& problems) const
+void ContentRules::CheckCardKey(const ContentTable& table, std::size_t row, const std::string& column,
+                                ContentProblems& problems) const
 {
     const auto& key = table.Text(row, column);
     if (!_index.Card(key))
         problems.Add(table.RowLabel(row), column + " " + Quoted(key) + " names no card Id:ClassId of players.json");
 }
 
-void ContentRules::CheckRewards(const ContentTable& table, std::size_t row, const std::string& column, ContentProblems& problems) const
+void ContentRules::CheckRewards(const ContentTable& table, std::size_t row, const std::string& column,
+                                ContentProblems& problems) const
 {
     const auto& rewards = table.Text(row, column);
     if (rewards.empty())
         return;
     for (const auto& reward : SplitText(rewards, '/')) {
-        const auto bad = [&](const std::string& why) { problems.Add(table.RowLabel(row), column + " " + Quoted(reward) + " " + why); };
+        const auto bad = [&](const std::string& why) {
+            problems.Add(table.RowLabel(row), column + " " + Quoted(reward) + " " + why);
+        };
         const auto hash = reward.find('#');
         const auto kind = reward.substr(0, hash);
         const auto payload = hash == std::string::npos ? std::string() : reward.substr(hash + 1);
@@ -313,11 +331,12 @@ void ContentRules::CheckObjective(const ContentTable& table, std::size_t row, co
         const auto value = colon == std::string::npos ? std::string() : entry.substr(colon + 1);
         const auto dot = value.find('.');
         int target = 0;
-        const bool read = (qualifier == "mi" || qualifier == "ma" || qualifier == "ex") &&
-                          ParseWhole(listForm ? value.substr(0, dot) : value, target) && (!listForm || dot != std::string::npos);
+        const bool read = (qualifier == "mi" || qualifier == "ma" || qualifier == "ex")
+            && ParseWhole(listForm ? value.substr(0, dot) : value, target) && (!listForm || dot != std::string::npos);
         if (!read) {
-            problems.Add(table.RowLabel(row), column + " " + Quoted(entry) + " must be " +
-                                                  (listForm ? "mi|ma|ex:N.id entries joined by \"/\"" : "mi|ma|ex:N"));
+            problems.Add(table.RowLabel(row),
+                         column + " " + Quoted(entry) + " must be "
+                             + (listForm ? "mi|ma|ex:N.id entries joined by \"/\"" : "mi|ma|ex:N"));
             continue;
         }
         if (column == "PlayerQuality" && !_index.Quality(value.substr(dot + 1)))

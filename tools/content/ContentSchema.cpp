@@ -6,15 +6,30 @@
 namespace korvel {
 
 namespace {
-ColumnSchema Text(std::string name) { return { std::move(name), ColumnType::Text, ColumnSource::Required, {} }; }
-ColumnSchema Integer(std::string name) { return { std::move(name), ColumnType::Integer, ColumnSource::Required, {} }; }
-ColumnSchema Real(std::string name) { return { std::move(name), ColumnType::Real, ColumnSource::Required, {} }; }
+ColumnSchema Text(std::string name)
+{
+    return { std::move(name), ColumnType::Text, ColumnSource::Required, {} };
+}
+ColumnSchema Integer(std::string name)
+{
+    return { std::move(name), ColumnType::Integer, ColumnSource::Required, {} };
+}
+ColumnSchema Real(std::string name)
+{
+    return { std::move(name), ColumnType::Real, ColumnSource::Required, {} };
+}
 
 // A text column whose empty value means "none"; sources may leave it out.
-ColumnSchema OptionalText(std::string name) { return { std::move(name), ColumnType::Text, ColumnSource::Optional, {} }; }
+ColumnSchema OptionalText(std::string name)
+{
+    return { std::move(name), ColumnType::Text, ColumnSource::Optional, {} };
+}
 
 // The record's kind, which sources may leave out.
-ColumnSchema Identifier(std::string kind) { return { "Identifier", ColumnType::Text, ColumnSource::Optional, std::move(kind) }; }
+ColumnSchema Identifier(std::string kind)
+{
+    return { "Identifier", ColumnType::Text, ColumnSource::Optional, std::move(kind) };
+}
 
 void AddNumbered(std::vector<ColumnSchema>& columns, const std::string& prefix, int first, int last)
 {
@@ -22,7 +37,10 @@ void AddNumbered(std::vector<ColumnSchema>& columns, const std::string& prefix, 
         columns.push_back(Text(prefix + std::to_string(i)));
 }
 
-UniqueKey Key(std::vector<std::string> columns) { return { std::move(columns), false }; }
+UniqueKey Key(std::vector<std::string> columns)
+{
+    return { std::move(columns), false };
+}
 
 TableSchema IdNameTable(std::string name, std::string kind)
 {
@@ -31,7 +49,9 @@ TableSchema IdNameTable(std::string name, std::string kind)
 
 TableSchema Formations()
 {
-    TableSchema table { "formations", { Text("Id"), Text("Name"), Identifier("Formations") }, { "Id" }, { Key({ "Id" }), Key({ "Name" }) } };
+    TableSchema table {
+        "formations", { Text("Id"), Text("Name"), Identifier("Formations") }, { "Id" }, { Key({ "Id" }), Key({ "Name" }) }
+    };
     AddNumbered(table.Columns, "Player", 0, 10);
     table.Columns.push_back(Text("Lines"));
     return table;
@@ -86,7 +106,10 @@ TableSchema SavedDraft()
     return table;
 }
 
-TableSchema IdOnly(std::string name) { return { std::move(name), { Text("Id") }, { "Id" }, { Key({ "Id" }) } }; }
+TableSchema IdOnly(std::string name)
+{
+    return { std::move(name), { Text("Id") }, { "Id" }, { Key({ "Id" }) } };
+}
 
 const TableSchema& Find(const std::vector<TableSchema>& tables, std::string_view name)
 {
@@ -100,10 +123,10 @@ const TableSchema& Find(const std::vector<TableSchema>& tables, std::string_view
 const TableSchema& ContentSchema::Players()
 {
     static const TableSchema table { "players",
-                                     { Text("Id"), Text("ClassId"), Text("Name"), Integer("Rating"), Text("Position"), Text("Pace"),
-                                       Text("Shoot"), Text("Passing"), Text("Dribbling"), Text("Defending"), Text("Physical"),
-                                       Text("Nation"), Text("Club"), Text("Face"), Text("League"), Real("Classworth"), Text("InPacks"),
-                                       Text("IsNew"), Integer("Value") },
+                                     { Text("Id"), Text("ClassId"), Text("Name"), Integer("Rating"), Text("Position"),
+                                       Text("Pace"), Text("Shoot"), Text("Passing"), Text("Dribbling"), Text("Defending"),
+                                       Text("Physical"), Text("Nation"), Text("Club"), Text("Face"), Text("League"),
+                                       Real("Classworth"), Text("InPacks"), Text("IsNew"), Integer("Value") },
                                      { "Id", "ClassId" },
                                      { Key({ "Id", "ClassId" }) } };
     return table;
@@ -120,7 +143,8 @@ const std::vector<TableSchema>& ContentSchema::InfoTables()
         { "storePacks",
           { Text("Id"), Text("Name"), Text("Description"), Text("PackImg"), Integer("PlayerCount"), Text("OverrideQuality"),
             Text("OverrideRating"), Integer("Cost"), Text("QualityOdds"), OptionalText("AllNation"), OptionalText("AllPosition"),
-            OptionalText("AllLeague"), OptionalText("TextPos"), OptionalText("TextColor"), Text("IsPromo"), Integer("DailyCount") },
+            OptionalText("AllLeague"), OptionalText("TextPos"), OptionalText("TextColor"), Text("IsPromo"),
+            Integer("DailyCount") },
           { "Id" },
           { Key({ "Id" }) } },
         IdNameTable("Nations", "Nations"),
@@ -130,12 +154,13 @@ const std::vector<TableSchema>& ContentSchema::InfoTables()
         Formations(),
         PreparedSquads(),
         { "Achievements",
-          { Text("Id"), Integer("Img"), Text("Name"), Text("Description"), Text("Category"), Integer("Value"), OptionalText("Reward") },
+          { Text("Id"), Integer("Img"), Text("Name"), Text("Description"), Text("Category"), Integer("Value"),
+            OptionalText("Reward") },
           { "Id" },
           { Key({ "Id" }) } },
         { "Sbc",
-          { Text("Id"), Text("Image"), Text("Name"), Text("Description"), Integer("Category"), Integer("Cost"), Integer("SubCategory"),
-            OptionalText("Rewards"), Integer("NoSaving") },
+          { Text("Id"), Text("Image"), Text("Name"), Text("Description"), Integer("Category"), Integer("Cost"),
+            Integer("SubCategory"), OptionalText("Rewards"), Integer("NoSaving") },
           { "Id" },
           { Key({ "Id" }) } },
         SbcInfo(),
@@ -147,9 +172,15 @@ const std::vector<TableSchema>& ContentSchema::SaveTables()
 {
     static const std::vector<TableSchema> tables {
         { "savedPlayers", { Text("Id"), Text("ClassId"), Integer("Count") }, { "Id", "ClassId" }, { Key({ "Id", "ClassId" }) } },
-        { "savedStorePacks", { Text("Id"), Integer("IsPromo"), Integer("Count"), Integer("BoughtCount") }, { "Id" }, { Key({ "Id" }) } },
+        { "savedStorePacks",
+          { Text("Id"), Integer("IsPromo"), Integer("Count"), Integer("BoughtCount") },
+          { "Id" },
+          { Key({ "Id" }) } },
         SavedPacks(),
-        { "playerWishlist", { Text("Id"), Text("ClassId"), Integer("Count") }, { "Id", "ClassId" }, { Key({ "Id", "ClassId" }) } },
+        { "playerWishlist",
+          { Text("Id"), Text("ClassId"), Integer("Count") },
+          { "Id", "ClassId" },
+          { Key({ "Id", "ClassId" }) } },
         SavedSquads(),
         SavedDraft(),
         IdOnly("savedSbc"),
@@ -159,8 +190,14 @@ const std::vector<TableSchema>& ContentSchema::SaveTables()
     return tables;
 }
 
-const TableSchema& ContentSchema::InfoTable(std::string_view name) { return Find(InfoTables(), name); }
+const TableSchema& ContentSchema::InfoTable(std::string_view name)
+{
+    return Find(InfoTables(), name);
+}
 
-const TableSchema& ContentSchema::SaveTable(std::string_view name) { return Find(SaveTables(), name); }
+const TableSchema& ContentSchema::SaveTable(std::string_view name)
+{
+    return Find(SaveTables(), name);
+}
 
 }

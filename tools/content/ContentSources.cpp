@@ -25,9 +25,21 @@ ContentSources::ContentSources() : _players(ContentSchema::Players(), ContentSch
         _saved.emplace_back(schema, std::string(ContentSchema::SAVE_SOURCE) + " " + schema.Name);
 }
 
-ContentTable& ContentSources::InfoTable(std::string_view name) { return Find(_info, name); }
-const ContentTable& ContentSources::InfoTable(std::string_view name) const { return Find(_info, name); }
-ContentTable& ContentSources::SaveTable(std::string_view name) { return Find(_saved, name); }
-const ContentTable& ContentSources::SaveTable(std::string_view name) const { return Find(_saved, name); }
+ContentTable& ContentSources::InfoTable(std::string_view name)
+{
+    return Find(_info, name);
+}
+const ContentTable& ContentSources::InfoTable(std::string_view name) const
+{
+    return Find(_info, name);
+}
+ContentTable& ContentSources::SaveTable(std::string_view name)
+{
+    return Find(_saved, name);
+}
+const ContentTable& ContentSources::SaveTable(std::string_view name) const
+{
+    return Find(_saved, name);
+}
 
 }

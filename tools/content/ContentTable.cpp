@@ -29,9 +29,15 @@ const std::string& ContentTable::Text(std::size_t row, const std::string& column
     return std::get<std::string>(Value(row, column));
 }
 
-int ContentTable::Integer(std::size_t row, const std::string& column) const { return std::get<int>(Value(row, column)); }
+int ContentTable::Integer(std::size_t row, const std::string& column) const
+{
+    return std::get<int>(Value(row, column));
+}
 
-double ContentTable::Real(std::size_t row, const std::string& column) const { return std::get<double>(Value(row, column)); }
+double ContentTable::Real(std::size_t row, const std::string& column) const
+{
+    return std::get<double>(Value(row, column));
+}
 
 void ContentTable::SetInteger(std::size_t row, const std::string& column, int value)
 {

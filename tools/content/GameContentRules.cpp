@@ -52,12 +52,9 @@ struct Band {
     int High;
 };
 const std::vector<Band> BANDS {
-    { "draft match 1 (Overall 180 or less)", 0, 180 },
-    { "draft match 2 (Overall 181 to 183)", 181, 183 },
-    { "draft match 3 (Overall 184 to 185)", 184, 185 },
-    { "draft match 4 (Overall above 185)", 186, 200 },
-    { "the easy daily match (Overall below 182)", 0, 181 },
-    { "the middle daily match (Overall 182 to 185)", 182, 185 },
+    { "draft match 1 (Overall 180 or less)", 0, 180 },        { "draft match 2 (Overall 181 to 183)", 181, 183 },
+    { "draft match 3 (Overall 184 to 185)", 184, 185 },       { "draft match 4 (Overall above 185)", 186, 200 },
+    { "the easy daily match (Overall below 182)", 0, 181 },   { "the middle daily match (Overall 182 to 185)", 182, 185 },
     { "the hard daily match (Overall above 185)", 186, 200 },
 };
 
@@ -73,7 +70,9 @@ const std::vector<std::string> MIDFIELD_AND_ATTACK { "CM", "CAM", "LM", "LW", "L
 const std::vector<std::string> MIDFIELDERS { "CM", "CAM", "LM", "RM" };
 const std::vector<std::string> ATTACKERS { "LW", "LF", "RW", "RF", "CF", "ST" };
 const std::vector<GuessFilter> GUESS_FILTERS {
-    { "streak 0 to 2, outfield", 83, { "13", "53" },
+    { "streak 0 to 2, outfield",
+      83,
+      { "13", "53" },
       { "RB", "RWB", "LB", "LWB", "CB", "CDM", "CM", "CAM", "LM", "LW", "LF", "RM", "RW", "RF", "CF", "ST" } },
     { "streak 3 to 7, defenders", 80, { "13", "53", "31" }, DEFENDERS },
     { "streak 3 to 7, midfielders and attackers", 80, { "13", "53", "31" }, MIDFIELD_AND_ATTACK },
@@ -94,7 +93,10 @@ const std::map<std::string, std::vector<int>> ACHIEVEMENT_THRESHOLDS {
     { "WinDraftNum", { 1, 10, 100 } },
 };
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
 
 bool Contains(const std::vector<std::string>& list, const std::string& text)
 {
@@ -122,7 +124,8 @@ std::set<int> RolledTiers(const std::string& odds)
 }
 }
 
-GameContentRules::GameContentRules(const ContentSources& sources, const ContentIndex& index) : _sources(sources), _index(index) {}
+GameContentRules::GameContentRules(const ContentSources& sources, const ContentIndex& index)
+    : _sources(sources), _index(index) { }
 
 void GameContentRules::Check(ContentProblems& problems) const
 {
@@ -166,7 +169,8 @@ void GameContentRules::CheckQualities(ContentProblems& problems) const
     // among tiers 3 and 4.
     for (int tier = 1; tier <= 5; ++tier)
         if (!tiers.contains(tier))
-            problems.Add(qualities.SourceLabel(), "no quality of tier " + std::to_string(tier) + " (SortQuality): every tier is rolled by the packs");
+            problems.Add(qualities.SourceLabel(),
+                         "no quality of tier " + std::to_string(tier) + " (SortQuality): every tier is rolled by the packs");
     if (!hero)
         problems.Add(qualities.SourceLabel(), "no hero quality (BrixHero 1): the hero link rules need one");
     if (!universal)
@@ -185,7 +189,8 @@ void GameContentRules::CheckRecords(ContentProblems& problems) const
     const auto& clubs = _sources.InfoTable("Clubs");
     for (std::size_t row = 0; row < clubs.RowCount(); ++row)
         if (!HasRow("Leagues", clubs.Text(row, "LeagueId")))
-            problems.Add(clubs.RowLabel(row), "LeagueId " + Quoted(clubs.Text(row, "LeagueId")) + " names no league of Leagues.json");
+            problems.Add(clubs.RowLabel(row),
+                         "LeagueId " + Quoted(clubs.Text(row, "LeagueId")) + " names no league of Leagues.json");
 }
 
 void GameContentRules::CheckCards(ContentProblems& problems) const
@@ -212,30 +217,35 @@ void GameContentRules::CheckCards(ContentProblems& problems) const
             problems.Add(players.RowLabel(row), "Nation " + Quoted(nation) + " names no nation of Nations.json");
         if (club == ICON_CLUB) {
             if (league != ICON_LEAGUE)
-                problems.Add(players.RowLabel(row), "an icon (club " + ICON_CLUB + ") plays in league " + ICON_LEAGUE + ", not " + Quoted(league));
+                problems.Add(players.RowLabel(row),
+                             "an icon (club " + ICON_CLUB + ") plays in league " + ICON_LEAGUE + ", not " + Quoted(league));
         } else if (club == HERO_CLUB) {
             if (!HasRow("Leagues", league))
-                problems.Add(players.RowLabel(row), "a hero (club " + HERO_CLUB + ") needs a league of Leagues.json, not " + Quoted(league));
+                problems.Add(players.RowLabel(row),
+                             "a hero (club " + HERO_CLUB + ") needs a league of Leagues.json, not " + Quoted(league));
         } else if (const auto found = leagueOfClub.find(club); found == leagueOfClub.end()) {
             problems.Add(players.RowLabel(row), "Club " + Quoted(club) + " names no club of Clubs.json");
         } else if (found->second != league) {
-            problems.Add(players.RowLabel(row), "League " + Quoted(league) + " is not the league " + Quoted(found->second) + " of its club");
+            problems.Add(players.RowLabel(row),
+                         "League " + Quoted(league) + " is not the league " + Quoted(found->second) + " of its club");
         }
         if (players.Text(row, "IsNew") == "1")
             ++newCards;
         for (std::size_t filter = 0; filter < GUESS_FILTERS.size(); ++filter) {
             const auto& guess = GUESS_FILTERS[filter];
-            if (players.Integer(row, "Rating") >= guess.MinRating && Contains(guess.Leagues, league) &&
-                Contains(guess.Positions, players.Text(row, "Position")))
+            if (players.Integer(row, "Rating") >= guess.MinRating && Contains(guess.Leagues, league)
+                && Contains(guess.Positions, players.Text(row, "Position")))
                 ++guessCards[filter];
         }
     }
     if (newCards < MIN_NEW_CARDS)
-        problems.Add(players.SourceLabel(), "only " + std::to_string(newCards) + " new cards (IsNew \"1\"): the main menu shows two");
+        problems.Add(players.SourceLabel(),
+                     "only " + std::to_string(newCards) + " new cards (IsNew \"1\"): the main menu shows two");
     for (std::size_t filter = 0; filter < GUESS_FILTERS.size(); ++filter)
         if (guessCards[filter] < MIN_GUESS_CARDS)
-            problems.Add(players.SourceLabel(), "only " + std::to_string(guessCards[filter]) + " cards for the guess-the-card round " +
-                                                    GUESS_FILTERS[filter].Name + ": a round shows three");
+            problems.Add(players.SourceLabel(),
+                         "only " + std::to_string(guessCards[filter]) + " cards for the guess-the-card round "
+                             + GUESS_FILTERS[filter].Name + ": a round shows three");
 }
 
 void GameContentRules::CheckPacks(ContentProblems& problems) const
@@ -250,7 +260,8 @@ void GameContentRules::CheckPacks(ContentProblems& problems) const
         if (!row)
             problems.Add(packs.SourceLabel(), std::string("no pack \"") + id + "\" (" + role + ")");
         else if (packs.Integer(*row, "Cost") >= 0)
-            problems.Add(packs.RowLabel(*row), std::string("Cost must be negative: ") + role + " is always among the player's packs");
+            problems.Add(packs.RowLabel(*row),
+                         std::string("Cost must be negative: ") + role + " is always among the player's packs");
     }
 
     std::vector<std::string> specialQualities;
@@ -282,14 +293,16 @@ void GameContentRules::CheckPacks(ContentProblems& problems) const
         const auto& positions = packs.Text(row, "AllPosition");
         std::unordered_set<std::string> names;
         for (std::size_t card = 0; card < players.RowCount(); ++card)
-            if (players.Text(card, "InPacks") == "1" && tiers.contains(cardTiers[card]) &&
-                (nation.empty() || players.Text(card, "Nation") == nation) && (league.empty() || players.Text(card, "League") == league) &&
-                (positions.empty() || positions.find(players.Text(card, "Position")) != std::string::npos))
+            if (players.Text(card, "InPacks") == "1" && tiers.contains(cardTiers[card])
+                && (nation.empty() || players.Text(card, "Nation") == nation)
+                && (league.empty() || players.Text(card, "League") == league)
+                && (positions.empty() || positions.find(players.Text(card, "Position")) != std::string::npos))
                 names.insert(players.Text(card, "Name"));
         const int count = packs.Integer(row, "PlayerCount");
         if (static_cast<int>(names.size()) < count)
-            problems.Add(where, "its odds and filters reach only " + std::to_string(names.size()) + " names of cards in packs, fewer than its " +
-                                    std::to_string(count) + " cards");
+            problems.Add(where,
+                         "its odds and filters reach only " + std::to_string(names.size())
+                             + " names of cards in packs, fewer than its " + std::to_string(count) + " cards");
 
         // A guarantee replaces a card with one of its quality (rated R to R + 4 with a rating
         // guarantee), so those cards must exist.
@@ -298,26 +311,34 @@ void GameContentRules::CheckPacks(ContentProblems& problems) const
         const auto colon = guarantee.find(':');
         if (colon == std::string::npos) {
             if (rating != 0)
-                problems.Add(where, "OverrideRating " + std::to_string(rating) + " needs a quality guarantee of chance 100 in OverrideQuality");
+                problems.Add(where,
+                             "OverrideRating " + std::to_string(rating)
+                                 + " needs a quality guarantee of chance 100 in OverrideQuality");
             continue;
         }
         const auto quality = guarantee.substr(0, colon);
         if (rating != 0 && guarantee.substr(colon + 1) != "100")
-            problems.Add(where, "OverrideRating " + std::to_string(rating) + " needs the quality guarantee at chance 100, not " + Quoted(guarantee));
+            problems.Add(where,
+                         "OverrideRating " + std::to_string(rating) + " needs the quality guarantee at chance 100, not "
+                             + Quoted(guarantee));
         for (const auto& guaranteed : quality == "sp" ? specialQualities : std::vector<std::string> { quality }) {
             const auto& ratings = inPacksRatings[guaranteed];
             const bool covered = std::any_of(ratings.begin(), ratings.end(), [&](int card) {
                 return rating == 0 || (card >= rating && card <= rating + RATING_WINDOW);
             });
             if (!covered)
-                problems.Add(where, "OverrideQuality " + Quoted(guarantee) + ": quality " + Quoted(guaranteed) + " has no card in packs" +
-                                        (rating == 0 ? std::string()
-                                                     : " rated " + std::to_string(rating) + " to " + std::to_string(rating + RATING_WINDOW)));
+                problems.Add(where,
+                             "OverrideQuality " + Quoted(guarantee) + ": quality " + Quoted(guaranteed) + " has no card in packs"
+                                 + (rating == 0
+                                        ? std::string()
+                                        : " rated " + std::to_string(rating) + " to " + std::to_string(rating + RATING_WINDOW)));
         }
     }
     if (promos < MIN_PROMO_PACKS)
-        problems.Add(packs.SourceLabel(), "only " + std::to_string(promos) + " promo packs (IsPromo \"1\", Cost above 0): the day's four are drawn from at least " +
-                                              std::to_string(MIN_PROMO_PACKS));
+        problems.Add(packs.SourceLabel(),
+                     "only " + std::to_string(promos)
+                         + " promo packs (IsPromo \"1\", Cost above 0): the day's four are drawn from at least "
+                         + std::to_string(MIN_PROMO_PACKS));
 }
 
 void GameContentRules::CheckFormations(ContentProblems& problems) const
@@ -336,13 +357,15 @@ void GameContentRules::CheckFormations(ContentProblems& problems) const
                 continue; // ContentRules names it
             }
             if (slot >= FIRST_DEFENDING_SLOT && slot <= LAST_DEFENDING_SLOT && !DEFENDING.contains(position))
-                problems.Add(formations.RowLabel(row), column + " " + Quoted(position) + ": slots 7 to 9 are the defenders' (LWB, CB, RWB, LB, RB)");
+                problems.Add(formations.RowLabel(row),
+                             column + " " + Quoted(position) + ": slots 7 to 9 are the defenders' (LWB, CB, RWB, LB, RB)");
             if (slot > LAST_ATTACKING_SLOT && ATTACKING.contains(position))
                 problems.Add(formations.RowLabel(row), column + " " + Quoted(position) + ": attackers belong in slots 0 to 6");
         }
     }
     if (count < MIN_FORMATIONS)
-        problems.Add(formations.SourceLabel(), "only " + std::to_string(count) + " formations with Identifier \"Formations\": the draft offers five");
+        problems.Add(formations.SourceLabel(),
+                     "only " + std::to_string(count) + " formations with Identifier \"Formations\": the draft offers five");
 }
 
 void GameContentRules::CheckSquadBands(ContentProblems& problems) const
@@ -362,9 +385,11 @@ void GameContentRules::CheckSquadBands(ContentProblems& problems) const
     for (const auto& [name, value] : overalls)
         shown += (shown.empty() ? "" : ", ") + name + " " + std::to_string(value);
     for (const auto& band : BANDS)
-        if (std::none_of(overalls.begin(), overalls.end(), [&](const auto& squad) { return squad.second >= band.Low && squad.second <= band.High; }))
-            problems.Add(squads.SourceLabel(), std::string("no prepared squad for ") + band.Name + "; the squads' Overall: " +
-                                                   (shown.empty() ? "none" : shown));
+        if (std::none_of(overalls.begin(), overalls.end(),
+                         [&](const auto& squad) { return squad.second >= band.Low && squad.second <= band.High; }))
+            problems.Add(squads.SourceLabel(),
+                         std::string("no prepared squad for ") + band.Name
+                             + "; the squads' Overall: " + (shown.empty() ? "none" : shown));
 }
 
 void GameContentRules::CheckChallenges(ContentProblems& problems) const
@@ -386,10 +411,14 @@ void GameContentRules::CheckChallenges(ContentProblems& problems) const
         if (group != 0) {
             // A challenge: listed in the group its SubCategory names, solved on its SbcInfo.
             if (category != 0)
-                problems.Add(where, "a challenge (SubCategory " + std::to_string(group) + ") must have Category 0, or it is listed as a group too");
+                problems.Add(where,
+                             "a challenge (SubCategory " + std::to_string(group)
+                                 + ") must have Category 0, or it is listed as a group too");
             const auto found = challengesOfGroup.find(std::to_string(group));
             if (found == challengesOfGroup.end())
-                problems.Add(where, "SubCategory " + std::to_string(group) + " names no group (a row with that Id, a Category and SubCategory 0)");
+                problems.Add(where,
+                             "SubCategory " + std::to_string(group)
+                                 + " names no group (a row with that Id, a Category and SubCategory 0)");
             else
                 ++found->second;
             if (!infoIds.contains(challenges.Text(row, "Id")))
@@ -402,32 +431,40 @@ void GameContentRules::CheckChallenges(ContentProblems& problems) const
         const auto hash = image.find('#');
         const auto kind = image.substr(0, hash);
         const auto value = hash == std::string::npos ? std::string() : image.substr(hash + 1);
-        const bool named = (kind == "p" && _index.Card(value)) || (kind == "n" && HasRow("Nations", value)) ||
-                           (kind == "c" && HasRow("Clubs", value)) || (kind == "l" && HasRow("Leagues", value)) ||
-                           (kind != "p" && kind != "n" && kind != "c" && kind != "l");
+        const bool named = (kind == "p" && _index.Card(value)) || (kind == "n" && HasRow("Nations", value))
+            || (kind == "c" && HasRow("Clubs", value)) || (kind == "l" && HasRow("Leagues", value))
+            || (kind != "p" && kind != "n" && kind != "c" && kind != "l");
         if (!named)
-            problems.Add(where, "Image " + Quoted(image) + " names no " +
-                                    (kind == "p" ? "card Id:ClassId" : kind == "n" ? "nation" : kind == "c" ? "club" : "league"));
+            problems.Add(where,
+                         "Image " + Quoted(image) + " names no "
+                             + (kind == "p"       ? "card Id:ClassId"
+                                    : kind == "n" ? "nation"
+                                    : kind == "c" ? "club"
+                                                  : "league"));
     }
     for (const auto& [group, count] : challengesOfGroup)
         if (count == 0)
-            problems.Add(challenges.RowLabel(*_index.Sbc(group)), "a group without challenges would hand out its reward at the first tap");
+            problems.Add(challenges.RowLabel(*_index.Sbc(group)),
+                         "a group without challenges would hand out its reward at the first tap");
 
     for (std::size_t row = 0; row < infos.RowCount(); ++row) {
         const auto sbc = _index.Sbc(infos.Text(row, "Id"));
         if (sbc && challenges.Integer(*sbc, "SubCategory") == 0)
             problems.Add(infos.RowLabel(row), "Id names a group, not a challenge");
         // An objective's id is looked up for its title; an unknown one shows the first record's name.
-        for (const auto& [column, table, extra] : { std::tuple { "League", "Leagues", ICON_LEAGUE }, std::tuple { "Nation", "Nations", std::string() },
-                                                    std::tuple { "Club", "Clubs", ICON_CLUB } }) {
+        for (const auto& [column, table, extra] :
+             { std::tuple { "League", "Leagues", ICON_LEAGUE }, std::tuple { "Nation", "Nations", std::string() },
+               std::tuple { "Club", "Clubs", ICON_CLUB } }) {
             const auto& text = infos.Text(row, column);
             if (text.empty())
                 continue;
             for (const auto& entry : SplitText(text, '/')) {
                 const auto dot = entry.find('.');
                 const auto id = dot == std::string::npos ? std::string() : entry.substr(dot + 1);
-                if (dot != std::string::npos && !HasRow(table, id) && id != extra && !(std::string(column) == "Club" && id == HERO_CLUB))
-                    problems.Add(infos.RowLabel(row), std::string(column) + " " + Quoted(entry) + " names no row of " + table + ".json");
+                if (dot != std::string::npos && !HasRow(table, id) && id != extra
+                    && !(std::string(column) == "Club" && id == HERO_CLUB))
+                    problems.Add(infos.RowLabel(row),
+                                 std::string(column) + " " + Quoted(entry) + " names no row of " + table + ".json");
             }
         }
     }
@@ -441,13 +478,15 @@ void GameContentRules::CheckAchievements(ContentProblems& problems) const
         const auto& category = achievements.Text(row, "Category");
         present.emplace(category, achievements.Integer(row, "Value"));
         if (!ACHIEVEMENT_THRESHOLDS.contains(category))
-            problems.Add(achievements.RowLabel(row), "Category " + Quoted(category) + " is no counter the game raises, so it is never reached");
+            problems.Add(achievements.RowLabel(row),
+                         "Category " + Quoted(category) + " is no counter the game raises, so it is never reached");
     }
     for (const auto& [category, thresholds] : ACHIEVEMENT_THRESHOLDS)
         for (const int threshold : thresholds)
             if (!present.contains({ category, threshold }))
-                problems.Add(achievements.SourceLabel(), "no achievement for " + category + " " + std::to_string(threshold) +
-                                                             ": the game services declare one");
+                problems.Add(achievements.SourceLabel(),
+                             "no achievement for " + category + " " + std::to_string(threshold)
+                                 + ": the game services declare one");
 }
 
 }

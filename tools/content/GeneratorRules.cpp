@@ -21,7 +21,10 @@ constexpr int MAX_STAR_ID = 999;
 // Club id * 1000 + number stays below the legends' ids (500000).
 constexpr int MAX_CLUB_ID = 499;
 
-std::string Source(const char* file) { return std::string(ContentSchema::GENERATOR_FOLDER) + "/" + file; }
+std::string Source(const char* file)
+{
+    return std::string(ContentSchema::GENERATOR_FOLDER) + "/" + file;
+}
 
 std::optional<json> ReadFile(const std::filesystem::path& folder, const char* file, ContentProblems& problems)
 {
@@ -41,7 +44,8 @@ std::optional<json> ReadFile(const std::filesystem::path& folder, const char* fi
 
 // The rows of an array file, each with its label naming the row by its key field.
 template <typename ReadRow>
-void ReadRows(const std::filesystem::path& folder, const char* file, const char* keyField, ContentProblems& problems, ReadRow readRow)
+void ReadRows(const std::filesystem::path& folder, const char* file, const char* keyField, ContentProblems& problems,
+              ReadRow readRow)
 {
     const auto rows = ReadFile(folder, file, problems);
     if (!rows)
@@ -69,7 +73,10 @@ std::set<std::string> Ids(const ContentTable& table, const std::string& column)
     return ids;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
 
 // Refuses a second row with the same key.
 void CheckUnique(std::set<std::string>& seen, const std::string& key, const char* field, RuleFields& fields)
@@ -89,7 +96,8 @@ void CheckKnown(RuleFields& fields, const char* field, const std::string& value,
 
 bool IsWholeNumberText(const std::string& text, int max)
 {
-    if (text.empty() || text.size() > 3 || text[0] == '0' || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+    if (text.empty() || text.size() > 3 || text[0] == '0'
+        || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
         return false;
     return std::stoi(text) <= max;
 }
@@ -141,7 +149,8 @@ void ReadNations(const std::filesystem::path& folder, const Known& known, Genera
     });
     for (const auto& nation : known.Nations)
         if (!seen.contains(nation))
-            problems.Add(Source("nations.json"), "nation " + Quoted(nation) + " of Nations.json has no rule: its footballers need a naming style");
+            problems.Add(Source("nations.json"),
+                         "nation " + Quoted(nation) + " of Nations.json has no rule: its footballers need a naming style");
     if (rules.Nations.empty())
         problems.Add(Source("nations.json"), "needs at least one nation for the footballers");
 }
@@ -166,7 +175,8 @@ void ReadLeagues(const std::filesystem::path& folder, const Known& known, Genera
     });
     for (const auto& league : known.LeaguesWithClubs)
         if (!seen.contains(league))
-            problems.Add(Source("leagues.json"), "league " + Quoted(league) + " has clubs in Clubs.json but no rule for their squads");
+            problems.Add(Source("leagues.json"),
+                         "league " + Quoted(league) + " has clubs in Clubs.json but no rule for their squads");
 }
 
 // A club's footballers get ids built from its id, so it must be a small whole number.
@@ -174,8 +184,9 @@ void CheckClubIds(const ContentTable& clubs, ContentProblems& problems)
 {
     for (std::size_t row = 0; row < clubs.RowCount(); ++row)
         if (!IsWholeNumberText(clubs.Text(row, "Id"), MAX_CLUB_ID))
-            problems.Add(clubs.RowLabel(row), "Id must be a whole number from 1 to " + std::to_string(MAX_CLUB_ID) +
-                                                  ": the generated footballers' ids are built from it");
+            problems.Add(clubs.RowLabel(row),
+                         "Id must be a whole number from 1 to " + std::to_string(MAX_CLUB_ID)
+                             + ": the generated footballers' ids are built from it");
 }
 
 void ReadRoster(const std::filesystem::path& folder, const Known& known, GeneratorRules& rules, ContentProblems& problems)
@@ -225,7 +236,8 @@ void ReadPositions(const std::filesystem::path& folder, const Known& known, Gene
     });
     for (const auto& position : known.Positions)
         if (!seen.contains(position))
-            problems.Add(Source("positions.json"), "position " + Quoted(position) + " of Positions.json has no attribute profile");
+            problems.Add(Source("positions.json"),
+                         "position " + Quoted(position) + " of Positions.json has no attribute profile");
 }
 
 std::optional<GeneratorRules::CardKind> KindNamed(const std::string& kind)
@@ -303,8 +315,8 @@ void ReadCards(const std::filesystem::path& folder, const Known& known, Generato
             bands.push_back(&card);
     const auto top = std::count_if(bands.begin(), bands.end(), [](const auto* band) { return !band->BelowRating; });
     if (top != 1)
-        problems.Add(Source("cards.json"), "the Base rules need exactly one band without BelowRating (the top band), not " +
-                                               std::to_string(top));
+        problems.Add(Source("cards.json"),
+                     "the Base rules need exactly one band without BelowRating (the top band), not " + std::to_string(top));
     std::set<int> bounds;
     for (const auto* band : bands)
         if (band->BelowRating && !bounds.insert(*band->BelowRating).second)
@@ -340,7 +352,8 @@ void ReadStars(const std::filesystem::path& folder, const Known& known, Generato
         star.Id = fields.Text("Id");
         CheckUnique(ids, star.Id, "Id", fields);
         if (!star.Id.empty() && !IsWholeNumberText(star.Id, MAX_STAR_ID))
-            fields.Refuse("Id " + Quoted(star.Id) + " must be a whole number from 1 to 999 (the generated footballers take the ids above)");
+            fields.Refuse("Id " + Quoted(star.Id)
+                          + " must be a whole number from 1 to 999 (the generated footballers take the ids above)");
         star.Name = fields.Text("Name");
         star.Nation = fields.Text("Nation");
         if (!star.Nation.empty() && !rules.Nation(star.Nation))
@@ -359,7 +372,8 @@ void ReadStars(const std::filesystem::path& folder, const Known& known, Generato
                 entry.Refuse("Quality " + Quoted(card.Quality) + " names no Quality of generator/cards.json");
             else if (rule && rule->Kind == Kind::Base)
                 entry.Refuse("Quality " + Quoted(card.Quality) + " is a base quality: the base card comes by the rating");
-            if (std::any_of(star.Cards.begin(), star.Cards.end(), [&](const auto& other) { return other.Quality == card.Quality; }))
+            if (std::any_of(star.Cards.begin(), star.Cards.end(),
+                            [&](const auto& other) { return other.Quality == card.Quality; }))
                 entry.Refuse("a second card of quality " + Quoted(card.Quality));
             entry.Finish();
             star.Cards.push_back(std::move(card));
@@ -399,8 +413,8 @@ void ReadSquads(const std::filesystem::path& folder, const Known& known, Generat
 
 GeneratorRules GeneratorRules::Read(const std::filesystem::path& folder, const ContentSources& sources, ContentProblems& problems)
 {
-    Known known { Ids(sources.InfoTable("Nations"), "Id"),   Ids(sources.InfoTable("Leagues"), "Id"),
-                  Ids(sources.InfoTable("Clubs"), "Id"),     Ids(sources.InfoTable("Positions"), "Id"),
+    Known known { Ids(sources.InfoTable("Nations"), "Id"),       Ids(sources.InfoTable("Leagues"), "Id"),
+                  Ids(sources.InfoTable("Clubs"), "Id"),         Ids(sources.InfoTable("Positions"), "Id"),
                   Ids(sources.InfoTable("PlayerQuality"), "Id"), Ids(sources.InfoTable("formations"), "Name"),
                   Ids(sources.InfoTable("Clubs"), "LeagueId") };
     GeneratorRules rules;
@@ -425,7 +439,8 @@ const GeneratorRules::NationRule* GeneratorRules::Nation(const std::string& id) 
 
 const GeneratorRules::PositionProfile* GeneratorRules::Position(const std::string& id) const
 {
-    const auto found = std::find_if(Positions.begin(), Positions.end(), [&](const auto& profile) { return profile.Position == id; });
+    const auto found = std::find_if(Positions.begin(), Positions.end(),
+                                    [&](const auto& profile) { return profile.Position == id; });
     return found == Positions.end() ? nullptr : &*found;
 }
 

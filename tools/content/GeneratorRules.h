@@ -64,10 +64,10 @@ public:
     };
 
     enum class CardKind {
-        Base,   // every footballer's own card, by rating band
-        Promo,  // a second card for footballers picked by the rule, with a higher rating
+        Base, // every footballer's own card, by rating band
+        Promo, // a second card for footballers picked by the rule, with a higher rating
         Legend, // footballers of their own (icons, heroes), one card each
-        Stars,  // only the cards stars.json gives
+        Stars, // only the cards stars.json gives
     };
 
     // cards.json: how the cards of one quality come about, and their worth.

@@ -15,9 +15,12 @@ const auto& Pick(const List& list, Random& random)
 }
 }
 
-NameMaker::NameMaker(const std::vector<GeneratorRules::NameStyle>& styles) : _styles(styles) {}
+NameMaker::NameMaker(const std::vector<GeneratorRules::NameStyle>& styles) : _styles(styles) { }
 
-void NameMaker::Reserve(const std::string& name) { _taken.insert(name); }
+void NameMaker::Reserve(const std::string& name)
+{
+    _taken.insert(name);
+}
 
 std::string NameMaker::Surname(const GeneratorRules::NameStyle& style, Random& random) const
 {
@@ -38,8 +41,8 @@ std::string NameMaker::Make(std::size_t styleIndex, Random& random)
         if (_taken.insert(name).second)
             return name;
     }
-    throw ContentRefused({ "generator/names.json (Style \"" + style.Style +
-                           "\"): its name parts give no new names any more; add first names or surname parts" });
+    throw ContentRefused({ "generator/names.json (Style \"" + style.Style
+                           + "\"): its name parts give no new names any more; add first names or surname parts" });
 }
 
 }

@@ -39,7 +39,10 @@ std::uint64_t Seed(const std::string& text)
     return hash;
 }
 
-int RoundedRating(double rating) { return std::clamp(static_cast<int>(std::lround(rating)), MIN_RATING, MAX_BASE_RATING); }
+int RoundedRating(double rating)
+{
+    return std::clamp(static_cast<int>(std::lround(rating)), MIN_RATING, MAX_BASE_RATING);
+}
 
 template <typename List>
 const auto& Pick(const List& list, Random& random)
@@ -66,7 +69,10 @@ double Worth(const GeneratorRules::WorthRules& worth, int rating)
     return value;
 }
 
-std::string Flag(bool on) { return on ? "1" : "0"; }
+std::string Flag(bool on)
+{
+    return on ? "1" : "0";
+}
 }
 
 PlayerGenerator::PlayerGenerator(const GeneratorRules& rules, ContentSources& sources, int scale)
@@ -90,8 +96,8 @@ void PlayerGenerator::Generate(ContentProblems& problems)
     WriteSquads(problems);
 }
 
-PlayerGenerator::Footballer& PlayerGenerator::AddFootballer(std::string id, std::string group, const std::string& position, int rating,
-                                                            const std::string& nation)
+PlayerGenerator::Footballer& PlayerGenerator::AddFootballer(std::string id, std::string group, const std::string& position,
+                                                            int rating, const std::string& nation)
 {
     auto& footballer = _footballers.emplace_back();
     footballer.Id = std::move(id);
@@ -128,7 +134,8 @@ void PlayerGenerator::MakeAttributes(Footballer& footballer, Random& random) con
 {
     const auto* profile = _rules.Position(footballer.Position);
     for (std::size_t i = 0; i < footballer.Attributes.size(); ++i)
-        footballer.Attributes[i] = std::clamp(footballer.Rating + profile->Attributes[i] + random.Range(-profile->Spread, profile->Spread),
+        footballer.Attributes[i] = std::clamp(footballer.Rating + profile->Attributes[i]
+                                                  + random.Range(-profile->Spread, profile->Spread),
                                               MIN_ATTRIBUTE, MAX_ATTRIBUTE);
 }
 
@@ -143,9 +150,9 @@ void PlayerGenerator::MakeClubSquads(int step)
         for (std::size_t rank = 0; rank < rows.size(); ++rank) {
             const auto& clubId = clubs.Text(rows[rank], "Id");
             // The league's first club is its strongest, its last its weakest.
-            const double strength = rows.size() == 1 ? league.Best
-                                                     : league.Best - (league.Best - league.Worst) * static_cast<double>(rank) /
-                                                                         static_cast<double>(rows.size() - 1);
+            const double strength = rows.size() == 1
+                ? league.Best
+                : league.Best - (league.Best - league.Worst) * static_cast<double>(rank) / static_cast<double>(rows.size() - 1);
             Random club(Seed("club/" + clubId + "/" + std::to_string(step)));
             struct Place {
                 const GeneratorRules::RosterGroup* Group;
@@ -295,7 +302,9 @@ void PlayerGenerator::MakePromoCards(int step, std::size_t firstFootballer)
                              [&](std::size_t a, std::size_t b) { return _footballers[a].Rating > _footballers[b].Rating; });
         else
             for (std::size_t i = 0; i < count; ++i)
-                std::swap(candidates[i], candidates[static_cast<std::size_t>(random.Range(static_cast<int>(i), static_cast<int>(candidates.size()) - 1))]);
+                std::swap(candidates[i],
+                          candidates[static_cast<std::size_t>(
+                              random.Range(static_cast<int>(i), static_cast<int>(candidates.size()) - 1))]);
         for (std::size_t i = 0; i < count; ++i)
             AddCard(candidates[i], rule, _footballers[candidates[i]].Rating + random.Range(rule.Boost.first, rule.Boost.second));
     }
@@ -379,12 +388,13 @@ void PlayerGenerator::WriteSquads(ContentProblems& problems)
         std::map<std::size_t, std::size_t> bestOf;
         for (const auto& card : _cards) {
             const auto& footballer = _footballers[card.Footballer];
-            if (footballer.Step != 0 || (!rule.Club.empty() && footballer.Club != rule.Club) ||
-                (!rule.League.empty() && footballer.League != rule.League) || (!rule.Nation.empty() && footballer.Nation != rule.Nation))
+            if (footballer.Step != 0 || (!rule.Club.empty() && footballer.Club != rule.Club)
+                || (!rule.League.empty() && footballer.League != rule.League)
+                || (!rule.Nation.empty() && footballer.Nation != rule.Nation))
                 continue;
             const bool allowed = rule.Qualities.empty()
-                                     ? card.Rule->Kind == Kind::Base
-                                     : std::find(rule.Qualities.begin(), rule.Qualities.end(), card.Rule->Quality) != rule.Qualities.end();
+                ? card.Rule->Kind == Kind::Base
+                : std::find(rule.Qualities.begin(), rule.Qualities.end(), card.Rule->Quality) != rule.Qualities.end();
             if (!allowed)
                 continue;
             const auto [entry, added] = bestOf.emplace(card.Footballer, candidates.size());

@@ -60,7 +60,8 @@ private:
     void WriteCards();
     void WriteSquads(ContentProblems& problems);
 
-    Footballer& AddFootballer(std::string id, std::string group, const std::string& position, int rating, const std::string& nation);
+    Footballer& AddFootballer(std::string id, std::string group, const std::string& position, int rating,
+                              const std::string& nation);
     std::string DrawNation(const GeneratorRules::LeagueRule* home, Random& random) const;
     void MakeAttributes(Footballer& footballer, Random& random) const;
     void AddCard(std::size_t footballer, const GeneratorRules::CardRule& rule, int rating);

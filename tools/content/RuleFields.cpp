@@ -12,7 +12,10 @@ std::string Shown(const json& value)
     return text.size() > LIMIT ? text.substr(0, LIMIT) + "..." : text;
 }
 
-std::string Bounds(int min, int max) { return std::to_string(min) + " to " + std::to_string(max); }
+std::string Bounds(int min, int max)
+{
+    return std::to_string(min) + " to " + std::to_string(max);
+}
 }
 
 RuleFields::RuleFields(const json& row, std::string where, ContentProblems& problems)
@@ -22,7 +25,10 @@ RuleFields::RuleFields(const json& row, std::string where, ContentProblems& prob
         Refuse("must be an object of rule fields, not " + Shown(_row));
 }
 
-bool RuleFields::Has(const char* key) const { return _row.is_object() && _row.contains(key); }
+bool RuleFields::Has(const char* key) const
+{
+    return _row.is_object() && _row.contains(key);
+}
 
 const json* RuleFields::Find(const char* key)
 {
@@ -89,8 +95,8 @@ double RuleFields::NumberOr(const char* key, double fallback, double min, double
     if (!value)
         return fallback;
     if (!value->is_number() || value->get<double>() < min || value->get<double>() > max) {
-        Refuse(std::string(key) + " must be a number from " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
-               Shown(*value));
+        Refuse(std::string(key) + " must be a number from " + std::to_string(min) + " to " + std::to_string(max) + ", not "
+               + Shown(*value));
         return fallback;
     }
     return value->get<double>();
@@ -113,12 +119,12 @@ std::pair<int, int> RuleFields::Range(const char* key, int min, int max)
     const auto* value = Required(key);
     if (!value)
         return { min, min };
-    const bool read = value->is_array() && value->size() == 2 && (*value)[0].is_number_integer() && (*value)[1].is_number_integer() &&
-                      (*value)[0].get<std::int64_t>() >= min && (*value)[0].get<std::int64_t>() <= (*value)[1].get<std::int64_t>() &&
-                      (*value)[1].get<std::int64_t>() <= max;
+    const bool read = value->is_array() && value->size() == 2 && (*value)[0].is_number_integer()
+        && (*value)[1].is_number_integer() && (*value)[0].get<std::int64_t>() >= min
+        && (*value)[0].get<std::int64_t>() <= (*value)[1].get<std::int64_t>() && (*value)[1].get<std::int64_t>() <= max;
     if (!read) {
-        Refuse(std::string(key) + " must be [low, high], whole numbers from " + Bounds(min, max) + " with low <= high, not " +
-               Shown(*value));
+        Refuse(std::string(key) + " must be [low, high], whole numbers from " + Bounds(min, max) + " with low <= high, not "
+               + Shown(*value));
         return { min, min };
     }
     return { static_cast<int>((*value)[0].get<std::int64_t>()), static_cast<int>((*value)[1].get<std::int64_t>()) };
@@ -137,7 +143,8 @@ std::vector<std::string> RuleFields::TextList(const char* key, bool allowEmpty)
             texts.push_back(item.get<std::string>());
     }
     if (!read) {
-        Refuse(std::string(key) + " must be a non-empty list of " + (allowEmpty ? "" : "non-empty ") + "strings, not " + Shown(*value));
+        Refuse(std::string(key) + " must be a non-empty list of " + (allowEmpty ? "" : "non-empty ") + "strings, not "
+               + Shown(*value));
         return {};
     }
     return texts;
@@ -189,8 +196,8 @@ std::vector<int> RuleFields::WholeList(const char* key, std::size_t count, int m
             numbers.push_back(static_cast<int>(item.get<std::int64_t>()));
     }
     if (!read) {
-        Refuse(std::string(key) + " must be a list of " + std::to_string(count) + " whole numbers from " + Bounds(min, max) +
-               ", not " + Shown(*value));
+        Refuse(std::string(key) + " must be a list of " + std::to_string(count) + " whole numbers from " + Bounds(min, max)
+               + ", not " + Shown(*value));
         return std::vector<int>(count, 0);
     }
     return numbers;
@@ -211,7 +218,10 @@ std::vector<const json*> RuleFields::OptionalObjects(const char* key)
     return entries;
 }
 
-void RuleFields::Refuse(const std::string& what) { _problems.Add(_where, what); }
+void RuleFields::Refuse(const std::string& what)
+{
+    _problems.Add(_where, what);
+}
 
 void RuleFields::Finish()
 {

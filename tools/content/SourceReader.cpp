@@ -111,7 +111,8 @@ ContentSources SourceReader::Read() const
     const bool listed = std::filesystem::exists(_sourcesDir / ContentSchema::PLAYERS_SOURCE);
     if (std::filesystem::is_directory(generator)) {
         if (listed) {
-            problems.Add(ContentSchema::PLAYERS_SOURCE, "the cards come from players.json or from the rules in generator/, not both: remove one");
+            problems.Add(ContentSchema::PLAYERS_SOURCE,
+                         "the cards come from players.json or from the rules in generator/, not both: remove one");
         } else if (problems.Empty()) {
             // The rules name nations, clubs and qualities, so they are read against tables that
             // read cleanly.
@@ -123,7 +124,8 @@ ContentSources SourceReader::Read() const
             problems.Append(ruleProblems);
         }
     } else if (!listed) {
-        problems.Add(ContentSchema::PLAYERS_SOURCE, "missing: list the cards in it, or give the rules to generate them in generator/");
+        problems.Add(ContentSchema::PLAYERS_SOURCE,
+                     "missing: list the cards in it, or give the rules to generate them in generator/");
     } else if (ParseFile(ContentSchema::PLAYERS_SOURCE, true, parsed, problems)) {
         ReadRows(parsed, sources.Players(), problems);
     }
@@ -154,7 +156,8 @@ void SourceReader::ReadKind(const json& declaration, ContentSources& sources, Co
     if (kind == "game")
         sources.SetKind(ContentKind::Game);
     else if (kind != "fixture")
-        problems.Add(ContentSchema::KIND_SOURCE, "must be {\"kind\": \"game\"} or {\"kind\": \"fixture\"}, not " + Shown(declaration));
+        problems.Add(ContentSchema::KIND_SOURCE,
+                     "must be {\"kind\": \"game\"} or {\"kind\": \"fixture\"}, not " + Shown(declaration));
 }
 
 bool SourceReader::ParseFile(const std::string& fileName, bool required, json& parsed, ContentProblems& problems) const

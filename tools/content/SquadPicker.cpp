@@ -19,8 +19,8 @@ std::optional<std::vector<std::string>> SquadPicker::Pick(const std::vector<std:
                 continue;
             std::optional<std::size_t> best;
             for (std::size_t i = 0; i < candidates.size(); ++i)
-                if (!used[i] && PositionFit(candidates[i].Position, slotPositions[slot]) >= fit &&
-                    (!best || candidates[i].Rating > candidates[*best].Rating))
+                if (!used[i] && PositionFit(candidates[i].Position, slotPositions[slot]) >= fit
+                    && (!best || candidates[i].Rating > candidates[*best].Rating))
                     best = i;
             if (best) {
                 used[*best] = true;

@@ -10,7 +10,8 @@ void TableWriter::Create(const std::string& tableName, const TableSchema& schema
     _database.Execute(sql + ")");
 }
 
-void TableWriter::Write(const std::string& tableName, const ContentTable& table, const std::function<bool(std::size_t)>& keep) const
+void TableWriter::Write(const std::string& tableName, const ContentTable& table,
+                        const std::function<bool(std::size_t)>& keep) const
 {
     Create(tableName, table.Schema());
     const auto& columns = table.Schema().Columns;

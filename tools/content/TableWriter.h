@@ -12,7 +12,7 @@ namespace korvel {
 // types, then its rows, every value a bound parameter.
 class TableWriter {
 public:
-    explicit TableWriter(const SqlDatabase& database) : _database(database) {}
+    explicit TableWriter(const SqlDatabase& database) : _database(database) { }
 
     // tableName comes from the schema or the content's quality list; it is quoted as a name.
     // When keep is given, only the rows it accepts are written (the cards of one quality).

@@ -21,11 +21,11 @@ struct MedalMetal {
 MedalMetal MetalFor(int rank)
 {
     static const MedalMetal METALS[] = {
-        {Colour::FromRgb(0xF3C498), Colour::FromRgb(0xB06E3C), Colour::FromRgb(0x5C3319), Colour::FromRgb(0x2E7D32)},
-        {Colour::FromRgb(0xFFFFFF), Colour::FromRgb(0xAAB3BC), Colour::FromRgb(0x59616A), Colour::FromRgb(0x1565C0)},
-        {Colour::FromRgb(0xFFF4C4), Colour::FromRgb(0xD9A534), Colour::FromRgb(0x7A5208), Colour::FromRgb(0xC62828)},
-        {Colour::FromRgb(0xF2FBFF), Colour::FromRgb(0x9FC9DB), Colour::FromRgb(0x3F6A7D), Colour::FromRgb(0x4A148C)},
-        {Colour::FromRgb(0xE9FDFF), Colour::FromRgb(0x5CE1F2), Colour::FromRgb(0x5B2C83), Colour::FromRgb(0x111111)},
+        { Colour::FromRgb(0xF3C498), Colour::FromRgb(0xB06E3C), Colour::FromRgb(0x5C3319), Colour::FromRgb(0x2E7D32) },
+        { Colour::FromRgb(0xFFFFFF), Colour::FromRgb(0xAAB3BC), Colour::FromRgb(0x59616A), Colour::FromRgb(0x1565C0) },
+        { Colour::FromRgb(0xFFF4C4), Colour::FromRgb(0xD9A534), Colour::FromRgb(0x7A5208), Colour::FromRgb(0xC62828) },
+        { Colour::FromRgb(0xF2FBFF), Colour::FromRgb(0x9FC9DB), Colour::FromRgb(0x3F6A7D), Colour::FromRgb(0x4A148C) },
+        { Colour::FromRgb(0xE9FDFF), Colour::FromRgb(0x5CE1F2), Colour::FromRgb(0x5B2C83), Colour::FromRgb(0x111111) },
     };
     return METALS[std::clamp(rank, 0, 4)];
 }
@@ -40,10 +40,10 @@ std::string ShortNumber(int value)
 
 std::string AchievementPainter::GlyphFor(const std::string& category)
 {
-    static const std::map<std::string, std::string> GLYPHS{
-        {"SquadSavedNum", "squad"}, {"FreePackOpenNum", "pack"}, {"SpecialPackOpenNum", "cards"},
-        {"SellPlayerNum", "sell"},  {"BuyPlayerNum", "buy"},     {"SolvedSbcNum", "puzzle"},
-        {"WinMatchNum", "ball"},    {"WinDraftNum", "trophy"},
+    static const std::map<std::string, std::string> GLYPHS {
+        { "SquadSavedNum", "squad" }, { "FreePackOpenNum", "pack" }, { "SpecialPackOpenNum", "cards" },
+        { "SellPlayerNum", "sell" },  { "BuyPlayerNum", "buy" },     { "SolvedSbcNum", "puzzle" },
+        { "WinMatchNum", "ball" },    { "WinDraftNum", "trophy" },
     };
     auto it = GLYPHS.find(category);
     return it == GLYPHS.end() ? "star" : it->second;
@@ -92,7 +92,7 @@ void AchievementPainter::Paint(Canvas& canvas, const std::string& category, int 
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
 
-    Glyphs::Draw(cr, GlyphFor(category), cx, cy - 6, 92, Colour{1, 1, 1, 0.95});
+    Glyphs::Draw(cr, GlyphFor(category), cx, cy - 6, 92, Colour { 1, 1, 1, 0.95 });
 
     // The threshold on a plaque over the lower rim.
     std::string number = ShortNumber(threshold);

@@ -66,34 +66,33 @@ ArtSources ArtSources::Read(const std::filesystem::path& folder)
 {
     ArtSources sources;
     for (const auto& row : ReadTable(folder, "PlayerQuality.json", &sources.HasQualities))
-        sources.Qualities.push_back({Text(row, "Id"), Number(row, "SortQuality", "PlayerQuality"),
-                                     Text(row, "TextColor"), Text(row, "LinesColor"),
-                                     Number(row, "BrixHero", "PlayerQuality"),
-                                     Number(row, "UniversalLink", "PlayerQuality"),
-                                     Number(row, "HasFaderImg", "PlayerQuality")});
+        sources.Qualities.push_back({ Text(row, "Id"), Number(row, "SortQuality", "PlayerQuality"), Text(row, "TextColor"),
+                                      Text(row, "LinesColor"), Number(row, "BrixHero", "PlayerQuality"),
+                                      Number(row, "UniversalLink", "PlayerQuality"),
+                                      Number(row, "HasFaderImg", "PlayerQuality") });
     for (const auto& row : ReadTable(folder, "Nations.json"))
-        sources.Nations.push_back({Text(row, "Id"), Text(row, "Name")});
+        sources.Nations.push_back({ Text(row, "Id"), Text(row, "Name") });
     for (const auto& row : ReadTable(folder, "Leagues.json"))
-        sources.Leagues.push_back({Text(row, "Id"), Text(row, "Name")});
+        sources.Leagues.push_back({ Text(row, "Id"), Text(row, "Name") });
     for (const auto& row : ReadTable(folder, "Clubs.json"))
-        sources.Clubs.push_back({Text(row, "Id"), Text(row, "Name"), Text(row, "LeagueId")});
+        sources.Clubs.push_back({ Text(row, "Id"), Text(row, "Name"), Text(row, "LeagueId") });
     for (const auto& row : ReadTable(folder, "Positions.json"))
-        sources.Positions.push_back({Text(row, "Id"), Text(row, "Name")});
+        sources.Positions.push_back({ Text(row, "Id"), Text(row, "Name") });
     for (const auto& row : ReadTable(folder, "storePacks.json"))
-        sources.Packs.push_back({Text(row, "Id"), Text(row, "Name"), Text(row, "PackImg"),
-                                 Number(row, "PlayerCount", "storePacks"), Text(row, "OverrideQuality"),
-                                 Number(row, "Cost", "storePacks"), Text(row, "QualityOdds"), Text(row, "IsPromo")});
+        sources.Packs.push_back({ Text(row, "Id"), Text(row, "Name"), Text(row, "PackImg"),
+                                  Number(row, "PlayerCount", "storePacks"), Text(row, "OverrideQuality"),
+                                  Number(row, "Cost", "storePacks"), Text(row, "QualityOdds"), Text(row, "IsPromo") });
     for (const auto& row : ReadTable(folder, "formations.json")) {
-        Formation formation{Text(row, "Id"), Text(row, "Name"), {}, Text(row, "Lines")};
+        Formation formation { Text(row, "Id"), Text(row, "Name"), {}, Text(row, "Lines") };
         for (int slot = 0; slot < 11; ++slot)
             formation.Slots.push_back(Text(row, ("Player" + std::to_string(slot)).c_str()));
         sources.Formations.push_back(std::move(formation));
     }
     for (const auto& row : ReadTable(folder, "Achievements.json"))
-        sources.Achievements.push_back({Text(row, "Id"), Number(row, "Img", "Achievements"), Text(row, "Name"),
-                                        Text(row, "Category"), Number(row, "Value", "Achievements")});
+        sources.Achievements.push_back({ Text(row, "Id"), Number(row, "Img", "Achievements"), Text(row, "Name"),
+                                         Text(row, "Category"), Number(row, "Value", "Achievements") });
     for (const auto& row : ReadTable(folder, "Sbc.json"))
-        sources.Challenges.push_back({Text(row, "Id"), Text(row, "Image"), Text(row, "Name")});
+        sources.Challenges.push_back({ Text(row, "Id"), Text(row, "Image"), Text(row, "Name") });
     return sources;
 }
 

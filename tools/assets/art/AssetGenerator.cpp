@@ -33,14 +33,12 @@ const std::string HERO_CLUB = "114605";
 
 const std::vector<std::string>& AssetGenerator::StandardPositions()
 {
-    static const std::vector<std::string> codes{"GK", "RB", "RWB", "CB", "LB", "LWB", "CDM", "CM", "CAM",
-                                                "RM", "LM", "RW", "LW", "RF", "LF", "CF", "ST"};
+    static const std::vector<std::string> codes { "GK", "RB", "RWB", "CB", "LB", "LWB", "CDM", "CM", "CAM",
+                                                  "RM", "LM", "RW",  "LW", "RF", "LF",  "CF",  "ST" };
     return codes;
 }
 
-AssetGenerator::AssetGenerator(ArtSources sources, std::filesystem::path out)
-    : _sources(std::move(sources))
-    , _out(std::move(out))
+AssetGenerator::AssetGenerator(ArtSources sources, std::filesystem::path out) : _sources(std::move(sources)), _out(std::move(out))
 {
 }
 
@@ -115,8 +113,9 @@ void AssetGenerator::WriteClubs()
         BadgePainter::Paint(canvas, club.Id, club.Name);
         Save(canvas, "Clubs", club.Id);
     }
-    const std::pair<std::string, void (*)(Canvas&)> specials[] = {
-        {ICON_CLUB, BadgePainter::PaintIcon}, {HERO_CLUB, BadgePainter::PaintHero}, {"Default", BadgePainter::PaintDefault}};
+    const std::pair<std::string, void (*)(Canvas&)> specials[] = { { ICON_CLUB, BadgePainter::PaintIcon },
+                                                                   { HERO_CLUB, BadgePainter::PaintHero },
+                                                                   { "Default", BadgePainter::PaintDefault } };
     for (const auto& [id, paint] : specials) {
         if (!Claim("Clubs", id, "Clubs"))
             continue;
@@ -135,8 +134,8 @@ void AssetGenerator::WriteLeagues()
         LeagueLogoPainter::Paint(canvas, league.Id, league.Name);
         Save(canvas, "Leagues", league.Id);
     }
-    const std::pair<std::string, void (*)(Canvas&)> specials[] = {{ICON_LEAGUE, LeagueLogoPainter::PaintIcon},
-                                                                  {"Default", LeagueLogoPainter::PaintDefault}};
+    const std::pair<std::string, void (*)(Canvas&)> specials[] = { { ICON_LEAGUE, LeagueLogoPainter::PaintIcon },
+                                                                   { "Default", LeagueLogoPainter::PaintDefault } };
     for (const auto& [id, paint] : specials) {
         if (!Claim("Leagues", id, "Leagues"))
             continue;
@@ -177,7 +176,7 @@ void AssetGenerator::WritePacks()
         auto it = art.find(pack.PackImg);
         if (it == art.end()) {
             order.push_back(pack.PackImg);
-            art[pack.PackImg] = {pack.Name, pack.PlayerCount, pack.QualityOdds, pack.OverrideQuality, pack.IsPromo == "1"};
+            art[pack.PackImg] = { pack.Name, pack.PlayerCount, pack.QualityOdds, pack.OverrideQuality, pack.IsPromo == "1" };
             continue;
         }
         if (it->second.Name != pack.Name)
@@ -286,13 +285,10 @@ void AssetGenerator::WriteInterface()
     };
     single("UI", "coin", InterfacePainter::COIN_SIZE, InterfacePainter::COIN_SIZE, InterfacePainter::PaintCoin);
     single("UI", "logo", InterfacePainter::LOGO_WIDTH, InterfacePainter::LOGO_HEIGHT, InterfacePainter::PaintLogo);
-    single("UI", "faceDefault", InterfacePainter::FACE_SIZE, InterfacePainter::FACE_SIZE,
-           InterfacePainter::PaintFaceDefault);
+    single("UI", "faceDefault", InterfacePainter::FACE_SIZE, InterfacePainter::FACE_SIZE, InterfacePainter::PaintFaceDefault);
     single("UI", "cardFader", CardPainter::FULL_WIDTH, CardPainter::FULL_HEIGHT, InterfacePainter::PaintCardFader);
-    single("UI", "gaugeRing", InterfacePainter::GAUGE_SIZE, InterfacePainter::GAUGE_SIZE,
-           InterfacePainter::PaintGaugeRing);
-    single("UI", "gaugeTrack", InterfacePainter::GAUGE_SIZE, InterfacePainter::GAUGE_SIZE,
-           InterfacePainter::PaintGaugeTrack);
+    single("UI", "gaugeRing", InterfacePainter::GAUGE_SIZE, InterfacePainter::GAUGE_SIZE, InterfacePainter::PaintGaugeRing);
+    single("UI", "gaugeTrack", InterfacePainter::GAUGE_SIZE, InterfacePainter::GAUGE_SIZE, InterfacePainter::PaintGaugeTrack);
     single("Cards", "Default", InterfacePainter::PLACEHOLDER_SIZE, InterfacePainter::PLACEHOLDER_SIZE,
            [](Canvas& canvas) { InterfacePainter::PaintPlaceholder(canvas, "cards"); });
     single("Cost", "Default", InterfacePainter::PLACEHOLDER_SIZE, InterfacePainter::PLACEHOLDER_SIZE,
@@ -303,10 +299,11 @@ void AssetGenerator::WriteInterface()
 
 void AssetGenerator::WriteSounds()
 {
-    const std::pair<std::string, SoundSynth::Sound (*)()> sounds[] = {
-        {"music.wav", SoundSynth::MusicLoop}, {"click.wav", SoundSynth::Click},
-        {"playerWhoosh.wav", SoundSynth::PlayerWhoosh}, {"packWhoosh.wav", SoundSynth::PackWhoosh},
-        {"cheer.wav", SoundSynth::Cheer}};
+    const std::pair<std::string, SoundSynth::Sound (*)()> sounds[] = { { "music.wav", SoundSynth::MusicLoop },
+                                                                       { "click.wav", SoundSynth::Click },
+                                                                       { "playerWhoosh.wav", SoundSynth::PlayerWhoosh },
+                                                                       { "packWhoosh.wav", SoundSynth::PackWhoosh },
+                                                                       { "cheer.wav", SoundSynth::Cheer } };
     for (const auto& [file, make] : sounds) {
         SoundSynth::Sound sound = make();
         WavFile::Write(_out / "sounds" / file, sound.Samples, sound.Channels, SoundSynth::SAMPLE_RATE);

@@ -14,11 +14,11 @@ namespace {
 constexpr double S = BadgePainter::SIZE;
 
 // A club's main colour is a strong one; its second may also be black or white.
-const std::vector<uint32_t> MAIN_COLOURS{0xC8102E, 0x0B3D91, 0x1B7F3B, 0xF2B705, 0x6A1B9A, 0xE65100,
-                                         0x6CACE4, 0x7B1E2B, 0x00796B, 0xD81B60};
-const std::vector<uint32_t> SECOND_COLOURS{0xC8102E, 0x0B3D91, 0x1B7F3B, 0xF2B705, 0x111111, 0x6A1B9A, 0xE65100,
-                                           0x6CACE4, 0x7B1E2B, 0xFFFFFF, 0xFFFFFF, 0x111111};
-const std::vector<uint32_t> TRIM_COLOURS{0xF5C542, 0xFFFFFF, 0x1A1A1A};
+const std::vector<uint32_t> MAIN_COLOURS { 0xC8102E, 0x0B3D91, 0x1B7F3B, 0xF2B705, 0x6A1B9A,
+                                           0xE65100, 0x6CACE4, 0x7B1E2B, 0x00796B, 0xD81B60 };
+const std::vector<uint32_t> SECOND_COLOURS { 0xC8102E, 0x0B3D91, 0x1B7F3B, 0xF2B705, 0x111111, 0x6A1B9A,
+                                             0xE65100, 0x6CACE4, 0x7B1E2B, 0xFFFFFF, 0xFFFFFF, 0x111111 };
+const std::vector<uint32_t> TRIM_COLOURS { 0xF5C542, 0xFFFFFF, 0x1A1A1A };
 
 double Contrast(const Colour& a, const Colour& b)
 {
@@ -217,8 +217,9 @@ void BadgePainter::Paint(Canvas& canvas, const std::string& clubId, const std::s
     Gloss(cr);
     cairo_restore(cr);
 
-    Colour letters = band ? Colour{1, 1, 1, 1} : (Contrast(main, Colour{1, 1, 1, 1}) > 2.5 ? Colour{1, 1, 1, 1} : Colour::FromRgb(0x1A1A1A));
-    Colour shadow = letters.Luminance() > 0.5 ? Colour{0, 0, 0, 0.55} : Colour{1, 1, 1, 0.6};
+    Colour letters = band ? Colour { 1, 1, 1, 1 }
+                          : (Contrast(main, Colour { 1, 1, 1, 1 }) > 2.5 ? Colour { 1, 1, 1, 1 } : Colour::FromRgb(0x1A1A1A));
+    Colour shadow = letters.Luminance() > 0.5 ? Colour { 0, 0, 0, 0.55 } : Colour { 1, 1, 1, 0.6 };
     Initialled(cr, initials, bandY, 78, S * 0.62, letters, shadow);
     // A star above for some clubs, a founding year on the roundels.
     if (dice.Range(0, 2) == 0 || outline == Outline::Crest) {
@@ -290,7 +291,7 @@ void BadgePainter::PaintHero(Canvas& canvas)
     SetColour(cr, gold);
     cairo_fill(cr);
     Shapes::Star(cr, S / 2, S * 0.40, 26, 11, 5);
-    SetColour(cr, Colour{1, 1, 1, 1});
+    SetColour(cr, Colour { 1, 1, 1, 1 });
     cairo_fill(cr);
     Lettering::CentredPath(cr, "HERO", Typeface::Headline, 46, S / 2, S * 0.68, S * 0.5);
     SetColour(cr, gold);

@@ -7,10 +7,10 @@
 namespace korvel::art {
 
 Canvas::Canvas(int width, int height)
-    : _width(width)
-    , _height(height)
-    , _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
-    , _cr(cairo_create(_surface))
+    : _width(width),
+      _height(height),
+      _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      _cr(cairo_create(_surface))
 {
     if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot create a " + std::to_string(width) + "x" + std::to_string(height) + " picture");

@@ -23,7 +23,10 @@ constexpr double GLOW_Y = H * 0.29;
 constexpr double PLATE_TOP = 404;
 constexpr double PLATE_BOTTOM = 488;
 
-Colour Hex(uint32_t rgb) { return Colour::FromRgb(rgb); }
+Colour Hex(uint32_t rgb)
+{
+    return Colour::FromRgb(rgb);
+}
 
 Colour ReadColour(const CardArt& quality, const std::string& field, const std::string& text)
 {
@@ -64,9 +67,7 @@ int MetalTier(int tier, const Colour& lines)
 }
 
 CardPainter::CardPainter(const CardArt& quality, int placeInTier)
-    : _id(quality.Id)
-    , _hero(quality.BrixHero == 1)
-    , _universal(quality.UniversalLink == 1)
+    : _id(quality.Id), _hero(quality.BrixHero == 1), _universal(quality.UniversalLink == 1)
 {
     Colour text = ReadColour(quality, "TextColor", quality.TextColor);
     Colour lines = ReadColour(quality, "LinesColor", quality.LinesColor);
@@ -75,43 +76,43 @@ CardPainter::CardPainter(const CardArt& quality, int placeInTier)
     // The accent follows the lines colour when it has a hue; a grey or white one leaves the
     // choice to the id so that two such specials still differ.
     _accent = lines.Saturation() > 0.25 && lines.Luminance() > 0.02 && lines.Luminance() < 0.9
-                  ? lines
-                  : Colour::FromHsv(dice.Range(0, 359), 0.8, 0.9);
+        ? lines
+        : Colour::FromHsv(dice.Range(0, 359), 0.8, 0.9);
     double hue = _accent.Hue();
 
     const int lookTier = MetalTier(std::clamp(quality.SortQuality, 1, 5), lines);
-    static const Texture METAL_TEXTURES[] = {Texture::Plain, Texture::Pinstripes, Texture::Hexes, Texture::Chevrons,
-                                             Texture::Waves};
-    static const Texture SPECIAL_TEXTURES[] = {Texture::Hexes, Texture::Rays, Texture::Facets, Texture::Chevrons,
-                                               Texture::Waves, Texture::Halftone};
-    static const Texture PREMIUM_TEXTURES[] = {Texture::Rays, Texture::Facets, Texture::Hexes, Texture::Waves};
+    static const Texture METAL_TEXTURES[] = { Texture::Plain, Texture::Pinstripes, Texture::Hexes, Texture::Chevrons,
+                                              Texture::Waves };
+    static const Texture SPECIAL_TEXTURES[] = { Texture::Hexes,    Texture::Rays,  Texture::Facets,
+                                                Texture::Chevrons, Texture::Waves, Texture::Halftone };
+    static const Texture PREMIUM_TEXTURES[] = { Texture::Rays, Texture::Facets, Texture::Hexes, Texture::Waves };
     auto place = static_cast<size_t>(std::max(placeInTier, 0));
     switch (lookTier) {
     case 1:
         _look = Look::Bronze;
-        _rim = {Hex(0x5A3218), Hex(0xA8683C), Hex(0xE9B684), Hex(0xFFE1C2)};
+        _rim = { Hex(0x5A3218), Hex(0xA8683C), Hex(0xE9B684), Hex(0xFFE1C2) };
         _faceTop = _darkFace ? Hex(0x6A4126) : Hex(0xE6B283);
         _faceBottom = _darkFace ? Hex(0x2A170C) : Hex(0xA3653A);
         _texture = METAL_TEXTURES[place % 5];
         break;
     case 2:
         _look = Look::Silver;
-        _rim = {Hex(0x59616A), Hex(0xA3ACB5), Hex(0xE6EBF0), Hex(0xFFFFFF)};
+        _rim = { Hex(0x59616A), Hex(0xA3ACB5), Hex(0xE6EBF0), Hex(0xFFFFFF) };
         _faceTop = _darkFace ? Hex(0x5E6770) : Hex(0xE3E8ED);
         _faceBottom = _darkFace ? Hex(0x1C2126) : Hex(0x8E97A1);
         _texture = METAL_TEXTURES[place % 5];
         break;
     case 3:
         _look = Look::Gold;
-        _rim = {Hex(0x7A5208), Hex(0xC99526), Hex(0xF8DA7A), Hex(0xFFF6D0)};
+        _rim = { Hex(0x7A5208), Hex(0xC99526), Hex(0xF8DA7A), Hex(0xFFF6D0) };
         _faceTop = _darkFace ? Hex(0x54400E) : Hex(0xFCE38F);
         _faceBottom = _darkFace ? Hex(0x150F03) : Hex(0xCF982C);
         _texture = METAL_TEXTURES[place % 5];
         break;
     case 4:
         _look = Look::Special;
-        _rim = _darkFace ? Metal{Hex(0x7A5208), Hex(0xC99526), Hex(0xF8DA7A), Hex(0xFFF6D0)}
-                         : Metal{_accent.Darker(0.55), _accent.Darker(0.15), _accent.Lighter(0.45), Hex(0xFFFFFF)};
+        _rim = _darkFace ? Metal { Hex(0x7A5208), Hex(0xC99526), Hex(0xF8DA7A), Hex(0xFFF6D0) }
+                         : Metal { _accent.Darker(0.55), _accent.Darker(0.15), _accent.Lighter(0.45), Hex(0xFFFFFF) };
         if (_darkFace && hue > 30 && hue < 80) {
             // Yellows turn muddy when darkened: they shine on a near-black sheet instead.
             _faceTop = Colour::FromHsv(hue, 0.30, 0.26);
@@ -124,31 +125,33 @@ CardPainter::CardPainter(const CardArt& quality, int placeInTier)
         break;
     default:
         _look = Look::Premium;
-        _rim = {_accent.Darker(0.6), _accent, _accent.Lighter(0.55), Hex(0xFFFFFF)};
+        _rim = { _accent.Darker(0.6), _accent, _accent.Lighter(0.55), Hex(0xFFFFFF) };
         // Deep and glowing behind light text, pearl behind dark text.
         _faceTop = _darkFace ? Colour::FromHsv(hue, 0.88, 0.66) : Colour::FromHsv(hue, 0.16, 1.0);
         _faceBottom = _darkFace ? Colour::FromHsv(hue + 25, 0.9, 0.06) : Colour::FromHsv(hue - 8, 0.45, 0.86);
         _texture = PREMIUM_TEXTURES[place % 4];
         break;
     }
-    _glow = _darkFace ? (_look == Look::Special || _look == Look::Premium ? _accent.Lighter(0.3).WithAlpha(0.62)
-                                                                          : _rim.Light.WithAlpha(0.5))
-                      : Colour{1, 1, 1, 0.7};
+    _glow = _darkFace
+        ? (_look == Look::Special || _look == Look::Premium ? _accent.Lighter(0.3).WithAlpha(0.62) : _rim.Light.WithAlpha(0.5))
+        : Colour { 1, 1, 1, 0.7 };
     _rare = placeInTier > 0;
     _textureColour = _darkFace ? _rim.Light.WithAlpha(_look == Look::Premium ? 0.16 : 0.13)
-                               : _rim.Deep.WithAlpha(_look == Look::Special ? 0.14 : _look == Look::Premium ? 0.07 : 0.10);
+                               : _rim.Deep.WithAlpha(_look == Look::Special       ? 0.14
+                                                         : _look == Look::Premium ? 0.07
+                                                                                  : 0.10);
 }
 
 CardPainter CardPainter::Decoy()
 {
     CardPainter painter;
     painter._look = Look::Neutral;
-    painter._rim = {Hex(0x4F555C), Hex(0x8C939A), Hex(0xD5DADF), Hex(0xFFFFFF)};
+    painter._rim = { Hex(0x4F555C), Hex(0x8C939A), Hex(0xD5DADF), Hex(0xFFFFFF) };
     painter._faceTop = Hex(0xA1A8B0);
     painter._faceBottom = Hex(0x686F78);
-    painter._glow = Colour{1, 1, 1, 0.25};
+    painter._glow = Colour { 1, 1, 1, 0.25 };
     painter._accent = Hex(0x9AA1A8);
-    painter._textureColour = Colour{0, 0, 0, 0.06};
+    painter._textureColour = Colour { 0, 0, 0, 0.06 };
     return painter;
 }
 
@@ -215,7 +218,7 @@ void CardPainter::PaintRim(cairo_t* cr) const
     if (_look == Look::Premium) {
         // Iridescent: the hue turns around the accent along the rim.
         double hue = _accent.Hue();
-        const double offsets[] = {0, 0.15, 0.3, 0.45, 0.6, 0.75, 0.9, 1};
+        const double offsets[] = { 0, 0.15, 0.3, 0.45, 0.6, 0.75, 0.9, 1 };
         for (int i = 0; i < 8; ++i)
             AddStop(metal, offsets[i], Colour::FromHsv(hue + i * 48, i % 2 == 0 ? 0.55 : 0.3, i % 2 == 0 ? 0.9 : 1.0));
     } else {
@@ -267,8 +270,8 @@ void CardPainter::PaintFace(cairo_t* cr) const
     if (_look != Look::Neutral) {
         // A folded band behind the face and a shallow counter-fold under the name give the
         // sheet its depth.
-        Colour light = _darkFace ? Colour{1, 1, 1, 0.07} : Colour{0, 0, 0, 0.05};
-        Colour dark = Colour{0, 0, 0, _darkFace ? 0.16 : 0.07};
+        Colour light = _darkFace ? Colour { 1, 1, 1, 0.07 } : Colour { 0, 0, 0, 0.05 };
+        Colour dark = Colour { 0, 0, 0, _darkFace ? 0.16 : 0.07 };
         cairo_move_to(cr, 0, 96);
         cairo_line_to(cr, W / 2, 250);
         cairo_line_to(cr, W, 96);
@@ -300,8 +303,8 @@ void CardPainter::PaintFace(cairo_t* cr) const
 
     // The lower part, where the attributes go, sits a little deeper.
     cairo_pattern_t* lower = cairo_pattern_create_linear(0, PLATE_BOTTOM, 0, H);
-    AddStop(lower, 0, Colour{0, 0, 0, _darkFace ? 0.22 : 0.08});
-    AddStop(lower, 1, Colour{0, 0, 0, _darkFace ? 0.05 : 0.0});
+    AddStop(lower, 0, Colour { 0, 0, 0, _darkFace ? 0.22 : 0.08 });
+    AddStop(lower, 1, Colour { 0, 0, 0, _darkFace ? 0.05 : 0.0 });
     cairo_set_source(cr, lower);
     cairo_rectangle(cr, 0, PLATE_BOTTOM, W, H - PLATE_BOTTOM);
     cairo_fill(cr);
@@ -350,7 +353,7 @@ void CardPainter::PaintTexture(cairo_t* cr) const
 
 void CardPainter::PaintNamePlate(cairo_t* cr) const
 {
-    Colour plate = _darkFace ? Colour{0, 0, 0, 0.30} : Colour{1, 1, 1, 0.38};
+    Colour plate = _darkFace ? Colour { 0, 0, 0, 0.30 } : Colour { 1, 1, 1, 0.38 };
     cairo_pattern_t* band = SideFade(plate);
     cairo_set_source(cr, band);
     cairo_rectangle(cr, 0, PLATE_TOP, W, PLATE_BOTTOM - PLATE_TOP);
@@ -419,7 +422,7 @@ void CardPainter::PaintRings(cairo_t* cr) const
     auto band = [&](double cx, double from, double to) {
         cairo_new_path(cr);
         cairo_arc(cr, cx, GLOW_Y, RADIUS, from, to);
-        SetColour(cr, Colour{0, 0, 0, 0.18});
+        SetColour(cr, Colour { 0, 0, 0, 0.18 });
         cairo_set_line_width(cr, 24);
         cairo_stroke_preserve(cr);
         SetColour(cr, ring.WithAlpha(0.34));
@@ -446,7 +449,7 @@ void CardPainter::PaintFiligree(cairo_t* cr) const
 {
     // The premium cards' second frame, with a jewel at each corner.
     Colour line = _look == Look::Premium || _look == Look::Special ? (_darkFace ? _accent.Lighter(0.5) : _accent.Darker(0.25))
-                  : (_darkFace ? _rim.Light : _rim.Deep);
+                                                                   : (_darkFace ? _rim.Light : _rim.Deep);
     Outline(cr, FACE_INSET + 14);
     SetColour(cr, line.WithAlpha(0.75));
     cairo_set_line_width(cr, 2);
@@ -455,8 +458,10 @@ void CardPainter::PaintFiligree(cairo_t* cr) const
     SetColour(cr, line.WithAlpha(0.35));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    const double corners[][2] = {{FACE_INSET + 40, FACE_INSET + 26}, {W - FACE_INSET - 40, FACE_INSET + 26},
-                                 {FACE_INSET + 40, H - FACE_INSET - 30}, {W - FACE_INSET - 40, H - FACE_INSET - 30}};
+    const double corners[][2] = { { FACE_INSET + 40, FACE_INSET + 26 },
+                                  { W - FACE_INSET - 40, FACE_INSET + 26 },
+                                  { FACE_INSET + 40, H - FACE_INSET - 30 },
+                                  { W - FACE_INSET - 40, H - FACE_INSET - 30 } };
     for (const auto& corner : corners) {
         Shapes::Polygon(cr, corner[0], corner[1], 7, 4);
         SetColour(cr, line);
@@ -468,12 +473,11 @@ void CardPainter::PaintShine(cairo_t* cr) const
 {
     if (_look == Look::Neutral)
         return;
-    double strength = _look == Look::Bronze ? 0.16
-                      : _look == Look::Silver                          ? 0.22
-                                                                       : 0.30;
+    double strength = _look == Look::Bronze ? 0.16 : _look == Look::Silver ? 0.22 : 0.30;
     cairo_pattern_t* shine = cairo_pattern_create_linear(0, 0, W, H * 0.8);
-    const double stops[][2] = {{0.0, 0}, {0.20, 0}, {0.28, strength}, {0.33, strength * 0.4}, {0.36, 0},
-                               {0.40, 0}, {0.43, strength * 0.5}, {0.46, 0}, {1.0, 0}};
+    const double stops[][2] = { { 0.0, 0 },  { 0.20, 0 }, { 0.28, strength },       { 0.33, strength * 0.4 },
+                                { 0.36, 0 }, { 0.40, 0 }, { 0.43, strength * 0.5 }, { 0.46, 0 },
+                                { 1.0, 0 } };
     for (const auto& stop : stops)
         cairo_pattern_add_color_stop_rgba(shine, stop[0], 1, 1, 1, stop[1]);
     cairo_set_source(cr, shine);
@@ -485,7 +489,7 @@ void CardPainter::PaintSparkles(cairo_t* cr) const
 {
     IdDice dice(_id, 23);
     int count = _look == Look::Premium ? 10 : 5;
-    Colour light = _darkFace ? Colour{1, 1, 1, 0.9} : Colour{1, 1, 1, 0.95};
+    Colour light = _darkFace ? Colour { 1, 1, 1, 0.9 } : Colour { 1, 1, 1, 0.95 };
     for (int i = 0; i < count; ++i) {
         double x = dice.Between(40, W - 40);
         double y = dice.Between(40, PLATE_TOP - 20);
@@ -501,7 +505,7 @@ void CardPainter::PaintCrest(cairo_t* cr) const
     double cx = W / 2, cy = 11;
     Colour jewel = _look == Look::Special || _look == Look::Premium ? _accent.Lighter(0.2) : _rim.Light;
     cairo_pattern_t* gem = cairo_pattern_create_radial(cx - 3, cy - 3, 1, cx, cy, 12);
-    AddStop(gem, 0, Colour{1, 1, 1, 1});
+    AddStop(gem, 0, Colour { 1, 1, 1, 1 });
     AddStop(gem, 0.5, jewel);
     AddStop(gem, 1, jewel.Darker(0.45));
     cairo_set_source(cr, gem);

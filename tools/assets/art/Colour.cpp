@@ -15,16 +15,16 @@ struct NamedColour {
 };
 
 // The HTML names a designer is likely to type into a quality row.
-constexpr std::array<NamedColour, 32> NAMED_COLOURS{{
-    {"black", 0x000000}, {"white", 0xFFFFFF}, {"red", 0xFF0000}, {"green", 0x008000},
-    {"blue", 0x0000FF}, {"yellow", 0xFFFF00}, {"cyan", 0x00FFFF}, {"aqua", 0x00FFFF},
-    {"magenta", 0xFF00FF}, {"fuchsia", 0xFF00FF}, {"grey", 0x808080}, {"gray", 0x808080},
-    {"silver", 0xC0C0C0}, {"maroon", 0x800000}, {"olive", 0x808000}, {"lime", 0x00FF00},
-    {"teal", 0x008080}, {"navy", 0x000080}, {"purple", 0x800080}, {"orange", 0xFFA500},
-    {"gold", 0xFFD700}, {"pink", 0xFFC0CB}, {"brown", 0xA52A2A}, {"beige", 0xF5F5DC},
-    {"ivory", 0xFFFFF0}, {"lightblue", 0xADD8E6}, {"darkblue", 0x00008B}, {"darkgreen", 0x006400},
-    {"darkred", 0x8B0000}, {"lightgrey", 0xD3D3D3}, {"lightgray", 0xD3D3D3}, {"darkgrey", 0xA9A9A9},
-}};
+constexpr std::array<NamedColour, 32> NAMED_COLOURS { {
+    { "black", 0x000000 },   { "white", 0xFFFFFF },     { "red", 0xFF0000 },       { "green", 0x008000 },
+    { "blue", 0x0000FF },    { "yellow", 0xFFFF00 },    { "cyan", 0x00FFFF },      { "aqua", 0x00FFFF },
+    { "magenta", 0xFF00FF }, { "fuchsia", 0xFF00FF },   { "grey", 0x808080 },      { "gray", 0x808080 },
+    { "silver", 0xC0C0C0 },  { "maroon", 0x800000 },    { "olive", 0x808000 },     { "lime", 0x00FF00 },
+    { "teal", 0x008080 },    { "navy", 0x000080 },      { "purple", 0x800080 },    { "orange", 0xFFA500 },
+    { "gold", 0xFFD700 },    { "pink", 0xFFC0CB },      { "brown", 0xA52A2A },     { "beige", 0xF5F5DC },
+    { "ivory", 0xFFFFF0 },   { "lightblue", 0xADD8E6 }, { "darkblue", 0x00008B },  { "darkgreen", 0x006400 },
+    { "darkred", 0x8B0000 }, { "lightgrey", 0xD3D3D3 }, { "lightgray", 0xD3D3D3 }, { "darkgrey", 0xA9A9A9 },
+} };
 
 int HexDigit(char c)
 {
@@ -44,7 +44,7 @@ double Linear(double channel)
 
 Colour Colour::FromRgb(uint32_t rgb, double alpha)
 {
-    return Colour{((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
+    return Colour { ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha };
 }
 
 Colour Colour::FromHsv(double hue, double saturation, double value, double alpha)
@@ -55,14 +55,32 @@ Colour Colour::FromHsv(double hue, double saturation, double value, double alpha
     double m = value - c;
     double r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue / 60.0)) {
-    case 0: r = c; g = x; break;
-    case 1: r = x; g = c; break;
-    case 2: g = c; b = x; break;
-    case 3: g = x; b = c; break;
-    case 4: r = x; b = c; break;
-    default: r = c; b = x; break;
+    case 0:
+        r = c;
+        g = x;
+        break;
+    case 1:
+        r = x;
+        g = c;
+        break;
+    case 2:
+        g = c;
+        b = x;
+        break;
+    case 3:
+        g = x;
+        b = c;
+        break;
+    case 4:
+        r = x;
+        b = c;
+        break;
+    default:
+        r = c;
+        b = x;
+        break;
     }
-    return Colour{r + m, g + m, b + m, alpha};
+    return Colour { r + m, g + m, b + m, alpha };
 }
 
 std::optional<Colour> Colour::Parse(std::string_view text)
@@ -75,7 +93,7 @@ std::optional<Colour> Colour::Parse(std::string_view text)
         return std::nullopt;
     if (text.front() == '#') {
         std::string_view hex = text.substr(1);
-        std::array<int, 8> digits{};
+        std::array<int, 8> digits {};
         if (hex.size() != 3 && hex.size() != 6 && hex.size() != 8)
             return std::nullopt;
         for (size_t i = 0; i < hex.size(); ++i) {
@@ -84,13 +102,12 @@ std::optional<Colour> Colour::Parse(std::string_view text)
                 return std::nullopt;
         }
         if (hex.size() == 3)
-            return Colour{digits[0] * 17 / 255.0, digits[1] * 17 / 255.0, digits[2] * 17 / 255.0, 1};
+            return Colour { digits[0] * 17 / 255.0, digits[1] * 17 / 255.0, digits[2] * 17 / 255.0, 1 };
         auto pair = [&](int i) { return (digits[i] * 16 + digits[i + 1]) / 255.0; };
-        return Colour{pair(0), pair(2), pair(4), hex.size() == 8 ? pair(6) : 1.0};
+        return Colour { pair(0), pair(2), pair(4), hex.size() == 8 ? pair(6) : 1.0 };
     }
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const auto& named : NAMED_COLOURS)
         if (named.name == lower)
             return FromRgb(named.rgb);
@@ -99,7 +116,7 @@ std::optional<Colour> Colour::Parse(std::string_view text)
 
 Colour Colour::Mix(const Colour& other, double t) const
 {
-    return Colour{R + (other.R - R) * t, G + (other.G - G) * t, B + (other.B - B) * t, A + (other.A - A) * t};
+    return Colour { R + (other.R - R) * t, G + (other.G - G) * t, B + (other.B - B) * t, A + (other.A - A) * t };
 }
 
 double Colour::Luminance() const
@@ -109,8 +126,8 @@ double Colour::Luminance() const
 
 double Colour::Hue() const
 {
-    double maxC = std::max({R, G, B});
-    double minC = std::min({R, G, B});
+    double maxC = std::max({ R, G, B });
+    double minC = std::min({ R, G, B });
     double d = maxC - minC;
     if (d <= 1e-9)
         return 0;
@@ -127,8 +144,8 @@ double Colour::Hue() const
 
 double Colour::Saturation() const
 {
-    double maxC = std::max({R, G, B});
-    double minC = std::min({R, G, B});
+    double maxC = std::max({ R, G, B });
+    double minC = std::min({ R, G, B });
     return maxC <= 1e-9 ? 0 : (maxC - minC) / maxC;
 }
 

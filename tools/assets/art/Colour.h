@@ -20,9 +20,9 @@ struct Colour {
     static std::optional<Colour> Parse(std::string_view text);
 
     Colour Mix(const Colour& other, double t) const;
-    Colour Lighter(double amount) const { return Mix(Colour{1, 1, 1, A}, amount); }
-    Colour Darker(double amount) const { return Mix(Colour{0, 0, 0, A}, amount); }
-    Colour WithAlpha(double alpha) const { return Colour{R, G, B, alpha}; }
+    Colour Lighter(double amount) const { return Mix(Colour { 1, 1, 1, A }, amount); }
+    Colour Darker(double amount) const { return Mix(Colour { 0, 0, 0, A }, amount); }
+    Colour WithAlpha(double alpha) const { return Colour { R, G, B, alpha }; }
     // Relative luminance (sRGB weights), 0 black to 1 white.
     double Luminance() const;
     double Hue() const;

@@ -66,21 +66,20 @@ std::vector<Entry> PngsIn(const std::filesystem::path& folder, const std::string
         return entries;
     for (const auto& file : std::filesystem::directory_iterator(folder))
         if (file.is_regular_file() && file.path().extension() == ".png")
-            entries.push_back({prefix + file.path().stem().string(), file.path()});
+            entries.push_back({ prefix + file.path().stem().string(), file.path() });
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return NaturalLess(a.key, b.key); });
     return entries;
 }
 
-void Label(cairo_t* cr, const std::string& text, Typeface typeface, double size, double cx, double cy,
-           double maxWidth, const Colour& colour)
+void Label(cairo_t* cr, const std::string& text, Typeface typeface, double size, double cx, double cy, double maxWidth,
+           const Colour& colour)
 {
     Lettering::CentredPath(cr, text, typeface, size, cx, cy, maxWidth);
     SetColour(cr, colour);
     cairo_fill(cr);
 }
 
-void LeftLabel(cairo_t* cr, const std::string& text, Typeface typeface, double size, double x, double cy,
-               const Colour& colour)
+void LeftLabel(cairo_t* cr, const std::string& text, Typeface typeface, double size, double x, double cy, const Colour& colour)
 {
     double width = Lettering::Width(cr, text, typeface, size);
     Label(cr, text, typeface, size, x + width / 2, cy, width + 1, colour);
@@ -111,8 +110,7 @@ void DrawImage(cairo_t* cr, const Entry& entry, double x, double y)
         cairo_paint(cr);
     } else {
         cairo_identity_matrix(cr);
-        Label(cr, "unreadable", Typeface::Bold, 16, x + IMAGE_BOX / 2, y + IMAGE_BOX / 2, IMAGE_BOX,
-              Colour{1, 0.3, 0.3, 1});
+        Label(cr, "unreadable", Typeface::Bold, 16, x + IMAGE_BOX / 2, y + IMAGE_BOX / 2, IMAGE_BOX, Colour { 1, 0.3, 0.3, 1 });
     }
     cairo_surface_destroy(image);
     cairo_restore(cr);
@@ -174,8 +172,8 @@ void ContactSheet::Render(const std::filesystem::path& from, const std::filesyst
     cairo_paint(cr);
     cairo_pattern_destroy(background);
 
-    Colour white{1, 1, 1, 1};
-    Colour muted{0.72, 0.76, 0.84, 1};
+    Colour white { 1, 1, 1, 1 };
+    Colour muted { 0.72, 0.76, 0.84, 1 };
     size_t total = 0;
     for (const auto& name : order)
         total += sections[name].size();
@@ -193,8 +191,7 @@ void ContactSheet::Render(const std::filesystem::path& from, const std::filesyst
             double x = MARGIN + (i % COLUMNS) * CELL_WIDTH + (CELL_WIDTH - IMAGE_BOX) / 2;
             double top = y + (i / COLUMNS) * CELL_HEIGHT;
             DrawImage(cr, entries[i], x, top);
-            Label(cr, entries[i].key, Typeface::Regular, 13, x + IMAGE_BOX / 2, top + IMAGE_BOX + 18, CELL_WIDTH - 8,
-                  muted);
+            Label(cr, entries[i].key, Typeface::Regular, 13, x + IMAGE_BOX / 2, top + IMAGE_BOX + 18, CELL_WIDTH - 8, muted);
         }
         y += ((entries.size() + COLUMNS - 1) / COLUMNS) * CELL_HEIGHT;
     }

@@ -15,12 +15,15 @@ struct FlagColour {
     char Name;
     uint32_t Rgb;
 };
-const std::vector<FlagColour> FLAG_COLOURS{
-    {'r', 0xC8102E}, {'w', 0xFFFFFF}, {'b', 0x0038A8}, {'n', 0x0B1F5C}, {'g', 0x009A44}, {'d', 0x00573F},
-    {'y', 0xFFCD00}, {'k', 0x1C1C1C}, {'o', 0xF47A20}, {'s', 0x6CACE4}, {'m', 0x8D1B3D}, {'t', 0x00827F},
+const std::vector<FlagColour> FLAG_COLOURS {
+    { 'r', 0xC8102E }, { 'w', 0xFFFFFF }, { 'b', 0x0038A8 }, { 'n', 0x0B1F5C }, { 'g', 0x009A44 }, { 'd', 0x00573F },
+    { 'y', 0xFFCD00 }, { 'k', 0x1C1C1C }, { 'o', 0xF47A20 }, { 's', 0x6CACE4 }, { 'm', 0x8D1B3D }, { 't', 0x00827F },
 };
 
-Colour Of(const FlagColour& colour) { return Colour::FromRgb(colour.Rgb); }
+Colour Of(const FlagColour& colour)
+{
+    return Colour::FromRgb(colour.Rgb);
+}
 
 // Neighbouring fields must stand apart, or the flag reads as one blot.
 bool Distinct(const Colour& a, const Colour& b)
@@ -45,29 +48,25 @@ FlagPainter::Design FlagPainter::Choose(const std::string& nationId, int attempt
             if (fits)
                 return index;
         }
-        return avoid.empty() || avoid[0] != 1 ? size_t{1} : size_t{7};
+        return avoid.empty() || avoid[0] != 1 ? size_t { 1 } : size_t { 7 };
     };
     size_t first = pick({});
-    size_t second = pick({first});
-    size_t third = pick({second});
+    size_t second = pick({ first });
+    size_t third = pick({ second });
     if (third == first)
-        third = pick({first, second});
+        third = pick({ first, second });
     auto emblem = static_cast<Emblem>(dice.Range(0, 5));
     // Crosses, saltires and borders carry no emblem; a disc layout always has one.
-    if (layout == Layout::NordicCross || layout == Layout::Saltire || layout == Layout::Quartered ||
-        layout == Layout::FiveStripes)
+    if (layout == Layout::NordicCross || layout == Layout::Saltire || layout == Layout::Quartered
+        || layout == Layout::FiveStripes)
         emblem = Emblem::None;
-    size_t emblemIndex = pick({layout == Layout::Canton || layout == Layout::HoistTriangle ? third : second});
-    Design design{layout,
-                  Of(FLAG_COLOURS[first]),
-                  Of(FLAG_COLOURS[second]),
-                  Of(FLAG_COLOURS[third]),
-                  Of(FLAG_COLOURS[emblemIndex]),
-                  emblem,
-                  {}};
-    design.Signature = std::to_string(static_cast<int>(layout)) + FLAG_COLOURS[first].Name +
-                       FLAG_COLOURS[second].Name + FLAG_COLOURS[third].Name +
-                       std::to_string(static_cast<int>(emblem));
+    size_t emblemIndex = pick({ layout == Layout::Canton || layout == Layout::HoistTriangle ? third : second });
+    Design design {
+        layout, Of(FLAG_COLOURS[first]), Of(FLAG_COLOURS[second]), Of(FLAG_COLOURS[third]), Of(FLAG_COLOURS[emblemIndex]), emblem,
+        {}
+    };
+    design.Signature = std::to_string(static_cast<int>(layout)) + FLAG_COLOURS[first].Name + FLAG_COLOURS[second].Name
+        + FLAG_COLOURS[third].Name + std::to_string(static_cast<int>(emblem));
     return design;
 }
 

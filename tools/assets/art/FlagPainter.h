@@ -24,8 +24,19 @@ public:
 
 private:
     enum class Layout {
-        HorizontalThree, VerticalThree, HorizontalTwo, NordicCross, Saltire, DiagonalTwo,
-        HoistTriangle, Canton, Disc, Chevron, FiveStripes, Border, Quartered
+        HorizontalThree,
+        VerticalThree,
+        HorizontalTwo,
+        NordicCross,
+        Saltire,
+        DiagonalTwo,
+        HoistTriangle,
+        Canton,
+        Disc,
+        Chevron,
+        FiveStripes,
+        Border,
+        Quartered
     };
     enum class Emblem { None, Star, Disc, Sun, Diamond, Stars };
     struct Design {

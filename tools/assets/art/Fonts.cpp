@@ -11,10 +11,10 @@
 namespace korvel::art {
 
 namespace {
-constexpr std::array<const char*, 4> FONT_FILES{
-    KORVEL_FONT_BEBAS_NEUE, KORVEL_FONT_ROBOTO_BOLD, KORVEL_FONT_ROBOTO_REGULAR, KORVEL_FONT_DEJAVU_SANS};
+constexpr std::array<const char*, 4> FONT_FILES { KORVEL_FONT_BEBAS_NEUE, KORVEL_FONT_ROBOTO_BOLD, KORVEL_FONT_ROBOTO_REGULAR,
+                                                  KORVEL_FONT_DEJAVU_SANS };
 
-const cairo_user_data_key_t FT_FACE_KEY{};
+const cairo_user_data_key_t FT_FACE_KEY {};
 
 // Decodes one UTF-8 code point at index i and advances i; malformed bytes give U+FFFD.
 char32_t NextCodePoint(std::string_view text, size_t& i)
@@ -35,8 +35,8 @@ char32_t NextCodePoint(std::string_view text, size_t& i)
 
 struct Fonts::Loaded {
     FT_Library library = nullptr;
-    std::array<FT_Face, 4> ftFaces{};
-    std::array<cairo_font_face_t*, 4> faces{};
+    std::array<FT_Face, 4> ftFaces {};
+    std::array<cairo_font_face_t*, 4> faces {};
 };
 
 Fonts& Fonts::Instance()
@@ -47,8 +47,7 @@ Fonts& Fonts::Instance()
     return *fonts;
 }
 
-Fonts::Fonts()
-    : _loaded(new Loaded())
+Fonts::Fonts() : _loaded(new Loaded())
 {
     if (FT_Init_FreeType(&_loaded->library) != 0)
         throw std::runtime_error("cannot start FreeType");

@@ -56,7 +56,7 @@ FormationPainter::Slot FormationPainter::ParseSlot(const std::string& spec)
     if (!std::getline(in, x, ':') || !std::getline(in, y, ':') || !std::getline(in, code) || code.empty())
         throw std::invalid_argument("slot \"" + spec + "\" is not x:y:code");
     try {
-        return Slot{std::stod(x), std::stod(y), code};
+        return Slot { std::stod(x), std::stod(y), code };
     } catch (const std::exception&) {
         throw std::invalid_argument("slot \"" + spec + "\" has no numbers for x and y");
     }
@@ -117,8 +117,7 @@ FormationPainter::FormationPainter(const std::vector<std::vector<Slot>>& allForm
     }
 }
 
-void FormationPainter::Paint(Canvas& canvas, const std::vector<Slot>& slots,
-                             const std::vector<std::pair<int, int>>& links) const
+void FormationPainter::Paint(Canvas& canvas, const std::vector<Slot>& slots, const std::vector<std::pair<int, int>>& links) const
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / W, canvas.Height() / H);
@@ -151,8 +150,7 @@ void FormationPainter::Paint(Canvas& canvas, const std::vector<Slot>& slots,
         double v = (slot.Y - _minY) / (_maxY - _minY);
         if (_flip)
             v = 1 - v;
-        points.emplace_back(PITCH_X + marginX + u * (PITCH_W - 2 * marginX),
-                            PITCH_Y + marginY + v * (PITCH_H - 2 * marginY));
+        points.emplace_back(PITCH_X + marginX + u * (PITCH_W - 2 * marginX), PITCH_Y + marginY + v * (PITCH_H - 2 * marginY));
     }
     cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
     cairo_set_line_width(cr, 3);

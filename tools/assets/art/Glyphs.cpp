@@ -456,7 +456,10 @@ void Online(cairo_t* cr)
     cairo_restore(cr);
 }
 
-void Profile(cairo_t* cr) { Person(cr, 0, 1.15); }
+void Profile(cairo_t* cr)
+{
+    Person(cr, 0, 1.15);
+}
 
 void Filter(cairo_t* cr)
 {
@@ -645,16 +648,18 @@ void Exchange(cairo_t* cr)
 
 const std::map<std::string, Glyph>& Table()
 {
-    static const std::map<std::string, Glyph> table{
-        {"back", Back}, {"arrow", Arrow}, {"close", Close}, {"check", Check}, {"plus", Plus}, {"minus", Minus},
-        {"settings", Settings}, {"music", Music}, {"sound", Sound}, {"soundOff", SoundOff}, {"lock", Lock},
-        {"star", Star}, {"trophy", Trophy}, {"pitch", Pitch}, {"ball", Ball}, {"gift", Gift}, {"share", Share},
-        {"cards", Cards}, {"pack", Pack}, {"collection", Collection}, {"squad", Squad}, {"puzzle", Puzzle},
-        {"draft", Draft}, {"match", Match}, {"minigames", Minigames}, {"buy", Buy}, {"sell", Sell},
-        {"online", Online}, {"profile", Profile}, {"filter", Filter}, {"menu", Menu}, {"info", Info},
-        {"privacy", Privacy}, {"chat", Chat}, {"camera", Camera}, {"home", Home}, {"calendar", Calendar},
-        {"coins", Coins}, {"refresh", Refresh}, {"exchange", Exchange}, {"crown", Crown}, {"laurel", Laurel},
-        {"ring", Ring},
+    static const std::map<std::string, Glyph> table {
+        { "back", Back },           { "arrow", Arrow },       { "close", Close },       { "check", Check },
+        { "plus", Plus },           { "minus", Minus },       { "settings", Settings }, { "music", Music },
+        { "sound", Sound },         { "soundOff", SoundOff }, { "lock", Lock },         { "star", Star },
+        { "trophy", Trophy },       { "pitch", Pitch },       { "ball", Ball },         { "gift", Gift },
+        { "share", Share },         { "cards", Cards },       { "pack", Pack },         { "collection", Collection },
+        { "squad", Squad },         { "puzzle", Puzzle },     { "draft", Draft },       { "match", Match },
+        { "minigames", Minigames }, { "buy", Buy },           { "sell", Sell },         { "online", Online },
+        { "profile", Profile },     { "filter", Filter },     { "menu", Menu },         { "info", Info },
+        { "privacy", Privacy },     { "chat", Chat },         { "camera", Camera },     { "home", Home },
+        { "calendar", Calendar },   { "coins", Coins },       { "refresh", Refresh },   { "exchange", Exchange },
+        { "crown", Crown },         { "laurel", Laurel },     { "ring", Ring },
     };
     return table;
 }

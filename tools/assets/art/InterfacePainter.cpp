@@ -51,8 +51,7 @@ void Coin(cairo_t* cr, double cx, double cy, double radius)
     cairo_pattern_destroy(face);
     // An embossed K: dark below, light above.
     for (int pass = 0; pass < 2; ++pass) {
-        Lettering::CentredPath(cr, "K", Typeface::Headline, radius * 1.15, cx, cy + (pass == 0 ? radius * 0.04 : 0),
-                               radius);
+        Lettering::CentredPath(cr, "K", Typeface::Headline, radius * 1.15, cx, cy + (pass == 0 ? radius * 0.04 : 0), radius);
         if (pass == 0)
             SetColour(cr, Colour::FromRgb(0x8A5A06).WithAlpha(0.8));
         else
@@ -89,7 +88,7 @@ void Plate(cairo_t* cr, double size, const Colour& colour)
 void InterfacePainter::PaintIcon(Canvas& canvas, const std::string& glyph)
 {
     double size = canvas.Width();
-    Glyphs::Draw(canvas.Cr(), glyph, size / 2, size / 2, size * 0.86, Colour{1, 1, 1, 1});
+    Glyphs::Draw(canvas.Cr(), glyph, size / 2, size / 2, size * 0.86, Colour { 1, 1, 1, 1 });
 }
 
 void InterfacePainter::PaintCoin(Canvas& canvas)
@@ -234,7 +233,7 @@ void InterfacePainter::PaintPlaceholder(Canvas& canvas, const std::string& glyph
 {
     double size = canvas.Width();
     Plate(canvas.Cr(), size, Colour::FromRgb(0x7D848C));
-    Glyphs::Draw(canvas.Cr(), glyph, size / 2, size / 2, size * 0.5, Colour{1, 1, 1, 0.95});
+    Glyphs::Draw(canvas.Cr(), glyph, size / 2, size / 2, size * 0.5, Colour { 1, 1, 1, 0.95 });
 }
 
 void InterfacePainter::PaintCostCoins(Canvas& canvas)

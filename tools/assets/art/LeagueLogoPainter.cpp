@@ -95,26 +95,30 @@ void PaintMedal(Canvas& canvas, const Medal& medal)
 void LeagueLogoPainter::Paint(Canvas& canvas, const std::string& leagueId, const std::string& leagueName)
 {
     IdDice dice(leagueId, 303);
-    static const std::vector<std::string> EMBLEMS{"crown", "ball", "star", "laurel", "trophy"};
+    static const std::vector<std::string> EMBLEMS { "crown", "ball", "star", "laurel", "trophy" };
     // Hues that make a rich medal; the muddy yellow-greens are left out.
-    static const std::vector<double> HUES{0, 12, 150, 168, 195, 210, 225, 250, 270, 290, 320, 340};
+    static const std::vector<double> HUES { 0, 12, 150, 168, 195, 210, 225, 250, 270, 290, 320, 340 };
     double hue = dice.Pick(HUES) + dice.Between(-6, 6);
-    Medal medal{Colour::FromHsv(hue, 0.78, 0.66), Colour::FromHsv(hue + 10, 0.85, 0.42),
-                dice.Range(0, 1) == 0 ? Colour::FromRgb(0xFFFFFF) : Colour::FromRgb(0xF5D06A), dice.Pick(EMBLEMS),
-                Lettering::Upper(leagueName), BadgePainter::Initials(leagueName), dice.Range(1, 5)};
+    Medal medal { Colour::FromHsv(hue, 0.78, 0.66),
+                  Colour::FromHsv(hue + 10, 0.85, 0.42),
+                  dice.Range(0, 1) == 0 ? Colour::FromRgb(0xFFFFFF) : Colour::FromRgb(0xF5D06A),
+                  dice.Pick(EMBLEMS),
+                  Lettering::Upper(leagueName),
+                  BadgePainter::Initials(leagueName),
+                  dice.Range(1, 5) };
     PaintMedal(canvas, medal);
 }
 
 void LeagueLogoPainter::PaintIcon(Canvas& canvas)
 {
-    PaintMedal(canvas, Medal{Colour::FromRgb(0x2A2418), Colour::FromRgb(0x14110B), Colour::FromRgb(0xE8C766), "star",
-                             "ICONS", "", 5});
+    PaintMedal(canvas,
+               Medal { Colour::FromRgb(0x2A2418), Colour::FromRgb(0x14110B), Colour::FromRgb(0xE8C766), "star", "ICONS", "", 5 });
 }
 
 void LeagueLogoPainter::PaintDefault(Canvas& canvas)
 {
-    PaintMedal(canvas, Medal{Colour::FromRgb(0x8D949C), Colour::FromRgb(0x6E757D), Colour::FromRgb(0xDCE0E4), "trophy",
-                             "", "", 0});
+    PaintMedal(canvas,
+               Medal { Colour::FromRgb(0x8D949C), Colour::FromRgb(0x6E757D), Colour::FromRgb(0xDCE0E4), "trophy", "", "", 0 });
 }
 
 }

@@ -24,8 +24,8 @@ double Lettering::Width(cairo_t* cr, std::string_view text, Typeface typeface, d
     return extents.x_advance;
 }
 
-double Lettering::CentredPath(cairo_t* cr, std::string_view text, Typeface typeface, double size,
-                              double cx, double cy, double maxWidth)
+double Lettering::CentredPath(cairo_t* cr, std::string_view text, Typeface typeface, double size, double cx, double cy,
+                              double maxWidth)
 {
     std::string copy(text);
     UseFace(cr, copy, typeface, size);
@@ -46,8 +46,8 @@ double Lettering::CentredPath(cairo_t* cr, std::string_view text, Typeface typef
     return size;
 }
 
-double Lettering::ArcPath(cairo_t* cr, std::string_view text, Typeface typeface, double size, double cx, double cy,
-                          double radius, bool bottom, double maxSweep)
+double Lettering::ArcPath(cairo_t* cr, std::string_view text, Typeface typeface, double size, double cx, double cy, double radius,
+                          bool bottom, double maxSweep)
 {
     // Each letter is set on its own.
     std::vector<std::string> letters = Letters(text);

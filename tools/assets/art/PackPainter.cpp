@@ -19,7 +19,10 @@ constexpr double LEFT = 34, RIGHT = W - 34, TOP = 22, BOTTOM = H - 22;
 constexpr double CRIMP = 40;
 constexpr int TEETH = 18;
 
-Colour Hex(uint32_t rgb) { return Colour::FromRgb(rgb); }
+Colour Hex(uint32_t rgb)
+{
+    return Colour::FromRgb(rgb);
+}
 
 std::vector<int> Numbers(const std::string& text)
 {
@@ -37,10 +40,7 @@ std::vector<int> Numbers(const std::string& text)
 }
 }
 
-PackPainter::PackPainter(std::vector<CardArt> qualities)
-    : _qualities(std::move(qualities))
-{
-}
+PackPainter::PackPainter(std::vector<CardArt> qualities) : _qualities(std::move(qualities)) { }
 
 int PackPainter::Grade(const PackArt& pack) const
 {
@@ -76,16 +76,16 @@ PackPainter::Look PackPainter::LookFor(const PackArt& pack) const
     int grade = Grade(pack);
     if (grade <= 3) {
         static const Look METALS[] = {
-            {Hex(0xE9B07C), Hex(0xB06E3C), Hex(0x5C3319), Hex(0xFFF1E2), Hex(0xF6CDA0)},
-            {Hex(0xF2F5F8), Hex(0xAAB3BC), Hex(0x59616A), Hex(0x1E2A36), Hex(0xFFFFFF)},
-            {Hex(0xFCE38F), Hex(0xD9A534), Hex(0x7A5208), Hex(0x2B1D02), Hex(0xFFF6D0)},
+            { Hex(0xE9B07C), Hex(0xB06E3C), Hex(0x5C3319), Hex(0xFFF1E2), Hex(0xF6CDA0) },
+            { Hex(0xF2F5F8), Hex(0xAAB3BC), Hex(0x59616A), Hex(0x1E2A36), Hex(0xFFFFFF) },
+            { Hex(0xFCE38F), Hex(0xD9A534), Hex(0x7A5208), Hex(0x2B1D02), Hex(0xFFF6D0) },
         };
         Look metal = METALS[grade - 1];
         // Big packs and packs with a guarantee come in the dark edition of their metal.
         bool rare = pack.PlayerCount >= 10 || pack.OverrideQuality.find(':') != std::string::npos;
         if (!rare)
             return metal;
-        return {metal.Mid, metal.Dark, metal.Dark.Darker(0.6), metal.Light, metal.Light};
+        return { metal.Mid, metal.Dark, metal.Dark.Darker(0.6), metal.Light, metal.Light };
     }
     // Special and premium packs take the colour of the quality they promise.
     Colour accent = Hex(0x8A5CF6);
@@ -97,9 +97,9 @@ PackPainter::Look PackPainter::LookFor(const PackArt& pack) const
                 accent = *lines;
     double hue = accent.Hue();
     if (grade == 4)
-        return {Colour::FromHsv(hue, 0.55, 1.0), Colour::FromHsv(hue, 0.85, 0.72), Colour::FromHsv(hue + 15, 0.95, 0.25),
-                Hex(0xFFFFFF), Hex(0xF8DA7A)};
-    return {Colour::FromHsv(hue, 0.7, 0.42), Hex(0x17141F), Hex(0x07060A), Hex(0xF8DA7A), accent.Lighter(0.3), true};
+        return { Colour::FromHsv(hue, 0.55, 1.0), Colour::FromHsv(hue, 0.85, 0.72), Colour::FromHsv(hue + 15, 0.95, 0.25),
+                 Hex(0xFFFFFF), Hex(0xF8DA7A) };
+    return { Colour::FromHsv(hue, 0.7, 0.42), Hex(0x17141F), Hex(0x07060A), Hex(0xF8DA7A), accent.Lighter(0.3), true };
 }
 
 void PackPainter::Outline(cairo_t* cr)
@@ -157,7 +157,7 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
     if (look.Premium)
         Patterns::Rays(cr, W, H, cx, cy, look.Accent.WithAlpha(0.16), 28);
     else
-        Patterns::Rays(cr, W, H, cx, cy, Colour{1, 1, 1, 0.14}, 28);
+        Patterns::Rays(cr, W, H, cx, cy, Colour { 1, 1, 1, 0.14 }, 28);
     cairo_pop_group_to_source(cr);
     cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, 30, cx, cy, 260);
     cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
@@ -208,11 +208,11 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
 
     if (look.Premium)
         for (int i = 0; i < 9; ++i)
-            Patterns::Sparkle(cr, dice.Between(LEFT + 20, RIGHT - 20), dice.Between(TOP + 60, H * 0.68),
-                              dice.Between(7, 16), Colour{1, 1, 1, 0.9});
+            Patterns::Sparkle(cr, dice.Between(LEFT + 20, RIGHT - 20), dice.Between(TOP + 60, H * 0.68), dice.Between(7, 16),
+                              Colour { 1, 1, 1, 0.9 });
 
     // Seals: darker bands with fine vertical ridges.
-    for (double y : {TOP, BOTTOM - CRIMP}) {
+    for (double y : { TOP, BOTTOM - CRIMP }) {
         cairo_rectangle(cr, 0, y, W, CRIMP);
         SetColour(cr, look.Dark.WithAlpha(0.35));
         cairo_fill(cr);
@@ -241,10 +241,10 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
     cairo_rectangle(cr, 0, ribbonY + 38, W, 2.5);
     SetColour(cr, look.Light.Lighter(0.3));
     cairo_fill(cr);
-    static const char* GRADE_NAMES[] = {"BRONZE PACK", "SILVER PACK", "GOLD PACK", "SPECIAL PACK", "PREMIUM PACK"};
+    static const char* GRADE_NAMES[] = { "BRONZE PACK", "SILVER PACK", "GOLD PACK", "SPECIAL PACK", "PREMIUM PACK" };
     std::string title = pack.Name.empty() ? GRADE_NAMES[std::clamp(Grade(pack), 1, 5) - 1] : Lettering::Upper(pack.Name);
     Lettering::CentredPath(cr, title, Typeface::Headline, 50, cx, ribbonY, RIGHT - LEFT - 36);
-    SetColour(cr, look.Dark.Luminance() < 0.3 ? Colour{1, 1, 1, 1} : Colour::FromRgb(0x111111));
+    SetColour(cr, look.Dark.Luminance() < 0.3 ? Colour { 1, 1, 1, 1 } : Colour::FromRgb(0x111111));
     cairo_fill(cr);
     if (pack.PlayerCount > 0) {
         std::string count = std::to_string(pack.PlayerCount) + (pack.PlayerCount == 1 ? " PLAYER" : " PLAYERS");
@@ -255,7 +255,8 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
 
     // Sheen over everything.
     cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 0, W, H);
-    const double stops[][2] = {{0, 0}, {0.22, 0}, {0.3, 0.32}, {0.36, 0}, {0.55, 0}, {0.6, 0.14}, {0.64, 0}, {1, 0}};
+    const double stops[][2] = { { 0, 0 },    { 0.22, 0 },   { 0.3, 0.32 }, { 0.36, 0 },
+                                { 0.55, 0 }, { 0.6, 0.14 }, { 0.64, 0 },   { 1, 0 } };
     for (const auto& stop : stops)
         cairo_pattern_add_color_stop_rgba(sheen, stop[0], 1, 1, 1, stop[1]);
     cairo_set_source(cr, sheen);

@@ -20,9 +20,9 @@ public:
     static constexpr int HEIGHT = 540;
 
     struct PackArt {
-        std::string Name;          // empty: no name on the pack
-        int PlayerCount = 0;       // 0: no count on the pack
-        std::string QualityOdds;   // "t5:t4:t3:t2" thresholds on a roll of 1 to 500
+        std::string Name; // empty: no name on the pack
+        int PlayerCount = 0; // 0: no count on the pack
+        std::string QualityOdds; // "t5:t4:t3:t2" thresholds on a roll of 1 to 500
         std::string OverrideQuality;
         bool Promo = false;
     };

@@ -53,7 +53,7 @@ void PositionBadgePainter::PaintDefault(Canvas& canvas)
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / S, canvas.Height() / S);
     Plate(cr, Colour::FromRgb(0x7D848C));
-    Glyphs::Draw(cr, "pitch", S / 2, S / 2 - 4, 88, Colour{1, 1, 1, 0.95});
+    Glyphs::Draw(cr, "pitch", S / 2, S / 2 - 4, 88, Colour { 1, 1, 1, 0.95 });
 }
 
 }

@@ -6,9 +6,9 @@ namespace korvel::art {
 
 Colour RoleColour::Of(const std::string& code, const Colour& other)
 {
-    static const std::set<std::string> DEFENCE{"RB", "RWB", "CB", "LB", "LWB"};
-    static const std::set<std::string> MIDFIELD{"CDM", "CM", "CAM", "RM", "LM"};
-    static const std::set<std::string> ATTACK{"RW", "LW", "RF", "LF", "CF", "ST"};
+    static const std::set<std::string> DEFENCE { "RB", "RWB", "CB", "LB", "LWB" };
+    static const std::set<std::string> MIDFIELD { "CDM", "CM", "CAM", "RM", "LM" };
+    static const std::set<std::string> ATTACK { "RW", "LW", "RF", "LF", "CF", "ST" };
     if (code == "GK")
         return Colour::FromRgb(0xF29F05);
     if (DEFENCE.count(code))
@@ -20,6 +20,9 @@ Colour RoleColour::Of(const std::string& code, const Colour& other)
     return other;
 }
 
-Colour RoleColour::Attack() { return Colour::FromRgb(0xD93A3A); }
+Colour RoleColour::Attack()
+{
+    return Colour::FromRgb(0xD93A3A);
+}
 
 }

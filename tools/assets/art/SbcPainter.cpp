@@ -46,7 +46,7 @@ void Frame(cairo_t* cr, const Colour& tint)
             Shapes::Polygon(cr, x, y, 16, 6);
     cairo_stroke(cr);
     cairo_restore(cr);
-    const double dashes[] = {10, 7};
+    const double dashes[] = { 10, 7 };
     cairo_set_dash(cr, dashes, 2, 0);
     Shapes::Circle(cr, cx, cy, 92);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
@@ -84,7 +84,7 @@ void SbcPainter::PaintChallenge(Canvas& canvas, const std::string& name, const s
         cairo_paint(cr);
         cairo_restore(cr);
     } else {
-        Glyphs::Draw(cr, "puzzle", S / 2, S / 2 - 18, 150, Colour{1, 1, 1, 0.92});
+        Glyphs::Draw(cr, "puzzle", S / 2, S / 2 - 18, 150, Colour { 1, 1, 1, 0.92 });
     }
     // The name on a ribbon across the lower part.
     double y = S * 0.74;

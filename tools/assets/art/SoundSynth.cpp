@@ -14,10 +14,7 @@ constexpr double TAU = 2 * M_PI;
 // A state-variable band-pass filter; the centre may move sample by sample.
 class BandPass {
 public:
-    explicit BandPass(double q)
-        : _damping(1.0 / q)
-    {
-    }
+    explicit BandPass(double q) : _damping(1.0 / q) { }
     double Step(double input, double centre)
     {
         double f = 2 * std::sin(M_PI * std::min(centre, RATE / 6) / RATE);
@@ -33,9 +30,15 @@ private:
     double _band = 0;
 };
 
-double Noise(IdDice& dice) { return dice.Unit() * 2 - 1; }
+double Noise(IdDice& dice)
+{
+    return dice.Unit() * 2 - 1;
+}
 
-double NoteFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double NoteFrequency(int midi)
+{
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 // Scales so that the loudest sample reaches peak.
 void Normalise(std::vector<float>& samples, double peak)
@@ -124,7 +127,7 @@ SoundSynth::Sound SoundSynth::Click()
     }
     Normalise(out, 0.6);
     Edges(out, 0.0005);
-    return {out, 1};
+    return { out, 1 };
 }
 
 SoundSynth::Sound SoundSynth::PlayerWhoosh()
@@ -132,14 +135,14 @@ SoundSynth::Sound SoundSynth::PlayerWhoosh()
     auto out = Sweep(0.55, 350, 3200, 0.45, 1);
     Normalise(out, 0.7);
     Edges(out, 0.005);
-    return {out, 1};
+    return { out, 1 };
 }
 
 SoundSynth::Sound SoundSynth::PackWhoosh()
 {
     auto out = Sweep(1.3, 180, 2000, 0.55, 2);
     // The shimmer: a rising arpeggio of bell tones as the pack opens.
-    const int NOTES[] = {84, 88, 91, 96};
+    const int NOTES[] = { 84, 88, 91, 96 };
     for (int k = 0; k < 4; ++k) {
         double start = 0.62 + k * 0.07;
         for (size_t i = static_cast<size_t>(start * RATE); i < out.size(); ++i) {
@@ -151,7 +154,7 @@ SoundSynth::Sound SoundSynth::PackWhoosh()
     }
     Normalise(out, 0.7);
     Edges(out, 0.005);
-    return {out, 1};
+    return { out, 1 };
 }
 
 SoundSynth::Sound SoundSynth::Cheer()
@@ -204,7 +207,7 @@ SoundSynth::Sound SoundSynth::Cheer()
     }
     Normalise(out, 0.75);
     Edges(out, 0.01);
-    return {out, 1};
+    return { out, 1 };
 }
 
 SoundSynth::Sound SoundSynth::MusicLoop()
@@ -215,8 +218,8 @@ SoundSynth::Sound SoundSynth::MusicLoop()
     size_t frames = static_cast<size_t>(BARS * 4 * BEAT * RATE);
     std::vector<float> loop(frames * 2, 0.0f);
     // C, G, A minor, F: the roots and the triads above them.
-    const int ROOTS[] = {48, 43, 45, 41};
-    const int TRIADS[][3] = {{60, 64, 67}, {59, 62, 67}, {57, 60, 64}, {57, 60, 65}};
+    const int ROOTS[] = { 48, 43, 45, 41 };
+    const int TRIADS[][3] = { { 60, 64, 67 }, { 59, 62, 67 }, { 57, 60, 64 }, { 57, 60, 65 } };
 
     for (int bar = 0; bar < BARS; ++bar) {
         int chord = bar % 4;
@@ -239,7 +242,7 @@ SoundSynth::Sound SoundSynth::MusicLoop()
             }
         }
         // Arpeggio: eighth notes over the chord, an octave up in the second half.
-        const int PATTERN[] = {0, 1, 2, 3, 2, 1, 2, 3};
+        const int PATTERN[] = { 0, 1, 2, 3, 2, 1, 2, 3 };
         for (int step = 0; step < 8; ++step) {
             int index = PATTERN[step];
             int midi = index == 3 ? TRIADS[chord][0] + 12 : TRIADS[chord][index];
@@ -293,7 +296,7 @@ SoundSynth::Sound SoundSynth::MusicLoop()
     for (float& s : loop)
         s = static_cast<float>(std::tanh(s * 1.2));
     Normalise(loop, 0.8);
-    return {loop, 2};
+    return { loop, 2 };
 }
 
 }

@@ -23,8 +23,14 @@ void Put32(std::string& out, uint32_t value)
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-uint32_t Get32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
-uint16_t Get16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t Get32(const unsigned char* p)
+{
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+uint16_t Get16(const unsigned char* p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 }
 
 void WavFile::Write(const std::filesystem::path& path, const std::vector<float>& samples, int channels, int sampleRate)
