@@ -164,21 +164,19 @@ int main()
                 frames.size(), 1000.0 * static_cast<double>(frames.size()) / total, Percentile(frames, 0.5),
                 Percentile(frames, 0.95), Percentile(frames, 1.0), mostParticles);
 
-    // The two durable writes of a tap on their own: the cards and the pack in one transaction
-    // over the save and the settings store, then the achievement counter.
-    std::vector<double> saves, counters;
+    // The tap's one durable change on its own: the cards, the pack, the interstitial count and
+    // the achievement counter in one transaction over the save and the settings store.
+    std::vector<double> saves;
     database.InsertOrUpdateSavedStorePack(pack, OPENINGS);
     for (int i = 0; i < OPENINGS; ++i) {
-        const std::vector<Player*> players = database.GetPlayersFromPack(pack);
+        SaveChange change;
+        change.AddCards(database.GetPlayersFromPack(pack)).UsePack(pack.Id).Add(SettingsKeys::TIMES_PLAYED, 1);
+        achievements.SetAchievementCounter("SpecialPackOpenNum", 1, change);
         const WallClock::time_point start = WallClock::now();
-        database.SavePackOpening(players, pack.Id, { { SettingsKeys::TIMES_PLAYED, i } });
-        const WallClock::time_point saved = WallClock::now();
-        achievements.SetAchievementCounter("SpecialPackOpenNum", 1);
-        counters.push_back(Milliseconds(saved, WallClock::now()));
-        saves.push_back(Milliseconds(start, saved));
+        database.Apply(change);
+        saves.push_back(Milliseconds(start, WallClock::now()));
     }
-    std::printf("of the tap's work: saving the cards and using the pack up %.1f ms, the achievement counter %.1f ms (medians)\n",
-                Percentile(saves, 0.5), Percentile(counters, 0.5));
+    std::printf("of the tap's work: the one change (cards, pack, counters) %.1f ms (median)\n", Percentile(saves, 0.5));
     game.SetTopMenu(nullptr);
     return 0;
 }

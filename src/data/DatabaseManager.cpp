@@ -1,5 +1,6 @@
 #include "data/DatabaseManager.h"
 #include "data/DatabaseFileCheck.h"
+#include "data/SaveUnit.h"
 #include "data/SettingsKeys.h"
 #include "core/Log.h"
 #include "services/SqlError.h"
@@ -423,8 +424,7 @@ void DatabaseManager::SetDailyMatches()
 
 void DatabaseManager::InsertIntoDailyMatch(const std::string& id)
 {
-    _connectionSaved->Execute("INSERT INTO dailyMatches (Id) VALUES (?)", id);
-    SetDailyMatches();
+    Apply(SaveChange().InsertRow(SaveTable::DailyMatches, { { "Id", id } }));
 }
 
 void DatabaseManager::ResetDailyMatches()
@@ -452,14 +452,18 @@ const SavedAchievement* DatabaseManager::GetSavedAchievement(const Achievement& 
 
 void DatabaseManager::InsertSavedAchievement(const Achievement& achievement)
 {
-    _connectionSaved->Execute("INSERT INTO savedAchievements (Id) VALUES (?)", achievement.Id);
-    SetAllSavedAchievements();
+    Apply(SaveChange().InsertRow(SaveTable::SavedAchievements, { { "Id", achievement.Id } }));
 }
 
 void DatabaseManager::SetAllSbc()
 {
     _allSbc = ReadTable<Sbc>(*_connectionInfo, "Sbc");
     _allSbcInfo = ReadTable<SbcInfo>(*_connectionInfo, "SbcInfo");
+    SetSavedSbc();
+}
+
+void DatabaseManager::SetSavedSbc()
+{
     _savedSbcs = ReadTable<SavedSbc>(*_connectionSaved, "savedSbc");
     for (auto& sbc : _allSbc)
         sbc.Completed = std::any_of(_savedSbcs.begin(), _savedSbcs.end(), [&](const SavedSbc& s) { return s.Id == sbc.Id; });
@@ -548,45 +552,28 @@ bool DatabaseManager::IsPlayerSaved(const Player& player) const
     return found != _playersByKey.end() && found->second->SavedCount > 0;
 }
 
-void DatabaseManager::AddOneCopy(const Player& player)
-{
-    // Decided card by card, so a card twice in one pack gets one row and two copies.
-    _connectionSaved->Execute("UPDATE savedPlayers SET Count = Count + 1 WHERE Id = ? AND ClassId = ?", player.Id,
-                              player.ClassId);
-    if (_connectionSaved->ChangedRows() == 0)
-        _connectionSaved->Execute("INSERT INTO savedPlayers (Id, ClassId, Count) VALUES (?, ?, 1)", player.Id, player.ClassId);
-}
-
 void DatabaseManager::InsertIntoPlayerSave(const Player& player)
 {
-    AddOneCopy(player);
-    SetSavedPlayers();
+    Apply(SaveChange().AddCard(player));
 }
 
 void DatabaseManager::InsertIntoPlayerSave(const std::vector<Player*>& players)
 {
-    // One transaction for the whole list: a crash never leaves half a pack saved.
-    SqlTransaction transaction(*_connectionSaved);
-    for (const Player* player : players)
-        AddOneCopy(*player);
-    transaction.Commit();
-    SetSavedPlayers();
+    // One change for the whole list: a crash never leaves half a pack saved.
+    Apply(SaveChange().AddCards(players));
 }
 
 void DatabaseManager::DeleteSavedPlayer(const Player& player)
 {
-    _connectionSaved->Execute("UPDATE savedPlayers SET Count = Count - 1 WHERE Id = ? AND ClassId = ?", player.Id,
-                              player.ClassId);
-    SetSavedPlayers();
+    Apply(SaveChange().RemoveCard(player));
 }
 
 void DatabaseManager::DeleteSavedPlayers(const std::vector<Player*>& players)
 {
-    SqlTransaction transaction(*_connectionSaved);
+    SaveChange change;
     for (const Player* player : players)
-        _connectionSaved->Execute("UPDATE savedPlayers SET Count = 1 WHERE Id = ? AND ClassId = ?", player->Id, player->ClassId);
-    transaction.Commit();
-    SetSavedPlayers();
+        change.SetCardCount(*player, 1);
+    Apply(change);
 }
 
 StorePack* DatabaseManager::SelectStorePack(const std::string& id)
@@ -606,15 +593,7 @@ bool DatabaseManager::IsStorePackSaved(const StorePack& pack) const
 
 void DatabaseManager::InsertOrUpdateSavedStorePack(const StorePack& pack, int count)
 {
-    const bool promo = pack.IsPromo == "1";
-    if (IsStorePackSaved(pack)) {
-        _connectionSaved->Execute("UPDATE savedStorePacks SET Count = Count + ?, BoughtCount = BoughtCount + ? WHERE Id = ?",
-                                  count, promo ? count : 0, pack.Id);
-    } else {
-        _connectionSaved->Execute("INSERT INTO savedStorePacks (Id, IsPromo, Count, BoughtCount) VALUES (?, ?, ?, ?)", pack.Id,
-                                  promo ? 1 : 0, count, count);
-    }
-    SetSavedStorePacks();
+    Apply(SaveChange().AddPacks(pack, count));
 }
 
 void DatabaseManager::InsertOrUpdateSavedStorePack(const std::string& pack, int count)
@@ -625,64 +604,58 @@ void DatabaseManager::InsertOrUpdateSavedStorePack(const std::string& pack, int 
 
 void DatabaseManager::RemoveMySavedPack(const std::string& packId)
 {
-    _connectionSaved->Execute("UPDATE savedStorePacks SET Count = Count - 1 WHERE Id = ?", packId);
-    SetSavedStorePacks();
-}
-
-namespace {
-// The settings store's schema as SettingsStore makes it, under the name it is attached as.
-constexpr const char* ATTACHED_SETTINGS = "settingsStore";
-constexpr const char* ATTACHED_SETTINGS_WRITE = "INSERT INTO settingsStore.settings (key, value) VALUES (?, ?) "
-                                                "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+    Apply(SaveChange().UsePack(packId));
 }
 
 void DatabaseManager::AttachSettingsStore()
 {
     if (_settingsAttached)
         return;
-    _connectionSaved->Execute("ATTACH DATABASE ? AS " + std::string(ATTACHED_SETTINGS) + " KEY ?",
+    _connectionSaved->Execute("ATTACH DATABASE ? AS " + std::string(SaveUnit::SETTINGS_SCHEMA) + " KEY ?",
                               _folders.Persistent.PathOf(SettingsStore::FILE_NAME).string(), _key);
     _settingsAttached = true;
 }
 
-void DatabaseManager::WriteAttachedSettings(const SettingsValues& settingsValues)
+SaveResult DatabaseManager::Apply(const SaveChange& change)
 {
-    for (const auto& [key, value] : settingsValues)
-        _connectionSaved->Execute(ATTACHED_SETTINGS_WRITE, key.Name, value);
-}
-
-void DatabaseManager::SavePackOpening(const std::vector<Player*>& players, const std::string& usedPackId,
-                                      const SettingsValues& settingsValues)
-{
-    AttachSettingsStore();
-    try {
-        SqlTransaction transaction(*_connectionSaved);
-        for (const Player* player : players)
-            AddOneCopy(*player);
-        if (!usedPackId.empty())
-            RemoveMySavedPack(usedPackId);
-        WriteAttachedSettings(settingsValues);
-        transaction.Commit();
-    } catch (...) {
-        // The in-memory counts may have been reloaded from inside the rolled-back transaction.
+    if (change.Empty())
+        return {};
+    if (!change.Settings().empty())
+        AttachSettingsStore();
+    // Nothing in memory changes before the commit, so a failed one leaves it as stored.
+    SaveResult result = SaveUnit(*_connectionSaved).Commit(change);
+    if (!change.Cards().empty())
         SetSavedPlayers();
+    if (!change.Packs().empty())
         SetSavedStorePacks();
-        throw;
-    }
-    SetSavedPlayers();
+    std::vector<SaveTable> reloaded;
+    for (const auto& step : change.Rows())
+        if (std::find(reloaded.begin(), reloaded.end(), step.Table) == reloaded.end())
+            reloaded.push_back(step.Table);
+    for (SaveTable table : reloaded)
+        ReloadSaveTable(table);
+    SaveApplied.Fire(result);
+    return result;
 }
 
-void DatabaseManager::SavePackPurchase(const StorePack& pack, int count, const SettingsValues& settingsValues)
+void DatabaseManager::ReloadSaveTable(SaveTable table)
 {
-    AttachSettingsStore();
-    try {
-        SqlTransaction transaction(*_connectionSaved);
-        InsertOrUpdateSavedStorePack(pack, count);
-        WriteAttachedSettings(settingsValues);
-        transaction.Commit();
-    } catch (...) {
-        SetSavedStorePacks();
-        throw;
+    switch (table) {
+    case SaveTable::SavedSquads:
+        SetSavedSquads();
+        break;
+    case SaveTable::SavedSbc:
+        SetSavedSbc();
+        break;
+    case SaveTable::DailyMatches:
+        SetDailyMatches();
+        break;
+    case SaveTable::SavedDraft:
+        SetSavedDraft();
+        break;
+    case SaveTable::SavedAchievements:
+        SetAllSavedAchievements();
+        break;
     }
 }
 

@@ -9,6 +9,8 @@
 #include "data/Player.h"
 #include "data/PlayerQuality.h"
 #include "data/Position.h"
+#include "data/SaveChange.h"
+#include "data/SaveResult.h"
 #include "data/SavedId.h"
 #include "data/SavedPack.h"
 #include "data/SavedPlayerInfo.h"
@@ -142,23 +144,18 @@ public:
     void ResetPromoPacks();
     StorePack* SelectStorePack(const std::string& id);
 
-    // Changes that must land in the save and in the settings store together, or not at all.
-    // The settings store is attached to the save connection, so one transaction spans both
-    // files (SQLite commits them through a super-journal).
-    using SettingsValues = std::vector<std::pair<IntKey, int>>;
-    // Attaches the settings store; costs one key derivation (about 170 ms), once per run. The
-    // two operations below do it when it has not been done; a screen may do it earlier to keep
-    // the cost out of a tap.
+    // The save unit of work: every step of `change` committed in one transaction over the
+    // save and the settings store, then every changed list reloaded once and SaveApplied fired
+    // (the balance and the achievement unlocks follow it). Throws SqlError when the commit
+    // fails; nothing is stored then, and nothing in memory has changed.
+    SaveResult Apply(const SaveChange& change);
+    // Fired after every committed change with what it stored.
+    Event<const SaveResult&> SaveApplied;
+    // Attaches the settings store to the save connection, so one transaction spans both files
+    // (SQLite commits them through a super-journal). Costs one key derivation (about 170 ms),
+    // once per run; Apply does it for the first change with settings values, and a screen may
+    // do it earlier to keep the cost out of a tap.
     void AttachSettingsStore();
-    // Opening a pack: one copy of each drawn card, one pack of `usedPackId` used up (none when
-    // it is empty) and the settings values written, in one transaction. Throws SqlError and
-    // changes nothing when any of it fails.
-    void SavePackOpening(const std::vector<Player*>& players, const std::string& usedPackId,
-                         const SettingsValues& settingsValues);
-    // Buying packs: `count` packs added as InsertOrUpdateSavedStorePack adds them and the
-    // settings values (the new balance) written, in one transaction. Throws SqlError and
-    // changes nothing when any of it fails.
-    void SavePackPurchase(const StorePack& pack, int count, const SettingsValues& settingsValues);
 
     // The draw (unseeded).
     std::vector<Player*> GetPlayersFromPack(const StorePack& pack) { return _packDraw->GetPlayersFromPack(pack); }
@@ -217,8 +214,8 @@ private:
     void SetAllSavedAchievements();
     void SetAllSbc();
     void SetSavedSquads();
-    void AddOneCopy(const Player& player);
-    void WriteAttachedSettings(const SettingsValues& settingsValues);
+    void SetSavedSbc();
+    void ReloadSaveTable(SaveTable table);
     std::string BandReward(const std::vector<const char*>& packs, int minCount, int maxCount,
                            const std::vector<const char*>& coins);
 

@@ -35,6 +35,13 @@ GameManager::GameManager(SettingsStore& settings, DatabaseManager& database)
     : _settings(settings), _database(database), _coins(Get(settings, SettingsKeys::COINS))
 {
     _instance = this;
+    // The change has stored the new balance; only memory and the top menu follow it.
+    _saveApplied = database.SaveApplied.Subscribe([this](const SaveResult& result) {
+        if (const auto coins = result.Stored(SettingsKeys::COINS.Name)) {
+            _coins = *coins;
+            UpdateCoins();
+        }
+    });
 }
 
 GameManager::~GameManager()
@@ -68,16 +75,12 @@ bool GameManager::InternetUpdateDone() const
 
 void GameManager::AddCoins(int ammount)
 {
-    _coins += ammount;
-    Set(_settings, SettingsKeys::COINS, _coins);
-    UpdateCoins();
+    _database.Apply(SaveChange().AddCoins(ammount));
 }
 
 void GameManager::RemoveCoins(int ammount)
 {
-    _coins -= ammount;
-    Set(_settings, SettingsKeys::COINS, _coins);
-    UpdateCoins();
+    _database.Apply(SaveChange().RemoveCoins(ammount));
 }
 
 void GameManager::UpdateCoins()
@@ -94,9 +97,16 @@ void GameManager::UpdateClubName()
 
 void GameManager::DropSelectedReward(const std::string& reward)
 {
+    SaveChange change;
+    DropSelectedReward(reward, change);
+    _database.Apply(change);
+}
+
+void GameManager::DropSelectedReward(const std::string& reward, SaveChange& change)
+{
     const std::string_view text(reward);
     if (text.starts_with("co")) {
-        AddCoins(ReadWholeNumber(Payload(text)));
+        change.AddCoins(ReadWholeNumber(Payload(text)));
     } else if (text.starts_with("pa")) {
         const auto payload = Payload(text);
         const auto colon = payload.find(':');
@@ -104,10 +114,11 @@ void GameManager::DropSelectedReward(const std::string& reward)
             Log::Error("Reward Format is wrong!");
             return;
         }
-        _database.InsertOrUpdateSavedStorePack(std::string(payload.substr(0, colon)), ReadWholeNumber(payload.substr(colon + 1)));
+        if (const StorePack* pack = _database.SelectStorePack(std::string(payload.substr(0, colon))))
+            change.AddPacks(*pack, ReadWholeNumber(payload.substr(colon + 1)));
     } else if (text.starts_with("pl")) {
         if (const Player* card = _database.SelectSinglePlayer(std::string(Payload(text))))
-            _database.InsertIntoPlayerSave(*card);
+            change.AddCard(*card);
         else
             Log::Error("ERROR: reward card " + std::string(Payload(text)) + " not found");
     }

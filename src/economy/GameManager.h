@@ -11,6 +11,7 @@ namespace korvel {
 
 class DatabaseManager;
 class OnlineSync;
+class SaveChange;
 class TaskScheduler;
 
 // Owns the coin balance, the online stage of the start-up and the reward drop.
@@ -39,6 +40,7 @@ public:
     // Whether the day's values arrived in this run.
     bool InternetUpdateDone() const;
 
+    // The balance as stored: every committed change of the save brings it up to date.
     int Coins() const { return _coins; }
     bool HasEnoughCoins(int ammount) const { return _coins >= ammount; }
     void AddCoins(int ammount);
@@ -48,6 +50,8 @@ public:
     void UpdateClubName();
     // Gives one reward: "co#N", "pa#id:count" or "pl#id:class"; anything else is ignored.
     void DropSelectedReward(const std::string& reward);
+    // The same reward as steps of `change`, which grants it when it is applied with the rest.
+    void DropSelectedReward(const std::string& reward, SaveChange& change);
 
     // The top menu registers itself here when it exists.
     void SetTopMenu(TopMenuTexts* topMenu) { _topMenu = topMenu; }
@@ -60,6 +64,7 @@ private:
 
     SettingsStore& _settings;
     DatabaseManager& _database;
+    Subscription _saveApplied;
     TopMenuTexts* _topMenu = nullptr;
     OnlineSync* _sync = nullptr;
     int _coins;

@@ -1,7 +1,6 @@
 #include "packs/PackOpening.h"
 #include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
-#include "economy/GameManager.h"
 #include "core/NumberFormat.h"
 #include "progress/AchievementsManager.h"
 
@@ -12,8 +11,8 @@ constexpr const char* FREE_PACK_COUNTER = "FreePackOpenNum";
 constexpr const char* SPECIAL_PACK_COUNTER = "SpecialPackOpenNum";
 }
 
-PackOpening::PackOpening(DatabaseManager& database, GameManager& game, AchievementsManager& achievements, SettingsStore& settings)
-    : _database(database), _game(game), _achievements(achievements), _settings(settings)
+PackOpening::PackOpening(DatabaseManager& database, AchievementsManager& achievements, SettingsStore& settings)
+    : _database(database), _achievements(achievements), _settings(settings)
 {
 }
 
@@ -49,28 +48,25 @@ bool PackOpening::PackClick()
     const bool freePack = _storePack->Id == StorePack::FREE_PACK_ID;
     const bool adPack = _storePack->Id == StorePack::AD_PACK_ID;
 
-    DatabaseManager::SettingsValues settingsValues;
+    SaveChange change;
+    change.AddCards(_playersInPack);
     if (adPack) {
-        settingsValues.emplace_back(SettingsKeys::KORVEL_PACK_OPEN_NUM, Get(_settings, SettingsKeys::KORVEL_PACK_OPEN_NUM) + 1);
-        settingsValues.emplace_back(SettingsKeys::KORVEL_PACK_OPEN_DAY, Get(_settings, SettingsKeys::DATE_OF_WEEK));
+        change.Add(SettingsKeys::KORVEL_PACK_OPEN_NUM, 1);
+        change.Set(SettingsKeys::KORVEL_PACK_OPEN_DAY, Get(_settings, SettingsKeys::DATE_OF_WEEK));
     } else {
         // Advertisement packs do not count towards the interstitial.
-        settingsValues.emplace_back(SettingsKeys::TIMES_PLAYED, Get(_settings, SettingsKeys::TIMES_PLAYED) + 1);
+        change.Add(SettingsKeys::TIMES_PLAYED, 1);
     }
-    if (freePack)
-        settingsValues.emplace_back(SettingsKeys::COINS, _game.Coins() + FREE_PACK_COINS);
-    const std::string usedPack = freePack || adPack ? std::string() : _storePack->Id;
-    _database.SavePackOpening(_playersInPack, usedPack, settingsValues);
-    _opened = true;
-
     if (freePack) {
-        // The stored balance already includes the coins; this writes the same value again and
-        // brings the balance in memory and the top menu up to date.
-        _game.AddCoins(FREE_PACK_COINS);
-        _achievements.SetAchievementCounter(FREE_PACK_COUNTER, 1);
+        change.AddCoins(FREE_PACK_COINS);
+        _achievements.SetAchievementCounter(FREE_PACK_COUNTER, 1, change);
     } else {
-        _achievements.SetAchievementCounter(SPECIAL_PACK_COUNTER, 1);
+        _achievements.SetAchievementCounter(SPECIAL_PACK_COUNTER, 1, change);
+        if (!adPack)
+            change.UsePack(_storePack->Id);
     }
+    _database.Apply(change);
+    _opened = true;
     return true;
 }
 

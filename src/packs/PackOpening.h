@@ -10,7 +10,6 @@ namespace korvel {
 
 class AchievementsManager;
 class DatabaseManager;
-class GameManager;
 
 // What PackOpeningView does with its pack: the draw when it is shown, the card to reveal,
 // and the opening when the pack is tapped.
@@ -18,7 +17,7 @@ class PackOpening {
 public:
     static constexpr int FREE_PACK_COINS = 2500;
 
-    PackOpening(DatabaseManager& database, GameManager& game, AchievementsManager& achievements, SettingsStore& settings);
+    PackOpening(DatabaseManager& database, AchievementsManager& achievements, SettingsStore& settings);
 
     // The view is shown with `pack`: draws its cards (nothing is saved yet) and picks the
     // card to reveal. Each show draws anew.
@@ -33,9 +32,10 @@ public:
     // The best card's quality's ParticleVersion ("0": the effects keep their colours).
     const std::string& ParticleVersion() const { return _particleVersion; }
 
-    // The pack is tapped: saves every drawn card and uses the pack up (the advertisement pack
-    // raises the day's count, the free pack gives its coins and stays) in one transaction, then
-    // raises the achievement counter. Only the first tap of a show opens; false otherwise.
+    // The pack is tapped: saves every drawn card, uses the pack up (the advertisement pack
+    // raises the day's count, the free pack gives its coins and stays) and raises the
+    // achievement counter, all in one change. Only the first tap of a show opens; false
+    // otherwise.
     bool PackClick();
     bool Opened() const { return _opened; }
 
@@ -51,7 +51,6 @@ public:
 
 private:
     DatabaseManager& _database;
-    GameManager& _game;
     AchievementsManager& _achievements;
     SettingsStore& _settings;
     StorePack* _storePack = nullptr;

@@ -142,11 +142,10 @@ Box& AddCoinsBanner(Node& view)
 }
 }
 
-PackOpeningView::PackOpeningView(std::string name, UIManager& ui, DatabaseManager& database, GameManager& game,
-                                 AchievementsManager& achievements, SettingsStore& settings, SoundManager& sound,
-                                 PlayerControllerContext& cards)
+PackOpeningView::PackOpeningView(std::string name, UIManager& ui, DatabaseManager& database, AchievementsManager& achievements,
+                                 SettingsStore& settings, SoundManager& sound, PlayerControllerContext& cards)
     : View(std::move(name), ui, OpeningSetup()),
-      _opening(database, game, achievements, settings),
+      _opening(database, achievements, settings),
       _sound(sound),
       _particles(AddParticles(*this)),
       _playerController(AddCard(*this, cards)),

@@ -27,9 +27,8 @@ public:
     static constexpr double BANNER_SECONDS = 0.3;
     static constexpr double BANNER_PAUSE_SECONDS = 1.0;
 
-    PackOpeningView(std::string name, UIManager& ui, DatabaseManager& database, GameManager& game,
-                    AchievementsManager& achievements, SettingsStore& settings, SoundManager& sound,
-                    PlayerControllerContext& cards);
+    PackOpeningView(std::string name, UIManager& ui, DatabaseManager& database, AchievementsManager& achievements,
+                    SettingsStore& settings, SoundManager& sound, PlayerControllerContext& cards);
 
     // Opens this pack. Shown again without a pack (back from the results) it opens another of
     // the same kind.

@@ -1,6 +1,5 @@
 #include "packs/PackPurchase.h"
 #include "data/DatabaseManager.h"
-#include "data/SettingsKeys.h"
 #include "economy/GameManager.h"
 #include "core/NumberFormat.h"
 
@@ -35,10 +34,7 @@ bool PackPurchase::Buy()
 {
     if (!_game.HasEnoughCoins(_packBuyCost))
         return false;
-    _database.SavePackPurchase(_pack, _packBuyCount, { { SettingsKeys::COINS, _game.Coins() - _packBuyCost } });
-    // The stored balance already is the new one; this writes the same value again and brings
-    // the balance in memory and the top menu up to date.
-    _game.RemoveCoins(_packBuyCost);
+    _database.Apply(SaveChange().RemoveCoins(_packBuyCost).AddPacks(_pack, _packBuyCount));
     return true;
 }
 

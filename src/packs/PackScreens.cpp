@@ -12,7 +12,7 @@ void RegisterPackScreens(UIManager& ui, const PackScreenServices& services)
 {
     const PackScreenServices& s = services;
     ui.AddView<PackStoreView>(s.Database, s.Game, s.Settings, s.Ads);
-    ui.AddView<PackOpeningView>(s.Database, s.Game, s.Achievements, s.Settings, s.Sound, s.Cards);
+    ui.AddView<PackOpeningView>(s.Database, s.Achievements, s.Settings, s.Sound, s.Cards);
     ui.AddView<PackPlayersView>(s.Settings, s.Ads, s.Cards, s.ShowFullCard, s.ShowMenu);
     ui.AddPanel<PackBuyPanel>(s.Database, s.Game);
 }

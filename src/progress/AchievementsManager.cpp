@@ -9,7 +9,10 @@ namespace korvel {
 AchievementsManager* AchievementsManager::_instance = nullptr;
 
 AchievementsManager::AchievementsManager(SettingsStore& settings, DatabaseManager& database, GameServices* gameServices)
-    : _settings(settings), _database(database), _gameServices(gameServices)
+    : _settings(settings),
+      _database(database),
+      _gameServices(gameServices),
+      _saveApplied(database.SaveApplied.Subscribe([this](const SaveResult& result) { CountersStored(result); }))
 {
     _instance = this;
 }
@@ -27,10 +30,24 @@ int AchievementsManager::GetAchievementCounter(const std::string& category) cons
 
 void AchievementsManager::SetAchievementCounter(const std::string& category, int incrementValue)
 {
-    int count = GetAchievementCounter(category);
-    count = count <= COUNTER_LIMIT ? count + incrementValue : COUNTER_LIMIT;
-    _settings.SetInt(category, count);
+    SaveChange change;
+    SetAchievementCounter(category, incrementValue, change);
+    _database.Apply(change);
+}
 
+void AchievementsManager::SetAchievementCounter(const std::string& category, int incrementValue, SaveChange& change) const
+{
+    change.AddToCounter(category, incrementValue, COUNTER_LIMIT);
+}
+
+void AchievementsManager::CountersStored(const SaveResult& result)
+{
+    for (const std::string& category : result.Counters)
+        Unlock(category, result.Stored(category).value_or(0));
+}
+
+void AchievementsManager::Unlock(const std::string& category, int count)
+{
     std::vector<const Achievement*> ofCategory;
     for (const auto& achievement : _database.AllAchievements())
         if (achievement.Category == category)

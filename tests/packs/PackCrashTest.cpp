@@ -125,7 +125,7 @@ std::ostream& operator<<(std::ostream& out, const Case& c)
 Step Opening(const char* packId)
 {
     return [packId](PackWorld& game) -> std::function<void()> {
-        auto opening = std::make_shared<PackOpening>(*game.Database, *game.Game, *game.Achievements, *game.Settings);
+        auto opening = std::make_shared<PackOpening>(*game.Database, *game.Achievements, *game.Settings);
         opening->Show(game.Pack(packId));
         return [opening] { opening->PackClick(); };
     };

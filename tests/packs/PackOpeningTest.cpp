@@ -13,7 +13,7 @@ namespace {
 
 class PackOpeningTest : public testing::Test {
 protected:
-    PackOpening Opening() { return PackOpening(*_world.Database, *_world.Game, *_world.Achievements, *_world.Settings); }
+    PackOpening Opening() { return PackOpening(*_world.Database, *_world.Achievements, *_world.Settings); }
     int OwnedCopies()
     {
         int copies = 0;

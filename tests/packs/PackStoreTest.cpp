@@ -32,7 +32,7 @@ protected:
     PackStore Store() { return PackStore(*_world.Database, *_world.Game, *_world.Settings); }
     void OpenPack(const char* id)
     {
-        PackOpening opening(*_world.Database, *_world.Game, *_world.Achievements, *_world.Settings);
+        PackOpening opening(*_world.Database, *_world.Achievements, *_world.Settings);
         opening.Show(_world.Pack(id));
         ASSERT_TRUE(opening.PackClick());
     }
