@@ -4,14 +4,16 @@
 #include "core/NumberFormat.h"
 #include "core/SplitText.h"
 #include "core/WholeNumber.h"
+#include "economy/GameManager.h"
 #include "progress/AchievementsManager.h"
+#include "progress/RewardPanelContent.h"
 
 #include <algorithm>
 
 namespace korvel {
 
-AchievementRows::AchievementRows(DatabaseManager& database, AchievementsManager& achievements)
-    : _database(database), _achievements(achievements)
+AchievementRows::AchievementRows(DatabaseManager& database, GameManager& game, AchievementsManager& achievements)
+    : _database(database), _game(game), _achievements(achievements)
 {
 }
 
@@ -48,7 +50,11 @@ bool AchievementRows::Collect(const Achievement& achievement)
 {
     if (RowOf(achievement).What != AchievementRow::State::Ready)
         return false;
-    _database.InsertSavedAchievement(achievement);
+    SaveChange change;
+    change.InsertRow(SaveTable::SavedAchievements, { { "Id", achievement.Id } });
+    for (const std::string& reward : RewardPanelContent::For(achievement).Rewards)
+        _game.DropSelectedReward(reward, change);
+    _database.Apply(change);
     return true;
 }
 

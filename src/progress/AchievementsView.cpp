@@ -28,10 +28,11 @@ RecyclingList& AddList(Node& view)
 }
 }
 
-AchievementsView::AchievementsView(std::string name, UIManager& ui, DatabaseManager& database, AchievementsManager& achievements)
+AchievementsView::AchievementsView(std::string name, UIManager& ui, DatabaseManager& database, GameManager& game,
+                                   AchievementsManager& achievements)
     : View(std::move(name), ui, Setup { FadeInAnimation(), true }),
       _database(database),
-      _rows(database, achievements),
+      _rows(database, game, achievements),
       _list(AddList(*this)),
       _adapter(_list, _rows, achievements)
 {
@@ -50,6 +51,8 @@ void AchievementsView::Initialize()
 
 void AchievementsView::WhenShown()
 {
+    // Pays the one-off cost of joining the settings store to the save now, not at the tap.
+    _database.AttachSettingsStore();
     ShowCollectedCount();
     BindTopMenu(LeftButton->GetButton(), [this] { _ui.ShowPreviousView(); });
     // Counters move while the player is elsewhere: every row is drawn again.
@@ -71,10 +74,8 @@ void AchievementsView::Collect(AchievementController& row)
     const Achievement* achievement = row.CurrentAchievement();
     if (!achievement || _rows.RowOf(*achievement).What != AchievementRow::State::Ready)
         return;
-    // Saved as collected before the panel grants the reward: a crash in between can cost the
-    // reward once, but can never let it be collected twice.
     _rows.Collect(*achievement);
-    _ui.ShowPanel(*_rewardPanel, *achievement);
+    _ui.ShowPanel(*_rewardPanel, *achievement, RewardPanel::Grant::AlreadyGranted);
     row.SetAchievement(*achievement);
     ShowCollectedCount();
 }

@@ -6,16 +6,18 @@
 namespace korvel {
 
 class RecyclingList;
+class GameManager;
 class RewardPanel;
 
-// Every achievement with its progress; a reached one is collected with a tap, which shows
-// the reward panel (granting the reward) and marks it solved for good.
+// Every achievement with its progress; a reached one is collected with a tap, which marks it
+// solved for good and grants its reward in one change, then shows the reward panel.
 class AchievementsView : public View {
 public:
     static constexpr const char* NAME = "AchievementsView";
     static constexpr const char* TITLE = "ACHIEVEMENTS";
 
-    AchievementsView(std::string name, UIManager& ui, DatabaseManager& database, AchievementsManager& achievements);
+    AchievementsView(std::string name, UIManager& ui, DatabaseManager& database, GameManager& game,
+                     AchievementsManager& achievements);
     ~AchievementsView() override;
 
     void Initialize() override;

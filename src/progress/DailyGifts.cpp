@@ -1,12 +1,13 @@
 #include "progress/DailyGifts.h"
+#include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
 #include "economy/GameManager.h"
 #include "core/Log.h"
 
 namespace korvel {
 
-DailyGifts::DailyGifts(SettingsStore& settings, GameManager& game)
-    : _settings(settings), _game(game), _today(Get(settings, SettingsKeys::DAY_OF_YEAR))
+DailyGifts::DailyGifts(SettingsStore& settings, DatabaseManager& database, GameManager& game)
+    : _settings(settings), _database(database), _game(game), _today(Get(settings, SettingsKeys::DAY_OF_YEAR))
 {
     const int last = Get(settings, SettingsKeys::GIFT_DAY);
     if (last != -1 && last == _today) {
@@ -46,10 +47,11 @@ bool DailyGifts::Collect()
 {
     if (_collected)
         return false;
-    Set(_settings, SettingsKeys::CURRENT_GIFT_DAY, Get(_settings, SettingsKeys::CURRENT_GIFT_DAY) + 1);
-    Set(_settings, SettingsKeys::GIFT_DAY, _today);
+    SaveChange change;
+    change.Add(SettingsKeys::CURRENT_GIFT_DAY, 1).Set(SettingsKeys::GIFT_DAY, _today);
+    _game.DropSelectedReward(GIFTS.at(static_cast<std::size_t>(_currentGiftIndex)), change);
+    _database.Apply(change);
     _collected = true;
-    _game.DropSelectedReward(GIFTS.at(static_cast<std::size_t>(_currentGiftIndex)));
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 namespace korvel {
 
+class DatabaseManager;
 class GameManager;
 
 // The daily rewards' run of seven gifts, one a calendar day: DailyRewardView shows what this
@@ -26,7 +27,7 @@ public:
 
     // The set-up, once, when the screen is created at start-up: reads the day of the year
     // and the run from the settings store (and starts the run again when it has to).
-    DailyGifts(SettingsStore& settings, GameManager& game);
+    DailyGifts(SettingsStore& settings, DatabaseManager& database, GameManager& game);
 
     // Whether a gift can be collected today: nothing collected yet, or not on "DayOfYear".
     static bool IsDailyRewardAvailable(const SettingsStore& settings);
@@ -37,12 +38,13 @@ public:
     bool CanCollect() const { return !_collected; }
     Day DayOf(int day) const;
 
-    // The collect button: counts the gift, stamps today and grants the gift's reward. False,
-    // and nothing changes, when today's gift was collected already.
+    // The collect button: counts the gift, stamps today and grants the gift's reward, in one
+    // change. False, and nothing changes, when today's gift was collected already.
     bool Collect();
 
 private:
     SettingsStore& _settings;
+    DatabaseManager& _database;
     GameManager& _game;
     int _today;
     int _currentGiftIndex = 0;

@@ -1,5 +1,6 @@
 #include "progress/DailyRewardView.h"
 
+#include "data/DatabaseManager.h"
 #include "progress/DayObjectController.h"
 #include "ui/ScreenParts.h"
 #include "ui/TopMenuController.h"
@@ -34,10 +35,11 @@ RichText& AddStatus(Node& view)
 }
 }
 
-DailyRewardView::DailyRewardView(std::string name, UIManager& ui, SettingsStore& settings, GameManager& game,
-                                 PlayerControllerContext& cards)
+DailyRewardView::DailyRewardView(std::string name, UIManager& ui, SettingsStore& settings, DatabaseManager& database,
+                                 GameManager& game, PlayerControllerContext& cards)
     : View(std::move(name), ui, Setup { FadeInAnimation(), true }),
       _settings(settings),
+      _database(database),
       _game(game),
       _collectButton(
           AddLabelButton(*this, "_collectButton", "COLLECT", { 240, 0, 600, COLLECT_HEIGHT }, UiLook::GOLD_BOX, UiLook::SURFACE)),
@@ -67,12 +69,14 @@ void DailyRewardView::Initialize()
 {
     View::Initialize();
     // The interface starts once the day's values are in: the run is read against today.
-    _gifts = std::make_unique<DailyGifts>(_settings, _game);
+    _gifts = std::make_unique<DailyGifts>(_settings, _database, _game);
     DrawCollectButton();
 }
 
 void DailyRewardView::WhenShown()
 {
+    // Pays the one-off cost of joining the settings store to the save now, not at the tap.
+    _database.AttachSettingsStore();
     MiddleButton->ShowTitle(TITLE,
                             "Day " + std::to_string(_gifts->CurrentGiftIndex() + 1) + " of " + std::to_string(DailyGifts::DAYS));
     BindTopMenu(LeftButton->GetButton(), [this] { _ui.ShowPreviousView(); });

@@ -8,6 +8,7 @@
 namespace korvel {
 
 class Button;
+class DatabaseManager;
 class DayObjectController;
 class GameManager;
 class RichText;
@@ -21,7 +22,8 @@ public:
     static constexpr const char* TITLE = "Daily Rewards";
     static constexpr float DISABLED_OPACITY = 0.5f;
 
-    DailyRewardView(std::string name, UIManager& ui, SettingsStore& settings, GameManager& game, PlayerControllerContext& cards);
+    DailyRewardView(std::string name, UIManager& ui, SettingsStore& settings, DatabaseManager& database, GameManager& game,
+                    PlayerControllerContext& cards);
     ~DailyRewardView() override;
 
     void Initialize() override;
@@ -36,6 +38,7 @@ private:
     void Collect();
 
     SettingsStore& _settings;
+    DatabaseManager& _database;
     GameManager& _game;
     std::unique_ptr<DailyGifts> _gifts;
     std::array<DayObjectController*, DailyGifts::DAYS> _days {};

@@ -9,8 +9,8 @@ namespace korvel {
 
 void RegisterProgressScreens(UIManager& ui, const ProgressScreenServices& services)
 {
-    ui.AddView<AchievementsView>(services.Database, services.Achievements);
-    ui.AddView<DailyRewardView>(services.Settings, services.Game, services.Cards);
+    ui.AddView<AchievementsView>(services.Database, services.Game, services.Achievements);
+    ui.AddView<DailyRewardView>(services.Settings, services.Database, services.Game, services.Cards);
     ui.AddPanel<RewardPanel>(services.Game, services.Database, services.Cards, services.DraftRewards);
 }
 

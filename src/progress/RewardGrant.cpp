@@ -1,17 +1,20 @@
 #include "progress/RewardGrant.h"
+#include "data/DatabaseManager.h"
 #include "economy/GameManager.h"
 
 namespace korvel {
 
-RewardGrant::RewardGrant(GameManager& game) : _game(game) { }
+RewardGrant::RewardGrant(DatabaseManager& database, GameManager& game) : _database(database), _game(game) { }
 
 bool RewardGrant::Shown(const std::vector<std::string>& rewards)
 {
     if (_granted)
         return false;
-    _granted = true;
+    SaveChange change;
     for (const std::string& reward : rewards)
-        _game.DropSelectedReward(reward);
+        _game.DropSelectedReward(reward, change);
+    _database.Apply(change);
+    _granted = true;
     return true;
 }
 

@@ -4,21 +4,29 @@
 
 namespace korvel {
 
+class DatabaseManager;
 class GameManager;
 
 // The reward panel's grant: the rewards of a show are given when the panel is shown, not when
-// it is closed, and exactly once per show, however often the panel's show moment runs.
+// it is closed, and exactly once per show, however often the panel's show moment runs. A mode
+// whose own change already granted them shows them without giving them again.
 class RewardGrant {
 public:
-    explicit RewardGrant(GameManager& game);
+    enum class Mode {
+        OnShow, // the panel gives the rewards as it is shown
+        AlreadyGranted, // the change that earned them gave them; the panel only shows them
+    };
 
-    // The panel is shown with these rewards: gives each in turn, unless this show already
-    // did. True when it gave them.
+    RewardGrant(DatabaseManager& database, GameManager& game);
+
+    // The panel is opened with new rewards.
+    void NewShow(Mode mode) { _granted = mode == Mode::AlreadyGranted; }
+    // The panel is shown with these rewards: gives them all in one change, unless this show
+    // already did or they were granted before. True when it gave them.
     bool Shown(const std::vector<std::string>& rewards);
-    // The panel is hidden: the next show grants its own rewards.
-    void Hidden() { _granted = false; }
 
 private:
+    DatabaseManager& _database;
     GameManager& _game;
     bool _granted = false;
 };

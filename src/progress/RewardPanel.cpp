@@ -47,7 +47,7 @@ RewardPanel::RewardPanel(std::string name, UIManager& ui, GameManager& game, Dat
     : Panel(std::move(name), ui, Setup { PopUpAnimation() }),
       _database(database),
       _draftRewards(std::move(draftRewards)),
-      _grant(game),
+      _grant(database, game),
       _titleText(Build(*this)),
       _descriptionText(AddText(*this, "_descriptionText", "", { 60, 180, SIZE.X - 120.0f, 250 }, 50.0f, TextAlign::Centre)),
       _burst(AddBurst(*this)),
@@ -64,28 +64,29 @@ RewardPanel::RewardPanel(std::string name, UIManager& ui, GameManager& game, Dat
     _collectButton.BringToFront();
 }
 
-void RewardPanel::Show(const Achievement& achievement)
+void RewardPanel::Show(const Achievement& achievement, Grant grant)
 {
-    Open(RewardPanelContent::For(achievement));
+    Open(RewardPanelContent::For(achievement), grant);
 }
 
-void RewardPanel::Show(const Sbc& sbc)
+void RewardPanel::Show(const Sbc& sbc, Grant grant)
 {
-    Open(RewardPanelContent::For(sbc));
+    Open(RewardPanelContent::For(sbc), grant);
 }
 
-void RewardPanel::Show(const std::string& text)
+void RewardPanel::Show(const std::string& text, Grant grant)
 {
     Open(RewardPanelContent::For(text, _database.MatchPreSavedSquadsRewards(),
-                                 [this](int wins) { return _draftRewards ? _draftRewards(wins) : std::string(); }));
+                                 [this](int wins) { return _draftRewards ? _draftRewards(wins) : std::string(); }),
+         grant);
 }
 
-void RewardPanel::Open(std::optional<RewardPanelContent> content)
+void RewardPanel::Open(std::optional<RewardPanelContent> content, Grant grant)
 {
     if (content) {
         _content = std::move(*content);
         // New rewards make a new show, even over a panel still closing: they are given once.
-        _grant.Hidden();
+        _grant.NewShow(grant);
     }
     Panel::Show();
 }

@@ -18,10 +18,13 @@ class RichText;
 struct PlayerControllerContext;
 
 // The panel every mode opens at its end to announce a reward: a title, a description and the
-// rewards, which are given as the panel is shown, once for each show with new rewards.
-// Collecting only closes it.
+// rewards, which are given as the panel is shown, once for each show with new rewards. A mode
+// that grants the rewards within its own change shows them with Grant::AlreadyGranted, and the
+// panel gives nothing. Collecting only closes it.
 class RewardPanel : public Panel {
 public:
+    using Grant = RewardGrant::Mode;
+
     static constexpr const char* NAME = "RewardPanel";
     // More than the longest reward list of the content.
     static constexpr std::size_t REWARD_WIDGETS = 3;
@@ -31,13 +34,14 @@ public:
     RewardPanel(std::string name, UIManager& ui, GameManager& game, DatabaseManager& database, PlayerControllerContext& cards,
                 RewardPanelContent::DraftRewards draftRewards = {});
 
-    // An achievement collected, or a challenge solved.
-    void Show(const Achievement& achievement);
-    void Show(const Sbc& sbc);
+    // An achievement collected, or a challenge solved. Given a grant mode, UIManager::ShowPanel
+    // takes it as two values and refuses it while another panel is open.
+    void Show(const Achievement& achievement, Grant grant = Grant::OnShow);
+    void Show(const Sbc& sbc, Grant grant = Grant::OnShow);
     // A mode's end: "draft:<wins>", "dailyMatch:<opponent>:<index>",
     // "higherorlower:<streak>:<reward>", "playerPicker:<score or disconnect>[:<theirs>]".
     // Another text shows the panel as it was, giving nothing again.
-    void Show(const std::string& text);
+    void Show(const std::string& text, Grant grant = Grant::OnShow);
     using Panel::Show;
 
     const RewardPanelContent& Content() const { return _content; }
@@ -48,7 +52,7 @@ protected:
     void WhenHidden() override;
 
 private:
-    void Open(std::optional<RewardPanelContent> content);
+    void Open(std::optional<RewardPanelContent> content, Grant grant);
 
     DatabaseManager& _database;
     RewardPanelContent::DraftRewards _draftRewards;

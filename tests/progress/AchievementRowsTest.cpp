@@ -1,4 +1,5 @@
 #include "core/Log.h"
+#include "economy/GameManager.h"
 #include "progress/AchievementRows.h"
 #include "progress/AchievementsManager.h"
 #include "support/DataWorld.h"
@@ -36,6 +37,7 @@ protected:
         achievement("buy10000", "BuyPlayerNum", 10000, "co#100000");
         _world = std::make_unique<DataWorld>(content.Build(_folder.Path()));
         _world->Start();
+        _game = std::make_unique<GameManager>(*_world->Settings, *_world->Database);
         _achievements = std::make_unique<AchievementsManager>(*_world->Settings, *_world->Database, nullptr);
     }
 
@@ -49,12 +51,13 @@ protected:
 
     TempFolder _folder;
     std::unique_ptr<DataWorld> _world;
+    std::unique_ptr<GameManager> _game;
     std::unique_ptr<AchievementsManager> _achievements;
 };
 
 TEST_F(AchievementRowsTest, InProgressThenReadyThenCollectedOnce)
 {
-    AchievementRows rows(*_world->Database, *_achievements);
+    AchievementRows rows(*_world->Database, *_game, *_achievements);
     ASSERT_EQ(rows.All().size(), 2u);
     const Achievement& sell = Find("sell10");
 
@@ -77,8 +80,12 @@ TEST_F(AchievementRowsTest, InProgressThenReadyThenCollectedOnce)
     EXPECT_FLOAT_EQ(row.Opacity, 1.0f);
     EXPECT_EQ(row.RewardText, "<color=#FFDB57>REWARDS</color>: 1x Pack 2 pack, 5,000 <sprite=0>");
 
+    const int coins = _game->Coins();
     EXPECT_TRUE(rows.Collect(sell));
+    EXPECT_EQ(_game->Coins(), coins + 5000) << "collecting grants the reward with it";
+    EXPECT_EQ(_world->Database->SelectStorePack("2")->Count, 1);
     EXPECT_FALSE(rows.Collect(sell)) << "collected once";
+    EXPECT_EQ(_game->Coins(), coins + 5000);
     row = rows.RowOf(sell);
     EXPECT_EQ(row.What, AchievementRow::State::Collected);
     EXPECT_TRUE(row.SolvedMark);
@@ -89,20 +96,22 @@ TEST_F(AchievementRowsTest, InProgressThenReadyThenCollectedOnce)
     EXPECT_FLOAT_EQ(row.Opacity, 0.7f);
 
     _world->Restart();
+    GameManager game(*_world->Settings, *_world->Database);
     AchievementsManager achievements(*_world->Settings, *_world->Database, nullptr);
-    EXPECT_EQ(AchievementRows(*_world->Database, achievements).RowOf(Find("sell10")).What, AchievementRow::State::Collected);
+    EXPECT_EQ(AchievementRows(*_world->Database, game, achievements).RowOf(Find("sell10")).What,
+              AchievementRow::State::Collected);
 }
 
 TEST_F(AchievementRowsTest, LargeCountsUseTheSharedFormat)
 {
-    AchievementRows rows(*_world->Database, *_achievements);
+    AchievementRows rows(*_world->Database, *_game, *_achievements);
     _achievements->SetAchievementCounter("BuyPlayerNum", 1234);
     EXPECT_EQ(rows.RowOf(Find("buy10000")).ProgressText, "1,234/10,000");
 }
 
 TEST_F(AchievementRowsTest, RewardLines)
 {
-    AchievementRows rows(*_world->Database, *_achievements);
+    AchievementRows rows(*_world->Database, *_game, *_achievements);
     const std::string head = "<color=#FFDB57>REWARDS</color>: ";
     struct Case {
         const char* reward;

@@ -67,7 +67,7 @@ TEST_F(DailyRewardsTest, TheRunGoesOnDayByDayAndStartsAgainAfterAGap)
         SCOPED_TRACE(c.what);
         SetRun(c.giftDay, c.currentGiftDay, c.dayOfYear);
         EXPECT_EQ(DailyGifts::IsDailyRewardAvailable(*_world->Settings), !c.collected);
-        const DailyGifts gifts(*_world->Settings, *_game);
+        const DailyGifts gifts(*_world->Settings, *_world->Database, *_game);
         EXPECT_EQ(gifts.CurrentGiftIndex(), c.index);
         EXPECT_EQ(gifts.Collected(), c.collected);
         EXPECT_EQ(gifts.CanCollect(), !c.collected);
@@ -78,7 +78,7 @@ TEST_F(DailyRewardsTest, TheRunGoesOnDayByDayAndStartsAgainAfterAGap)
 TEST_F(DailyRewardsTest, CollectingGrantsTheGiftOnceAndMarksTheDay)
 {
     SetRun(-1, 0, 100);
-    DailyGifts gifts(*_world->Settings, *_game);
+    DailyGifts gifts(*_world->Settings, *_world->Database, *_game);
     EXPECT_EQ(gifts.DayOf(0).Label, "TODAY");
     EXPECT_EQ(gifts.DayOf(0).Border, OutlineColor::White);
     EXPECT_EQ(gifts.DayOf(0).Reward, "pa#2:1");
@@ -90,13 +90,13 @@ TEST_F(DailyRewardsTest, CollectingGrantsTheGiftOnceAndMarksTheDay)
     EXPECT_EQ(gifts.DayOf(0).Border, OutlineColor::Green);
     EXPECT_FALSE(gifts.CanCollect());
 
-    const DailyGifts reopened(*_world->Settings, *_game);
+    const DailyGifts reopened(*_world->Settings, *_world->Database, *_game);
     EXPECT_TRUE(reopened.Collected());
     EXPECT_EQ(reopened.DayOf(0).Label, "TODAY");
     EXPECT_EQ(reopened.DayOf(0).Border, OutlineColor::Green);
 
     Set(*_world->Settings, SettingsKeys::DAY_OF_YEAR, 101);
-    DailyGifts nextDay(*_world->Settings, *_game);
+    DailyGifts nextDay(*_world->Settings, *_world->Database, *_game);
     ASSERT_EQ(nextDay.CurrentGiftIndex(), 1);
     const struct {
         int day;
@@ -133,7 +133,7 @@ TEST(RewardItemTest, EachKindWithItsCount)
 
 TEST_F(DailyRewardsTest, TheRewardPanelGrantsOncePerShow)
 {
-    RewardGrant grant(*_game);
+    RewardGrant grant(*_world->Database, *_game);
     const std::vector<std::string> rewards { "co#5000", "pa#2:1", "pl#158:gold" };
     const int coins = _game->Coins();
     EXPECT_TRUE(grant.Shown(rewards));
@@ -141,10 +141,17 @@ TEST_F(DailyRewardsTest, TheRewardPanelGrantsOncePerShow)
     EXPECT_EQ(_game->Coins(), coins + 5000);
     EXPECT_EQ(_world->Database->SelectStorePack("2")->Count, 1);
     EXPECT_EQ(_world->Database->SelectSinglePlayer("158:gold")->SavedCount, 1);
-    grant.Hidden();
+    grant.NewShow(RewardGrant::Mode::OnShow);
     EXPECT_EQ(_game->Coins(), coins + 5000) << "closing grants nothing";
     EXPECT_TRUE(grant.Shown({ "co#10000" }));
     EXPECT_EQ(_game->Coins(), coins + 15000);
+
+    // Rewards that the mode's own change granted are only shown.
+    grant.NewShow(RewardGrant::Mode::AlreadyGranted);
+    EXPECT_FALSE(grant.Shown(rewards));
+    EXPECT_EQ(_game->Coins(), coins + 15000);
+    EXPECT_EQ(_world->Database->SelectStorePack("2")->Count, 1);
+    EXPECT_EQ(_world->Database->SelectSinglePlayer("158:gold")->SavedCount, 1);
 }
 
 TEST(RewardPanelContentTest, RecordsAndModeTexts)

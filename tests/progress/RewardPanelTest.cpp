@@ -33,6 +33,36 @@ TEST(RewardPanelTest, RewardsAreGivenAsThePanelIsShownOncePerShow)
     EXPECT_EQ(world.Panels(), Strings { "RewardPanel" });
 }
 
+// The challenge, match and draft modes grant within their own change and only show the panel.
+TEST(RewardPanelTest, AlreadyGrantedRewardsAreShownAndGivenNoMore)
+{
+    ProgressScreenWorld world;
+    RewardPanel& panel = world.Rewards();
+    const int coins = world.Game.Coins();
+    const int packs = world.OwnedPacks("20");
+
+    world.UI.ShowPanel(panel, world.Find("sell10"), RewardPanel::Grant::AlreadyGranted);
+    world.Wait(0.5);
+    EXPECT_EQ(world.Panels(), Strings { "RewardPanel" });
+    EXPECT_EQ(world.TextAt("RewardPanel/_titleText"), "achievement done");
+    EXPECT_EQ(world.KeyAt("RewardPanel/reward0/pack"), "Packs/pack20");
+    EXPECT_EQ(world.TextAt("RewardPanel/reward1/count"), "x5,000");
+    // Shown again without new rewards, and closed: still nothing.
+    world.UI.ShowPanel<RewardPanel>();
+    world.TapAndWait("RewardPanel/_collectButton");
+    world.UI.ShowPanel(panel, std::string("higherorlower:7:co#300"), RewardPanel::Grant::AlreadyGranted);
+    world.Wait(0.5);
+    EXPECT_EQ(world.TextAt("RewardPanel/_titleText"), "higher or lower");
+    EXPECT_EQ(world.TextAt("RewardPanel/reward0/count"), "x300");
+    world.TapAndWait("RewardPanel/_collectButton");
+    EXPECT_EQ(world.Game.Coins(), coins);
+    EXPECT_EQ(world.OwnedPacks("20"), packs);
+
+    // The next show that grants on showing gives its rewards as before.
+    world.UI.ShowPanel(panel, world.Find("squad1"));
+    EXPECT_EQ(world.Game.Coins(), coins + 5000);
+}
+
 TEST(RewardPanelTest, EachRewardIsShownByItsKind)
 {
     ProgressScreenWorld world;
