@@ -92,6 +92,29 @@ TEST_F(GameManagerTest, RewardsOfEveryKind)
     EXPECT_EQ(db.SelectStorePack("2")->Count, 1);
 }
 
+TEST_F(GameManagerTest, EveryCommittedChangeBringsTheBalanceAndTheTopMenuUpToDate)
+{
+    auto& db = *_world->Database;
+    // Another run on the same files has spent coins since this one read the balance.
+    Set(*_world->Settings, SettingsKeys::COINS, 700);
+    SaveChange change;
+    _game->DropSelectedReward("co#300", change);
+    _game->DropSelectedReward("pa#2:1", change);
+    EXPECT_EQ(_game->Coins(), 50000) << "building a change grants nothing";
+    db.Apply(change);
+    EXPECT_EQ(_game->Coins(), 1000);
+    EXPECT_EQ(_topMenu.Coins, "1,000 <sprite=0>");
+    EXPECT_EQ(db.SelectStorePack("2")->Count, 1);
+
+    // A change that fails leaves the balance as stored.
+    db.SavedConnection().Execute("CREATE TRIGGER refuse BEFORE UPDATE ON savedStorePacks BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_ANY_THROW(_game->DropSelectedReward("pa#2:1"));
+    EXPECT_ANY_THROW(db.Apply(SaveChange().AddCoins(500).AddPacks(*db.SelectStorePack("2"), 1)));
+    EXPECT_EQ(_game->Coins(), 1000);
+    EXPECT_EQ(Get(*_world->Settings, SettingsKeys::COINS), 1000);
+    EXPECT_EQ(_topMenu.Coins, "1,000 <sprite=0>");
+}
+
 TEST_F(GameManagerTest, OnlineStageEndsOneFrameLaterWithItsEvent)
 {
     VirtualClock clock;

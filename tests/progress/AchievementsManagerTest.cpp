@@ -1,4 +1,5 @@
 #include "core/Log.h"
+#include "data/DatabaseManager.h"
 #include "progress/AchievementsManager.h"
 #include "support/DataWorld.h"
 #include "support/TestContent.h"
@@ -54,6 +55,25 @@ TEST_F(AchievementsTest, SellingTwelveAtOnceReachesTwoThresholds)
     _services.Unlocked.clear();
     _achievements->SetAchievementCounter("SellPlayerNum", 1);
     EXPECT_EQ(_services.Unlocked, (std::vector<std::string> { "Sell 10" }));
+}
+
+TEST_F(AchievementsTest, AStepInAChangeUnlocksOnceTheChangeIsCommitted)
+{
+    auto& db = *_world->Database;
+    SaveChange change;
+    _achievements->SetAchievementCounter("SellPlayerNum", 12, change);
+    EXPECT_EQ(_achievements->GetAchievementCounter("SellPlayerNum"), 0) << "building a change writes nothing";
+
+    db.SavedConnection().Execute("CREATE TRIGGER refuse BEFORE INSERT ON savedPlayers BEGIN SELECT RAISE(ABORT, 'full'); END");
+    change.AddCard(*db.SelectSinglePlayer("1:gold"));
+    EXPECT_ANY_THROW(db.Apply(change));
+    EXPECT_EQ(_achievements->GetAchievementCounter("SellPlayerNum"), 0);
+    EXPECT_TRUE(_services.Unlocked.empty()) << "nothing is unlocked for a change that was not stored";
+
+    db.SavedConnection().Execute("DROP TRIGGER refuse");
+    db.Apply(change);
+    EXPECT_EQ(_achievements->GetAchievementCounter("SellPlayerNum"), 12);
+    EXPECT_EQ(_services.Unlocked, (std::vector<std::string> { "Sell 1", "Sell 10" }));
 }
 
 TEST_F(AchievementsTest, CountersAreHeldNearTenThousand)
