@@ -1,5 +1,8 @@
 #include "packs/PackOpening.h"
 #include "packs/PackPurchase.h"
+#include "progress/AchievementRows.h"
+#include "progress/DailyGifts.h"
+#include "progress/RewardGrant.h"
 #include "PackWorld.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +43,11 @@ struct SaveState {
     int TimesPlayed = 0;
     int AdPacksOpened = 0;
     int AdPackDay = 0;
+    int SpecialPacksOpened = 0;
+    int FreePacksOpened = 0;
+    int GiftDay = 0;
+    int GiftsInRun = 0;
+    int AchievementsCollected = 0;
 
     bool operator==(const SaveState&) const = default;
 };
@@ -47,7 +55,9 @@ struct SaveState {
 std::ostream& operator<<(std::ostream& out, const SaveState& state)
 {
     out << "coins " << state.Coins << ", copies " << state.Copies << ", timesPlayed " << state.TimesPlayed << ", ad packs "
-        << state.AdPacksOpened << " on day " << state.AdPackDay << ", packs";
+        << state.AdPacksOpened << " on day " << state.AdPackDay << ", opened " << state.SpecialPacksOpened << " special and "
+        << state.FreePacksOpened << " free, gift day " << state.GiftDay << " (" << state.GiftsInRun << " in the run), "
+        << state.AchievementsCollected << " achievements collected, packs";
     for (const auto& [id, count] : state.PackCounts)
         out << " " << id << ":" << count;
     return out;
@@ -65,6 +75,11 @@ SaveState ReadAtStart(const fs::path& persistent)
     state.TimesPlayed = world.Setting(SettingsKeys::TIMES_PLAYED);
     state.AdPacksOpened = world.Setting(SettingsKeys::KORVEL_PACK_OPEN_NUM);
     state.AdPackDay = world.Setting(SettingsKeys::KORVEL_PACK_OPEN_DAY);
+    state.SpecialPacksOpened = world.Achievements->GetAchievementCounter("SpecialPackOpenNum");
+    state.FreePacksOpened = world.Achievements->GetAchievementCounter("FreePackOpenNum");
+    state.GiftDay = world.Setting(SettingsKeys::GIFT_DAY);
+    state.GiftsInRun = world.Setting(SettingsKeys::CURRENT_GIFT_DAY);
+    state.AchievementsCollected = static_cast<int>(world.Database->AllSavedAchievements().size());
     return state;
 }
 
@@ -140,16 +155,42 @@ const Case CASES[] = {
           return [purchase] { purchase->Buy(); };
       },
       [](SaveState& s) { s.Coins -= 2000, s.PackCounts["2"] += 2; } },
-    { "OpeningAnOwnedPack", Opening("2"), [](SaveState& s) { s.Copies += 5, s.PackCounts["2"] -= 1, s.TimesPlayed += 1; } },
-    { "OpeningTheAdvertisementPack", Opening("70"), [](SaveState& s) { s.Copies += 3, s.AdPacksOpened += 1, s.AdPackDay = 4; } },
-    { "OpeningTheFreePack", Opening("1"), [](SaveState& s) { s.Copies += 3, s.Coins += 2500, s.TimesPlayed += 1; } },
+    { "OpeningAnOwnedPack", Opening("2"),
+      [](SaveState& s) { s.Copies += 5, s.PackCounts["2"] -= 1, s.TimesPlayed += 1, s.SpecialPacksOpened += 1; } },
+    { "OpeningTheAdvertisementPack", Opening("70"),
+      [](SaveState& s) { s.Copies += 3, s.AdPacksOpened += 1, s.AdPackDay = 4, s.SpecialPacksOpened += 1; } },
+    { "OpeningTheFreePack", Opening("1"),
+      [](SaveState& s) { s.Copies += 3, s.Coins += 2500, s.TimesPlayed += 1, s.FreePacksOpened += 1; } },
+    // The first gift of a run is a pack.
+    { "CollectingTheDailyGift",
+      [](PackWorld& game) -> std::function<void()> {
+          auto gifts = std::make_shared<DailyGifts>(*game.Settings, *game.Database, *game.Game);
+          game.Database->AttachSettingsStore();
+          return [gifts] { gifts->Collect(); };
+      },
+      [](SaveState& s) { s.PackCounts["2"] += 1, s.GiftDay = 100, s.GiftsInRun = 1; } },
+    { "CollectingAnAchievementWithItsReward",
+      [](PackWorld& game) -> std::function<void()> {
+          auto rows = std::make_shared<AchievementRows>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [rows] { rows->Collect(rows->All().at(0)); };
+      },
+      [](SaveState& s) { s.AchievementsCollected += 1, s.PackCounts["2"] += 1, s.Coins += 1000; } },
+    { "GrantingTheRewardPanelsRewards",
+      [](PackWorld& game) -> std::function<void()> {
+          auto grant = std::make_shared<RewardGrant>(*game.Database, *game.Game);
+          game.Database->AttachSettingsStore();
+          return [grant] { grant->Shown({ "co#1000", "pa#2:1", "pl#50:gold" }); };
+      },
+      [](SaveState& s) { s.Coins += 1000, s.PackCounts["2"] += 1, s.Copies += 1; } },
 };
 
 class PackCrashTest : public testing::TestWithParam<Case> { };
 
 // The game is killed at every durable write of the step in turn, each time on a fresh copy of
 // the same files. Whatever the moment, the next start finds the step not taken at all or taken
-// whole: never coins gone without packs, cards saved with the pack still there, or the reverse.
+// whole: never coins gone without packs, cards saved with the pack still there, a counter
+// raised for nothing, a reward lost or given with the achievement still to collect.
 TEST_P(PackCrashTest, AKillAtAnyWriteLeavesTheStepWholeOrUndone)
 {
     const Case& c = GetParam();
@@ -159,6 +200,8 @@ TEST_P(PackCrashTest, AKillAtAnyWriteLeavesTheStepWholeOrUndone)
         world.Database->InsertOrUpdateSavedStorePack(std::string("2"), 2);
         Set(*world.Settings, SettingsKeys::DATE_OF_WEEK, 4);
         Set(*world.Settings, SettingsKeys::TIMES_PLAYED, 3);
+        Set(*world.Settings, SettingsKeys::DAY_OF_YEAR, 100);
+        world.Achievements->SetAchievementCounter("SquadSavedNum", 1);
     }
     const SaveState before = ReadAtStart(base.Path());
     SaveState after = before;
@@ -186,7 +229,7 @@ TEST_P(PackCrashTest, AKillAtAnyWriteLeavesTheStepWholeOrUndone)
     ADD_FAILURE() << "the step never completed";
 }
 
-INSTANTIATE_TEST_SUITE_P(PacksAndCoins, PackCrashTest, testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(EveryProgressChange, PackCrashTest, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
 
 }

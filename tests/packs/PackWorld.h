@@ -23,7 +23,8 @@ namespace korvel {
 
 // The packs' test content: a free pack "1" and an advertisement pack "70" (negative Cost),
 // packs for sale from 300 to 5000 coins with 3 to 12 cards, three promo packs, twelve
-// bronze cards of different names and two gold ones with particle colours.
+// bronze cards of different names, two gold ones with particle colours, and an achievement
+// for a saved squad that gives a pack and coins.
 inline const std::filesystem::path& PackPackage()
 {
     static const TempFolder folder;
@@ -64,6 +65,13 @@ inline const std::filesystem::path& PackPackage()
         content.Pack(pack("21", 3, 1500, "1", 2));
         content.Pack(pack("22", 3, 800, "1", 1));
         content.Pack(pack("70", 3, -1));
+        content.Tables["Achievements"].push_back({ { "Id", "squad1" },
+                                                   { "Img", 1 },
+                                                   { "Name", "First squad" },
+                                                   { "Description", "Save a squad" },
+                                                   { "Category", "SquadSavedNum" },
+                                                   { "Value", 1 },
+                                                   { "Reward", "pa#2:1/co#1000" } });
         return content.Build(folder.Path());
     }();
     return package;
