@@ -10,6 +10,7 @@
 #include "engine/NodeRef.h"
 #include "engine/ParticleEmitter.h"
 #include "core/Random.h"
+#include "core/TaskScheduler.h"
 #include "engine/RichText.h"
 #include "engine/Tweener.h"
 #include "services/FileStorage.h"
@@ -350,7 +351,7 @@ void PlayerController::DrawCard(Player& player)
     DrawTexts(player);
     if (!_decoyCard)
         DrawNationAndClub(player);
-    _faceTask = _context.Tasks.Start(*this, LoadFace(player.Face));
+    _faceTask = _context.Tasks.Start(LoadFace(player.Face));
 }
 
 void PlayerController::DrawQuality(const PlayerQuality& quality)
@@ -471,9 +472,7 @@ void PlayerController::PlayerHidden()
 void PlayerController::StopFaceLoad()
 {
     // A face still on its way belongs to the card drawn before: it must not land on this one.
-    if (_faceTask != 0 && _context.Tasks.IsRunning(_faceTask))
-        _context.Tasks.Cancel(_faceTask);
-    _faceTask = 0;
+    _faceTask.Cancel();
 }
 
 Task PlayerController::LoadFace(std::string faceId)
@@ -616,9 +615,7 @@ void PlayerController::ResetForAnimation()
     // A walkout still running (the next pack opened at once) must not go on over this one.
     KillGroupTweens();
     _context.Tweens.Kill(*this);
-    if (_walkoutTask != 0 && _context.Tasks.IsRunning(_walkoutTask))
-        _context.Tasks.Cancel(_walkoutTask);
-    _walkoutTask = 0;
+    _walkoutTask.Cancel();
     for (NodeRef<Node>& group : _walkoutGroups) {
         if (Node* node = group.Get()) {
             _context.Tweens.Kill(*node);
@@ -689,7 +686,7 @@ void PlayerController::AnimatePlayer(const WalkoutElements& walkout)
         WalkoutHandOver(walkout.NationGroup, *_nationImage, 1.0);
         WalkoutHandOver(walkout.PositionGroup, *_positionText, 2.3);
         WalkoutHandOver(walkout.ClubGroup, *_clubImage, 3.6);
-        _walkoutTask = _context.Tasks.Start(*this, StopParticlesAfter(3.6));
+        _walkoutTask = _context.Tasks.Start(StopParticlesAfter(3.6));
 
         _ratingText->SetText(std::to_string(WALKOUT_COUNT_FROM));
         _ratingText->SetOpacity(1.0f);

@@ -3,8 +3,8 @@
 #include "engine/NodeRef.h"
 #include "engine/ParticleEmitter.h"
 #include "core/Subscription.h"
-#include "core/TaskOwner.h"
-#include "core/TaskScheduler.h"
+#include "core/Task.h"
+#include "core/TaskHandle.h"
 #include "engine/TweenHandle.h"
 
 #include <array>
@@ -33,7 +33,7 @@ struct PlayerQuality;
 // The widget keeps a pointer to the player record it draws (the catalogue's own, shared by
 // every screen), reads its owned count when asked and hands it to the click action; the
 // record must outlive the drawing, as the catalogue's do.
-class PlayerController : public Button, public TaskOwner {
+class PlayerController : public Button {
 public:
     enum class CardLayout { Full, Small };
 
@@ -183,13 +183,14 @@ private:
     Rect _cardRect;
     float _fontCardHeight = 0.0f;
     SubscriptionSet _actions;
-    TaskScheduler::TaskId _faceTask = 0;
-    TaskScheduler::TaskId _walkoutTask = 0;
     TweenHandle _pulse;
     bool _walkoutRunning = false;
     // What the running walkout animates on the screen, so that the next one can stop it.
     std::array<NodeRef<Node>, 3> _walkoutGroups;
     std::array<NodeRef<ParticleEmitter>, 3> _walkoutParticles;
+    // Gone first: they use the rest.
+    TaskHandle _walkoutTask;
+    TaskHandle _faceTask;
 };
 
 }
