@@ -19,6 +19,7 @@
 #include "ui/HouseAdvertising.h"
 #include "services/HttpClient.h"
 #include "ui/PlayerController.h"
+#include "ui/FaceLibrary.h"
 #include "ui/PlayerControllerContext.h"
 #include "ui/SoundManager.h"
 #include "ui/TopMenuController.h"
@@ -109,8 +110,10 @@ int main()
     }
     AchievementsManager achievements(settings, database, nullptr);
     SoundManager sound(settings, app.Sound(), app.Root());
-    PlayerControllerContext cards { database,     settings, game,   app.Images(), app.Loop().Tasks(),
-                                    app.Tweens(), http,     "none", unseeded,     [&sound] { sound.PlayCheerSound(); } };
+    FaceLibrary faces(app.Images(), database, http, FaceLibrary::NO_FACE_SERVER);
+    PlayerControllerContext cards { database,     settings,           game,
+                                    app.Images(), app.Loop().Tasks(), app.Tweens(),
+                                    faces,        unseeded,           [&sound] { sound.PlayCheerSound(); } };
     UIManager ui(app, settings, sound, ads);
     game.SetTopMenu(&ui.TopMenu());
     ui.AddPanel<WarningPanel>();

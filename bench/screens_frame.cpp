@@ -22,6 +22,7 @@
 #include "services/LocalGameServices.h"
 #include "services/SettingsStore.h"
 #include "ui/SystemBrowser.h"
+#include "ui/FaceLibrary.h"
 #include "ui/PlayerControllerContext.h"
 #include "ui/PlayersGridAdapter.h"
 #include "ui/SoundManager.h"
@@ -95,8 +96,16 @@ public:
           Game(Settings, Database),
           Achievements(Settings, Database, &GameServices),
           Sound(Settings, Engine.Sound(), Engine.Root()),
-          Cards { Database,        Settings, Game,   Engine.Images(), Engine.Loop().Tasks(),
-                  Engine.Tweens(), Http,     "none", Unseeded,        [this] { Sound.PlayCheerSound(); } },
+          Faces(Engine.Images(), Database, Http, FaceLibrary::NO_FACE_SERVER),
+          Cards { Database,
+                  Settings,
+                  Game,
+                  Engine.Images(),
+                  Engine.Loop().Tasks(),
+                  Engine.Tweens(),
+                  Faces,
+                  Unseeded,
+                  [this] { Sound.PlayCheerSound(); } },
           Screens({ Engine, Settings, Game, Database, Sound, Ads, Links, Cards, Achievements }),
           Preload(Engine.Root().Add<PreloadController>(PreloadController::NAME, Engine, Database, Screens.Load()))
     {
@@ -143,6 +152,7 @@ public:
     GameManager Game;
     AchievementsManager Achievements;
     SoundManager Sound;
+    FaceLibrary Faces;
     PlayerControllerContext Cards;
     MainScreenSet Screens;
     PreloadController& Preload;

@@ -15,6 +15,7 @@
 #include "services/LocalGameServices.h"
 #include "services/SettingsStore.h"
 #include "ui/SystemBrowser.h"
+#include "ui/FaceLibrary.h"
 #include "ui/PlayerControllerContext.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
@@ -73,16 +74,10 @@ int Run(const CommandLine& options)
     database.OnEnable(GameManager::OnlineDataDownloadDone);
     AchievementsManager achievements(settings, database, &gameServices);
     SoundManager sound(settings, app.Sound(), app.Root());
-    PlayerControllerContext cards { database,
-                                    settings,
-                                    game,
-                                    app.Images(),
-                                    app.Loop().Tasks(),
-                                    app.Tweens(),
-                                    http,
-                                    options.FaceServer,
-                                    unseeded,
-                                    [&sound] { sound.PlayCheerSound(); } };
+    FaceLibrary faces(app.Images(), database, http, options.FaceServer);
+    PlayerControllerContext cards { database,     settings,           game,
+                                    app.Images(), app.Loop().Tasks(), app.Tweens(),
+                                    faces,        unseeded,           [&sound] { sound.PlayCheerSound(); } };
     MainScreenSet screens({ app, settings, game, database, sound, ads, browser, cards, achievements });
     auto& preload = app.Root().Add<PreloadController>(PreloadController::NAME, app, database, screens.Load());
 

@@ -1,18 +1,13 @@
 #include "core/TaskScheduler.h"
 
-#include <atomic>
 #include <cassert>
 
 namespace korvel {
 
 struct TaskScheduler::Entry {
-    Entry(TaskId taskId, std::uint64_t owner, Task started)
-        : id(taskId), ownerId(owner), task(std::move(started)), resumePoint(task._handle)
-    {
-    }
+    Entry(TaskId taskId, Task started) : id(taskId), task(std::move(started)), resumePoint(task._handle) { }
 
     TaskId id;
-    std::uint64_t ownerId;
     Task task;
     std::coroutine_handle<> resumePoint;
     std::function<bool()> ready;
@@ -28,21 +23,6 @@ struct CurrentTask {
     void* entry = nullptr;
 };
 thread_local CurrentTask t_current;
-
-std::atomic<std::uint64_t> s_lastOwnerId { 0 };
-}
-
-TaskOwner::TaskOwner() : _ownerId(++s_lastOwnerId) { }
-
-TaskOwner::~TaskOwner()
-{
-    CancelTasks();
-}
-
-void TaskOwner::CancelTasks()
-{
-    if (!_scheduler.expired() && _schedulerPointer)
-        _schedulerPointer->CancelOwner(*this);
 }
 
 void TaskWait::await_suspend(std::coroutine_handle<> handle) const
@@ -74,33 +54,29 @@ TaskWait Until(std::function<bool()> predicate)
 
 TaskScheduler::TaskScheduler(const Clock& clock) : _clock(clock) { }
 
-TaskScheduler::~TaskScheduler() = default;
-
-TaskScheduler::TaskId TaskScheduler::Start(TaskOwner& owner, Task task)
+TaskScheduler::~TaskScheduler()
 {
-    owner._scheduler = _alive;
-    owner._schedulerPointer = this;
+    // First: handles kept inside the tasks' frames must find the scheduler gone.
+    _alive.reset();
+    _entries.clear();
+}
+
+TaskHandle TaskScheduler::Start(Task task)
+{
     const TaskId id = ++_lastId;
-    auto entry = std::make_unique<Entry>(id, owner.OwnerId(), std::move(task));
+    auto entry = std::make_unique<Entry>(id, std::move(task));
     Entry* started = entry.get();
     _entries.push_back(std::move(entry));
+    TaskHandle handle(_alive, id);
     Resume(*started);
     RemoveEnded();
-    return id;
+    return handle;
 }
 
 void TaskScheduler::Cancel(TaskId id)
 {
     for (auto& entry : _entries)
         if (entry->id == id)
-            entry->cancelled = true;
-    RemoveEnded();
-}
-
-void TaskScheduler::CancelOwner(const TaskOwner& owner)
-{
-    for (auto& entry : _entries)
-        if (entry->ownerId == owner.OwnerId())
             entry->cancelled = true;
     RemoveEnded();
 }
@@ -165,12 +141,23 @@ void TaskScheduler::Resume(Entry& entry)
 
 void TaskScheduler::RemoveEnded()
 {
-    if (_stepping)
+    if (_stepping || _removing)
         return; // Step walks the list by index; it removes the ended tasks when it is done
-    // Entries are erased only when not running; a running one is erased after it suspends.
-    std::erase_if(_entries, [](const std::unique_ptr<Entry>& entry) {
-        return !entry->running && (entry->cancelled || entry->task.Done());
-    });
+    _removing = true;
+    for (;;) {
+        // Entries are erased only when not running; a running one is erased after it suspends.
+        std::vector<std::unique_ptr<Entry>> ended;
+        for (auto& entry : _entries)
+            if (!entry->running && (entry->cancelled || entry->task.Done()))
+                ended.push_back(std::move(entry));
+        if (ended.empty())
+            break;
+        std::erase(_entries, nullptr);
+        // Destroying a frame destroys what it holds, perhaps the handle of another task, which
+        // that cancels: the next round takes it away.
+        ended.clear();
+    }
+    _removing = false;
 }
 
 }

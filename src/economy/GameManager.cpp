@@ -58,7 +58,7 @@ int GameManager::TargetFrameRate(int displayRefreshRate)
 void GameManager::Start(TaskScheduler& tasks, OnlineSync& sync)
 {
     _sync = &sync;
-    tasks.Start(*this, GetInternetData(sync));
+    _internetData = tasks.Start(GetInternetData(sync));
 }
 
 Task GameManager::GetInternetData(OnlineSync& sync)

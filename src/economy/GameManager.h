@@ -2,7 +2,7 @@
 #include "economy/TopMenuTexts.h"
 #include "core/Event.h"
 #include "core/Task.h"
-#include "core/TaskOwner.h"
+#include "core/TaskHandle.h"
 #include "services/SettingsStore.h"
 
 #include <string>
@@ -15,7 +15,7 @@ class SaveChange;
 class TaskScheduler;
 
 // Owns the coin balance, the online stage of the start-up and the reward drop.
-class GameManager : public TaskOwner {
+class GameManager {
 public:
     using GameEvent = korvel::GameEvent;
 
@@ -26,7 +26,7 @@ public:
     static GameEvent OnlineDataDownloadDone;
 
     GameManager(SettingsStore& settings, DatabaseManager& database);
-    ~GameManager() override;
+    ~GameManager();
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
@@ -68,6 +68,7 @@ private:
     TopMenuTexts* _topMenu = nullptr;
     OnlineSync* _sync = nullptr;
     int _coins;
+    TaskHandle _internetData;
 };
 
 // The balance as the top menu shows it: "0", or the "0,0" pattern, then the coin icon.

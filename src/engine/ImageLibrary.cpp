@@ -91,6 +91,17 @@ bool ImageLibrary::RegisterPng(const std::string& key, std::span<const std::uint
     return true;
 }
 
+void ImageLibrary::Forget(const std::string& key)
+{
+    auto it = _entries.find(key);
+    if (it == _entries.end())
+        return;
+    SDL_FreeSurface(it->second.surface);
+    _entries.erase(it);
+    // Looked for again: a registered picture may have hidden the package's file.
+    _packageFiles.erase(key);
+}
+
 SDL_Surface* ImageLibrary::Picture(const std::string& key) const
 {
     Entry* entry = Lookup(key);

@@ -12,7 +12,7 @@ namespace korvel {
 // Pictures by key. A key "Kind/Id" names the package file images/Kind/Id.png; other folders
 // (card backgrounds in the persistent Cards/ folder) and pictures that arrive at run time
 // (faces) are registered under keys of their own, which take precedence. Files are decoded
-// on first use and kept.
+// on first use and kept until forgotten.
 class ImageLibrary {
 public:
     explicit ImageLibrary(std::filesystem::path packageFolder);
@@ -30,6 +30,9 @@ public:
     int RegisterFolder(const std::filesystem::path& folder);
     // Decodes PNG bytes and registers them; false, registering nothing, when they are no picture.
     bool RegisterPng(const std::string& key, std::span<const std::uint8_t> bytes);
+    // Frees the key's picture and drops what was registered under it: a package file of that
+    // key is what the key shows from then on (decoded again when drawn), else nothing.
+    void Forget(const std::string& key);
 
     // The decoded picture (ARGB8888, straight alpha); empty when the key is unknown or its
     // file cannot be read (logged once per key).

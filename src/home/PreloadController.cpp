@@ -103,12 +103,12 @@ void PreloadController::Start()
     Log::Line("Game started...");
     _app.Tweens().Scale(_logo, LOGO_SCALE, LOGO_SECONDS);
     _asyncOperation.Start(_app.Loop().Tasks());
-    _app.Loop().Tasks().Start(*this, WatchDatabaseStage());
+    _databaseStage = _app.Loop().Tasks().Start(WatchDatabaseStage());
 }
 
 void PreloadController::CheckSceneSwich()
 {
-    _app.Loop().Tasks().Start(*this, SwitchWhenLoaded());
+    _sceneSwitch = _app.Loop().Tasks().Start(SwitchWhenLoaded());
 }
 
 Task PreloadController::SwitchWhenLoaded()

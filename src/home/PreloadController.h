@@ -2,7 +2,7 @@
 #include "engine/Node.h"
 #include "core/Subscription.h"
 #include "core/Task.h"
-#include "core/TaskOwner.h"
+#include "core/TaskHandle.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ class ScreenSetLoad;
 // The loading screen: the logo grows while the main screens load in the background and the
 // online and database stages run; when the databases are loaded it lets the main screens
 // start and goes away. If the databases cannot be read it says so instead of waiting for ever.
-class PreloadController : public Node, public TaskOwner {
+class PreloadController : public Node {
 public:
     static constexpr const char* NAME = "PreloadController";
     static constexpr float LOGO_SCALE = 2.5f;
@@ -50,6 +50,8 @@ private:
     Node& _errorScreen;
     RichText& _errorDetail;
     Subscription _databaseLoadingDone;
+    TaskHandle _databaseStage;
+    TaskHandle _sceneSwitch;
 };
 
 }

@@ -56,7 +56,8 @@ PackController::PackController(std::string name, Tweener& tweens, NameLabel labe
 void PackController::SetPack(const StorePack& pack)
 {
     const PackPicture picture = PackPicture::For(pack);
-    _tweens.Kill(_canvasGroup);
+    _fade.Kill();
+    _grow.Kill();
     _canvasGroup.SetOpacity(1.0f);
     _canvasGroup.SetVisible(true);
     _packImage.SetKey(picture.PackImage);
@@ -75,9 +76,9 @@ void PackController::AdjustPackBeforeOpening()
 void PackController::AnimatePackClick(float animTime)
 {
     _packName.SetVisible(false);
-    _tweens.Opacity(_canvasGroup, 0.0f, animTime);
+    _fade = _tweens.Opacity(_canvasGroup, 0.0f, animTime);
     NodeRef<Node> group(_canvasGroup);
-    _tweens.Scale(_canvasGroup, SCALE_OPENED, animTime).OnComplete([group] {
+    _grow = _tweens.Scale(_canvasGroup, SCALE_OPENED, animTime).OnComplete([group] {
         if (Node* picture = group.Get())
             picture->SetVisible(false);
     });

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Node.h"
+#include "engine/TweenHandle.h"
 
 namespace korvel {
 
@@ -50,6 +51,9 @@ private:
     Image& _packImage;
     Image& _specialImage;
     RichText& _packName;
+    // The burst of the last opening, stopped when the picture shows a pack again.
+    TweenHandle _fade;
+    TweenHandle _grow;
 };
 
 }

@@ -250,6 +250,7 @@ void PackOpeningView::PackClick()
     MiddleButton->Text2().SetText("Tap the card to see the whole pack");
     _packController.AnimatePackClick(PACK_OPEN_SECONDS);
     _playerController.SetVisible(true);
+    // The walkout plays on the card and on the view's large copies and effects.
     _playerController.AnimatePlayer({ _walkoutNation, _walkoutClub, _walkoutPosition, _walkoutNationGroup, _walkoutClubGroup,
                                       _walkoutPositionGroup, _particles });
     if (_opening.PackClick() && _opening.Pack()->Id == StorePack::FREE_PACK_ID)
@@ -277,10 +278,8 @@ void PackOpeningView::StopEffects()
         particles->Clear();
         particles->SetVisible(false);
     }
-    for (Node* group : { &_walkoutNationGroup, &_walkoutPositionGroup, &_walkoutClubGroup }) {
-        tweens.Kill(*group);
-        group->SetOpacity(0.0f);
-    }
+    // The walkout's own tweens run on the large copies: it puts them away.
+    _playerController.StopWalkout();
     tweens.Kill(_tapText);
     tweens.Kill(_gotCoinsNotification);
     _gotCoinsNotification.SetScale(Vec2 { 1.0f, 0.0f });

@@ -1,28 +1,20 @@
 #include "ui/PlayerController.h"
 
+#include "core/Log.h"
+#include "core/TaskScheduler.h"
 #include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
 #include "economy/GameManager.h"
 #include "engine/Box.h"
 #include "engine/Image.h"
 #include "engine/ImageLibrary.h"
-#include "core/Log.h"
-#include "engine/NodeRef.h"
-#include "engine/ParticleEmitter.h"
-#include "core/Random.h"
 #include "engine/RichText.h"
 #include "engine/Tweener.h"
-#include "services/FileStorage.h"
-#include "services/IHttpClient.h"
+#include "ui/FaceLibrary.h"
 #include "ui/PlayerControllerContext.h"
 
 #include <charconv>
 #include <cmath>
-#include <exception>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <vector>
 
 namespace korvel {
 
@@ -41,8 +33,6 @@ constexpr Color DECOY_TEXT = Color::FromBytes(0x2A, 0x2D, 0x31);
 constexpr float COLLECTION_NOT_OWNED_OPACITY = 0.5f;
 constexpr float PULSE_OPACITY = 0.5f;
 constexpr double PULSE_SECONDS = 0.4;
-constexpr double FADE_SECONDS = 0.3;
-constexpr const char* NO_FACE_SERVER = "none";
 
 // Where each part sits, as shares of the card's width and height (the art leaves the top left
 // corner calm, the face glow right of it, the name plate at 53 % to 65 % and the attributes
@@ -138,29 +128,24 @@ Color ParseColour(const std::string& html, const std::string& qualityId)
     return Color::White();
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        return std::nullopt;
-    return bytes;
-}
-
-// The picture key of a stored or downloaded face: the face id up to its first ".".
-std::string FaceKey(const std::string& faceId)
-{
-    return "Faces/" + faceId.substr(0, faceId.find('.'));
-}
-
 }
 
 PlayerController::PlayerController(std::string name, PlayerControllerContext& context, CardLayout layout)
     : Button(std::move(name)), _context(context), _isFullCard(layout == CardLayout::Full)
 {
     Build();
+    _walkout.emplace(Walkout::CardParts { *this, *_faces, *_ratingText, *_positionText, *_nationImage, *_clubImage, *_rest },
+                     _context.Tweens, _context.Tasks, _context.PlayCheerSound);
+    _hiding.emplace(PlayerStatsHiding::Groups { *_faces,
+                                                *_ratingText,
+                                                *_positionText,
+                                                *_nationImage,
+                                                *_nameText,
+                                                *_clubImage,
+                                                *_rest,
+                                                { _attributes[0].Group, _attributes[1].Group, _attributes[2].Group,
+                                                  _attributes[3].Group, _attributes[4].Group, _attributes[5].Group } },
+                    _context.Tweens, _context.Unseeded);
     _decoyCard = Get(_context.Settings, SettingsKeys::DECOY_CARDS) == 1;
 }
 
@@ -350,7 +335,7 @@ void PlayerController::DrawCard(Player& player)
     DrawTexts(player);
     if (!_decoyCard)
         DrawNationAndClub(player);
-    _faceTask = _context.Tasks.Start(*this, LoadFace(player.Face));
+    _faceLoad = _context.Tasks.Start(LoadFace(player.Face));
 }
 
 void PlayerController::DrawQuality(const PlayerQuality& quality)
@@ -461,19 +446,12 @@ void PlayerController::RemoveAction()
 
 void PlayerController::PlayerHidden()
 {
-    StopFaceLoad();
-    for (Image* slot : _playerImageObjects) {
-        _context.Tweens.Kill(*slot);
-        slot->SetVisible(false);
-    }
-}
-
-void PlayerController::StopFaceLoad()
-{
     // A face still on its way belongs to the card drawn before: it must not land on this one.
-    if (_faceTask != 0 && _context.Tasks.IsRunning(_faceTask))
-        _context.Tasks.Cancel(_faceTask);
-    _faceTask = 0;
+    _faceLoad.Cancel();
+    _face.Release();
+    _faceFade.Kill();
+    for (Image* slot : _playerImageObjects)
+        slot->SetVisible(false);
 }
 
 Task PlayerController::LoadFace(std::string faceId)
@@ -484,63 +462,43 @@ Task PlayerController::LoadFace(std::string faceId)
     }
     const int slot = faceId.starts_with("p") ? 2 : 1;
     _activeImg = slot;
-    const std::string key = FaceKey(faceId);
-    if (_context.Images.Has(key)) {
-        PutFace(slot, key);
-        co_return;
-    }
-    if (_context.Database.IsFaceDownloaded(faceId)) {
-        const auto bytes = ReadFile(_context.Database.FacePath(faceId));
-        if (!bytes || !_context.Images.RegisterPng(key, *bytes)) {
-            Log::Error("ERROR:FaceNotRead -> " + faceId);
-            co_return;
-        }
-        PutFace(slot, key);
-        co_return;
-    }
-    // Only plain names go into the address and the Faces/ folder.
-    if (!FileStorage::IsPlainFileName(faceId) || _context.FaceServer.empty() || _context.FaceServer == NO_FACE_SERVER) {
-        Log::Error("ERROR:FaceNotDownloaded -> " + faceId);
+    _face = _context.Faces.Request(faceId);
+    if (_face.Poll() == FaceHold::State::Waiting)
+        co_await Until([this] { return _face.Poll() != FaceHold::State::Waiting; });
+    switch (_face.Poll()) {
+    case FaceHold::State::Ready:
+        PutFace(slot, _face.Key());
+        break;
+    case FaceHold::State::NotDownloaded:
         ShowDefaultFace();
-        co_return;
+        break;
+    default:
+        // A stored face that cannot be read shows no face at all.
+        break;
     }
-    HttpRequest request = _context.Http.Get(_context.FaceServer + faceId);
-    co_await Until([&request] { return request.Done(); });
-    const HttpReply& reply = request.Reply();
-    // A reply that is no picture is not stored: it would pass for the face from then on.
-    if (!reply.Succeeded() || !_context.Images.RegisterPng(key, reply.Body)) {
-        Log::Error("ERROR:FaceNotDownloaded -> " + faceId + " "
-                   + (reply.ConnectionError ? reply.Error : "status " + std::to_string(reply.Status)));
-        ShowDefaultFace();
-        co_return;
-    }
-    try {
-        _context.Database.CopyPlayerFace(faceId, reply.Body);
-    } catch (const std::exception& error) {
-        // The face still shows; it is asked for again next time.
-        Log::Error("ERROR:FaceNotStored -> " + faceId + " " + error.what());
-    }
-    PutFace(slot, key);
 }
 
 void PlayerController::PutFace(int slot, const std::string& key)
 {
     Image& image = *_playerImageObjects[static_cast<std::size_t>(slot)];
     image.SetKey(key);
-    image.SetVisible(true);
     image.SetTint(_decoyCard ? Color::Black() : Color::White());
-    image.SetOpacity(0.0f);
-    _context.Tweens.Opacity(image, 1.0f, FACE_FADE_SECONDS);
+    FadeFaceIn(image);
 }
 
 void PlayerController::ShowDefaultFace()
 {
     _activeImg = 0;
     Image& image = *_playerImageObjects[0];
-    image.SetVisible(true);
     image.SetTint(Color::White());
-    image.SetOpacity(0.0f);
-    _context.Tweens.Opacity(image, 1.0f, FACE_FADE_SECONDS);
+    FadeFaceIn(image);
+}
+
+void PlayerController::FadeFaceIn(Image& slot)
+{
+    slot.SetVisible(true);
+    slot.SetOpacity(0.0f);
+    _faceFade = _context.Tweens.Opacity(slot, 1.0f, FACE_FADE_SECONDS);
 }
 
 int PlayerController::GetAttributeValue(int attributeIndex) const
@@ -580,211 +538,41 @@ void PlayerController::RemoveHighlightAttribute()
     WriteLabels();
 }
 
-std::array<Node*, 13> PlayerController::StatGroups() const
-{
-    return { _faces,
-             _ratingText,
-             _positionText,
-             _nationImage,
-             _nameText,
-             _clubImage,
-             _rest,
-             _attributes[0].Group,
-             _attributes[1].Group,
-             _attributes[2].Group,
-             _attributes[3].Group,
-             _attributes[4].Group,
-             _attributes[5].Group };
-}
-
-void PlayerController::KillGroupTweens()
-{
-    for (Node* group : StatGroups())
-        _context.Tweens.Kill(*group);
-}
-
-void PlayerController::Fade(Node& group, float to, double seconds, double delay, std::function<void()> done)
-{
-    auto tween = _context.Tweens.Opacity(group, to, seconds);
-    tween.Delay(delay);
-    if (done)
-        tween.OnComplete(std::move(done));
-}
-
 void PlayerController::ResetForAnimation()
 {
-    // A walkout still running (the next pack opened at once) must not go on over this one.
-    KillGroupTweens();
-    _context.Tweens.Kill(*this);
-    if (_walkoutTask != 0 && _context.Tasks.IsRunning(_walkoutTask))
-        _context.Tasks.Cancel(_walkoutTask);
-    _walkoutTask = 0;
-    for (NodeRef<Node>& group : _walkoutGroups) {
-        if (Node* node = group.Get()) {
-            _context.Tweens.Kill(*node);
-            node->SetOpacity(0.0f);
-        }
-        group.Reset();
-    }
-    StopWalkoutParticles();
-    for (Node* group : { _faces, static_cast<Node*>(_ratingText), static_cast<Node*>(_positionText),
-                         static_cast<Node*>(_nationImage), static_cast<Node*>(_clubImage), _rest })
-        group->SetOpacity(0.0f);
-    SetScale(1.3f);
-    SetTakesTouches(false);
-    _walkoutRunning = false;
-}
-
-void PlayerController::StopWalkoutParticles()
-{
-    for (NodeRef<ParticleEmitter>& particle : _walkoutParticles) {
-        if (ParticleEmitter* emitter = particle.Get())
-            emitter->Stop();
-        particle.Reset();
-    }
-}
-
-Task PlayerController::StopParticlesAfter(double seconds)
-{
-    co_await Delay(seconds);
-    StopWalkoutParticles();
-}
-
-void PlayerController::WalkoutHandOver(Node& walkoutGroup, Node& cardGroup, double delay)
-{
-    NodeRef<PlayerController> self(*this);
-    NodeRef<Node> card(cardGroup), walkout(walkoutGroup);
-    // The screen's large copy shows first, then gives way to the card's own.
-    Fade(walkoutGroup, 1.0f, FADE_SECONDS, delay, [self, card, walkout] {
-        PlayerController* controller = self.Get();
-        if (!controller || !card || !walkout)
-            return;
-        controller->Fade(*card.Get(), 1.0f, 0.6, 0.0);
-        controller->Fade(*walkout.Get(), 0.0f, FADE_SECONDS, 0.6);
-    });
+    _walkout->Reset();
 }
 
 void PlayerController::AnimatePlayer(const WalkoutElements& walkout)
 {
     if (!_currentPlayer)
         return;
-    const int rating = _currentPlayer->Rating;
-    const int tier = _currentQuality ? _currentQuality->SortQuality : 0;
-    _walkoutRunning = true;
-    const auto restored = [this] { WalkoutDone(); };
-
-    if (rating >= 85) {
-        if (_context.PlayCheerSound)
-            _context.PlayCheerSound();
-        StartParticles(walkout, 3);
-        _context.Tweens.Scale(*this, 1.5f, 1.0);
-        walkout.Nation.SetKey(_nationImage->Key());
-        walkout.Position.SetText(_positionText->Text());
-        walkout.Club.SetKey(_clubImage->Key());
-        _walkoutGroups = { NodeRef<Node>(walkout.NationGroup), NodeRef<Node>(walkout.PositionGroup),
-                           NodeRef<Node>(walkout.ClubGroup) };
-        for (NodeRef<Node>& group : _walkoutGroups)
-            group->SetOpacity(0.0f);
-
-        WalkoutHandOver(walkout.NationGroup, *_nationImage, 1.0);
-        WalkoutHandOver(walkout.PositionGroup, *_positionText, 2.3);
-        WalkoutHandOver(walkout.ClubGroup, *_clubImage, 3.6);
-        _walkoutTask = _context.Tasks.Start(*this, StopParticlesAfter(3.6));
-
-        _ratingText->SetText(std::to_string(WALKOUT_COUNT_FROM));
-        _ratingText->SetOpacity(1.0f);
-        NodeRef<RichText> ratingText(*_ratingText);
-        _context.Tweens
-            .Counter(
-                WALKOUT_COUNT_FROM, rating, 4.9,
-                [ratingText](int value) {
-                    if (RichText* text = ratingText.Get())
-                        text->SetText(std::to_string(value));
-                },
-                _ratingText)
-            .SetEase(Ease::OutQuad);
-
-        Fade(*_faces, 1.0f, FADE_SECONDS, 4.9);
-        Fade(*_rest, 1.0f, FADE_SECONDS, 4.9, restored);
-        return;
-    }
-
-    if ((rating >= 80 && tier > 1) || tier >= 3) {
-        StartParticles(walkout, 2);
-        _context.Tweens.Scale(*this, 1.4f, 1.0);
-        Fade(*_nationImage, 1.0f, FADE_SECONDS, 0.6);
-        Fade(*_positionText, 1.0f, FADE_SECONDS, 0.9);
-        Fade(*_clubImage, 1.0f, FADE_SECONDS, 1.2, [this] { StopWalkoutParticles(); });
-        Fade(*_ratingText, 1.0f, FADE_SECONDS, 1.5);
-        Fade(*_faces, 1.0f, FADE_SECONDS, 1.5);
-        Fade(*_rest, 1.0f, FADE_SECONDS, 1.5, restored);
-        return;
-    }
-
-    Fade(*_nationImage, 1.0f, FADE_SECONDS, 0.6);
-    Fade(*_positionText, 1.0f, FADE_SECONDS, 0.6);
-    Fade(*_clubImage, 1.0f, FADE_SECONDS, 0.6);
-    Fade(*_ratingText, 1.0f, FADE_SECONDS, 0.9);
-    Fade(*_faces, 1.0f, FADE_SECONDS, 0.9);
-    Fade(*_rest, 1.0f, FADE_SECONDS, 0.9, restored);
+    _walkout->Play(walkout, _currentPlayer->Rating, _currentQuality ? _currentQuality->SortQuality : 0);
 }
 
-void PlayerController::StartParticles(const WalkoutElements& walkout, std::size_t count)
+void PlayerController::StopWalkout()
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        if (ParticleEmitter* emitter = walkout.Particles[i]) {
-            emitter->SetVisible(true);
-            emitter->Play();
-            _walkoutParticles[i] = *emitter;
-        }
-    }
-}
-
-void PlayerController::WalkoutDone()
-{
-    SetTakesTouches(true);
-    _walkoutRunning = false;
+    _walkout->Stop();
 }
 
 void PlayerController::HidePlayerStats(int currentStreak)
 {
-    // A reveal still fading in would undo the hiding.
-    KillGroupTweens();
-    _faces->SetOpacity(0.0f);
-    _nameText->SetOpacity(0.0f);
-    if (currentStreak >= 3)
-        _clubImage->SetOpacity(0.0f);
-    if (currentStreak >= 4)
-        HideRandomAttribute();
-    if (currentStreak >= 5)
-        _nationImage->SetOpacity(0.0f);
-    if (currentStreak >= 6) {
-        _positionText->SetOpacity(0.0f);
-        HideRandomAttribute();
-    }
-    if (currentStreak >= 7) {
-        _ratingText->SetOpacity(0.0f);
-        HideRandomAttribute();
-        ShowRandomAttribute();
-    }
+    _hiding->HidePlayerStats(currentStreak);
 }
 
 void PlayerController::ShowPlayerStats()
 {
-    for (Node* group : StatGroups())
-        Fade(*group, 1.0f, FADE_SECONDS, 0.0);
+    _hiding->ShowPlayerStats();
 }
 
 void PlayerController::HideRandomAttribute()
 {
-    const int index = _context.Unseeded.Range(0, 5);
-    _attributes[static_cast<std::size_t>(index)].Group->SetOpacity(0.0f);
+    _hiding->HideRandomAttribute();
 }
 
 void PlayerController::ShowRandomAttribute()
 {
-    const std::array<Node*, 4> groups { _ratingText, _positionText, _nationImage, _clubImage };
-    groups[static_cast<std::size_t>(_context.Unseeded.Range(0, 3))]->SetOpacity(1.0f);
+    _hiding->ShowRandomAttribute();
 }
 
 void PlayerController::SquadPlayerClick(bool isSelected)

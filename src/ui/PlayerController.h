@@ -1,14 +1,16 @@
 #pragma once
-#include "engine/Button.h"
-#include "engine/NodeRef.h"
-#include "engine/ParticleEmitter.h"
 #include "core/Subscription.h"
-#include "core/TaskOwner.h"
-#include "core/TaskScheduler.h"
+#include "core/Task.h"
+#include "core/TaskHandle.h"
+#include "engine/Button.h"
 #include "engine/TweenHandle.h"
+#include "ui/FaceHold.h"
+#include "ui/PlayerStatsHiding.h"
+#include "ui/Walkout.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace korvel {
@@ -32,8 +34,9 @@ struct PlayerQuality;
 //
 // The widget keeps a pointer to the player record it draws (the catalogue's own, shared by
 // every screen), reads its owned count when asked and hands it to the click action; the
-// record must outlive the drawing, as the catalogue's do.
-class PlayerController : public Button, public TaskOwner {
+// record must outlive the drawing, as the catalogue's do. Faces come from the face library,
+// the walkout and the guess-the-card hiding are classes of their own that it runs.
+class PlayerController : public Button {
 public:
     enum class CardLayout { Full, Small };
 
@@ -42,20 +45,10 @@ public:
     static constexpr const char* HERO_CLUB = "114605";
     static constexpr const char* FALLBACK_ID = "1";
     static constexpr double FACE_FADE_SECONDS = 0.3;
-    // The rating a big walkout counts up from.
-    static constexpr int WALKOUT_COUNT_FROM = 65;
 
-    // The screen's own parts of a walkout: large copies of the nation, club and position that
-    // hand over to the card's, their opacity groups, and three particle effects.
-    struct WalkoutElements {
-        Image& Nation;
-        Image& Club;
-        RichText& Position;
-        Node& NationGroup;
-        Node& ClubGroup;
-        Node& PositionGroup;
-        std::array<ParticleEmitter*, 3> Particles;
-    };
+    // The screen's own parts of a walkout (its large nation, club and position, their groups
+    // and three particle effects).
+    using WalkoutElements = Walkout::Elements;
 
     PlayerController(std::string name, PlayerControllerContext& context, CardLayout layout);
     ~PlayerController() override;
@@ -78,7 +71,7 @@ public:
     void SetAction(std::function<void(Player&)> action);
     void RemoveAction();
 
-    // Hides the three face slots (and drops a face still on its way).
+    // Hides the three face slots and lets go of the face (one still on its way is dropped).
     void PlayerHidden();
     void ResetPlayerImages() { PlayerHidden(); }
 
@@ -95,8 +88,10 @@ public:
     // when the pack opens. The card takes touches again when the walkout has finished.
     void ResetForAnimation();
     void AnimatePlayer(const WalkoutElements& walkout);
+    // Ends a walkout where it is (its screen is going) and hides the screen's copies.
+    void StopWalkout();
     // Whether the walkout's last fade has finished (or none ran).
-    bool WalkoutFinished() const { return !_walkoutRunning; }
+    bool WalkoutFinished() const { return _walkout->Finished(); }
 
     // Guess-the-card: hides more of the card the longer the streak; ShowPlayerStats fades
     // everything back in.
@@ -145,17 +140,7 @@ private:
     Task LoadFace(std::string faceId);
     void PutFace(int slot, const std::string& key);
     void ShowDefaultFace();
-    void StopFaceLoad();
-
-    // The thirteen groups, in the order the guess-the-card game names them.
-    std::array<Node*, 13> StatGroups() const;
-    void KillGroupTweens();
-    void Fade(Node& group, float to, double seconds, double delay, std::function<void()> done = {});
-    void WalkoutHandOver(Node& walkoutGroup, Node& cardGroup, double delay);
-    void WalkoutDone();
-    void StartParticles(const WalkoutElements& walkout, std::size_t count);
-    void StopWalkoutParticles();
-    Task StopParticlesAfter(double seconds);
+    void FadeFaceIn(Image& slot);
 
     PlayerControllerContext& _context;
     bool _isFullCard;
@@ -183,13 +168,13 @@ private:
     Rect _cardRect;
     float _fontCardHeight = 0.0f;
     SubscriptionSet _actions;
-    TaskScheduler::TaskId _faceTask = 0;
-    TaskScheduler::TaskId _walkoutTask = 0;
     TweenHandle _pulse;
-    bool _walkoutRunning = false;
-    // What the running walkout animates on the screen, so that the next one can stop it.
-    std::array<NodeRef<Node>, 3> _walkoutGroups;
-    std::array<NodeRef<ParticleEmitter>, 3> _walkoutParticles;
+    TweenHandle _faceFade;
+    std::optional<Walkout> _walkout;
+    std::optional<PlayerStatsHiding> _hiding;
+    // The face shown or on its way, and the load that waits for it (gone first: it uses the rest).
+    FaceHold _face;
+    TaskHandle _faceLoad;
 };
 
 }

@@ -11,7 +11,7 @@ ScreenSetLoad::ScreenSetLoad(std::string name, std::vector<Step> steps, Step act
 
 void ScreenSetLoad::Start(TaskScheduler& tasks)
 {
-    tasks.Start(*this, Load());
+    _load = tasks.Start(Load());
 }
 
 float ScreenSetLoad::Progress() const

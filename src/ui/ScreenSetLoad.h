@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Task.h"
-#include "core/TaskOwner.h"
+#include "core/TaskHandle.h"
 
 #include <functional>
 #include <string>
@@ -13,7 +13,7 @@ class TaskScheduler;
 // The background load of a set of screens: one building step a frame, so that the loading
 // screen keeps moving meanwhile. Like a scene load held back from activating, its progress
 // stops at 0.9 until activation is allowed; activating runs the set's start and completes it.
-class ScreenSetLoad : public TaskOwner {
+class ScreenSetLoad {
 public:
     static constexpr float HELD_PROGRESS = 0.9f;
     using Step = std::function<void()>;
@@ -38,6 +38,7 @@ private:
     std::size_t _stepsDone = 0;
     bool _activationAllowed = false;
     bool _done = false;
+    TaskHandle _load;
 };
 
 }

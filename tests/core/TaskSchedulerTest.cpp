@@ -1,6 +1,6 @@
 #include "core/Event.h"
 #include "core/Task.h"
-#include "core/TaskOwner.h"
+#include "core/TaskHandle.h"
 #include "core/TaskScheduler.h"
 #include "core/VirtualClock.h"
 
@@ -13,7 +13,10 @@
 namespace korvel {
 namespace {
 
-struct Screen : TaskOwner { };
+// A screen holds the handles of the tasks it started; they die with it.
+struct Screen {
+    std::vector<TaskHandle> tasks;
+};
 
 Task WaitThenMark(double seconds, std::vector<std::string>& log, std::string mark)
 {
@@ -27,8 +30,8 @@ TEST(TaskScheduler, DelaysResumeOnTheClockNeverInTheFrameTheyStarted)
     TaskScheduler tasks(clock);
     Screen screen;
     std::vector<std::string> log;
-    tasks.Start(screen, WaitThenMark(0.0, log, "zero"));
-    tasks.Start(screen, WaitThenMark(0.5, log, "half"));
+    screen.tasks.push_back(tasks.Start(WaitThenMark(0.0, log, "zero")));
+    screen.tasks.push_back(tasks.Start(WaitThenMark(0.5, log, "half")));
     EXPECT_TRUE(log.empty());
     tasks.Step();
     EXPECT_EQ(log, std::vector<std::string> { "zero" });
@@ -45,9 +48,8 @@ TEST(TaskScheduler, ADelayEndsOnTheFrameThatReachesIt)
 {
     VirtualClock clock;
     TaskScheduler tasks(clock);
-    Screen screen;
     std::vector<std::string> log;
-    tasks.Start(screen, WaitThenMark(0.5, log, "done"));
+    const TaskHandle task = tasks.Start(WaitThenMark(0.5, log, "done"));
     int frames = 0;
     while (log.empty() && frames < 100) {
         clock.Advance(1.0 / 60.0);
@@ -64,8 +66,8 @@ TEST(TaskScheduler, OwnerDestroyedWhileItsTaskWaits)
     std::vector<std::string> log;
     auto screen = std::make_unique<Screen>();
     Screen other;
-    tasks.Start(*screen, WaitThenMark(1.0, log, "screen"));
-    tasks.Start(other, WaitThenMark(1.0, log, "other"));
+    screen->tasks.push_back(tasks.Start(WaitThenMark(1.0, log, "screen")));
+    other.tasks.push_back(tasks.Start(WaitThenMark(1.0, log, "other")));
     screen.reset();
     EXPECT_EQ(tasks.RunningCount(), 1u);
     clock.Advance(1.0);
@@ -89,13 +91,72 @@ TEST(TaskScheduler, TaskCancellingItsOwnOwnerFromInside)
     TaskScheduler tasks(clock);
     std::vector<std::string> log;
     auto owner = std::make_unique<Screen>();
-    const auto id = tasks.Start(*owner, CancelOwnOwner(owner, log));
+    owner->tasks.push_back(tasks.Start(CancelOwnOwner(owner, log)));
     tasks.Step();
-    EXPECT_FALSE(tasks.IsRunning(id));
+    EXPECT_EQ(tasks.RunningCount(), 0u);
     tasks.Step();
     tasks.Step();
     EXPECT_EQ(log, (std::vector<std::string> { "before", "after, still running until it waits" }));
     EXPECT_EQ(tasks.RunningCount(), 0u);
+}
+
+TEST(TaskScheduler, AHandleKeepsItsTaskUntilDroppedAndMovesWithIt)
+{
+    VirtualClock clock;
+    TaskScheduler tasks(clock);
+    std::vector<std::string> log;
+    {
+        const TaskHandle dropped = tasks.Start(WaitThenMark(1.0, log, "dropped"));
+        EXPECT_TRUE(dropped.Running());
+    }
+    TaskHandle first = tasks.Start(WaitThenMark(1.0, log, "moved"));
+    TaskHandle second(std::move(first));
+    EXPECT_FALSE(first.Running());
+    EXPECT_TRUE(second.Running());
+    first.Cancel(); // an empty handle cancels nothing
+    // Moved over a handle that holds a task: that task is cancelled, the moved one kept.
+    TaskHandle third = tasks.Start(WaitThenMark(1.0, log, "replaced"));
+    third = std::move(second);
+    EXPECT_TRUE(third.Running());
+    EXPECT_EQ(tasks.RunningCount(), 1u);
+
+    clock.Advance(1.0);
+    tasks.Step();
+    EXPECT_EQ(log, std::vector<std::string> { "moved" });
+    EXPECT_FALSE(third.Running()) << "ended";
+
+    TaskHandle cancelled = tasks.Start(WaitThenMark(1.0, log, "cancelled"));
+    cancelled.Cancel();
+    EXPECT_FALSE(cancelled.Running());
+    clock.Advance(1.0);
+    tasks.Step();
+    EXPECT_EQ(log.size(), 1u);
+}
+
+// Holds the handle of another task for as long as it waits.
+Task HoldAnother([[maybe_unused]] TaskHandle other)
+{
+    co_await Delay(10.0);
+}
+
+TEST(TaskScheduler, HandlesOutlivingTheSchedulerOrHeldByTasks)
+{
+    VirtualClock clock;
+    std::vector<std::string> log;
+    TaskHandle survivor;
+    {
+        TaskScheduler tasks(clock);
+        // Cancelling a task that holds another's handle takes the other one along.
+        TaskHandle holder = tasks.Start(HoldAnother(tasks.Start(WaitThenMark(1.0, log, "held"))));
+        EXPECT_EQ(tasks.RunningCount(), 2u);
+        holder.Cancel();
+        EXPECT_EQ(tasks.RunningCount(), 0u);
+        // Still waiting, and holding a handle of its own, when the scheduler goes.
+        survivor = tasks.Start(HoldAnother(tasks.Start(WaitThenMark(1.0, log, "never"))));
+    }
+    EXPECT_FALSE(survivor.Running());
+    survivor.Cancel();
+    EXPECT_TRUE(log.empty());
 }
 
 Task Child(std::vector<std::string>& log)
@@ -116,10 +177,9 @@ TEST(TaskScheduler, AwaitingATaskAndAPredicate)
 {
     VirtualClock clock;
     TaskScheduler tasks(clock);
-    Screen screen;
     std::vector<std::string> log;
     bool flag = false;
-    tasks.Start(screen, Parent(log, flag));
+    const TaskHandle task = tasks.Start(Parent(log, flag));
     for (int frame = 0; frame < 20; ++frame) {
         clock.Advance(1.0 / 60.0);
         tasks.Step();
@@ -140,8 +200,7 @@ TEST(TaskScheduler, AnExceptionEndsItsTaskAndReachesTheLoop)
 {
     VirtualClock clock;
     TaskScheduler tasks(clock);
-    Screen screen;
-    tasks.Start(screen, Fails());
+    const TaskHandle task = tasks.Start(Fails());
     EXPECT_THROW(tasks.Step(), std::runtime_error);
     EXPECT_EQ(tasks.RunningCount(), 0u);
     EXPECT_NO_THROW(tasks.Step());

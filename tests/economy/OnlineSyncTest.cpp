@@ -125,13 +125,12 @@ public:
         RealClock clock;
         FrameLoop loop(clock);
         auto polling = loop.On(FramePhase::Services, [&http](double) { http.Poll(); });
-        TaskOwner owner;
-        const auto task = loop.Tasks().Start(owner, sync.Run());
-        while (loop.Tasks().IsRunning(task) && clock.Now() < GUARD_SECONDS) {
+        const TaskHandle task = loop.Tasks().Start(sync.Run());
+        while (task.Running() && clock.Now() < GUARD_SECONDS) {
             loop.StepFrame();
             std::this_thread::sleep_for(1ms);
         }
-        EXPECT_FALSE(loop.Tasks().IsRunning(task)) << "the online stage never ended";
+        EXPECT_FALSE(task.Running()) << "the online stage never ended";
         EXPECT_EQ(Count(_log.Lines(), "GameManager: Online loading done!"), 1u);
         InternetUpdateDone = sync.InternetUpdateDone();
         return clock.Now();

@@ -170,6 +170,20 @@ TEST(ImageLibrary, KeysFromThePackageFoldersAndBytes)
     const std::vector<std::uint8_t> junk { 1, 2, 3 };
     EXPECT_FALSE(images.RegisterPng("Faces/1", junk));
     EXPECT_FALSE(images.Has("Faces/1"));
+
+    // Forgotten, a picture from bytes is gone; one that covered a package file uncovers it,
+    // under a version of its own so that copies of the forgotten one are not drawn.
+    ASSERT_TRUE(images.RegisterPng("Faces/2", bytes));
+    images.Forget("Faces/2");
+    EXPECT_FALSE(images.Has("Faces/2"));
+    EXPECT_EQ(images.Picture("Faces/2"), nullptr);
+    const auto registered = images.Version("Test/red");
+    images.Forget("Test/red");
+    ASSERT_TRUE(images.Has("Test/red"));
+    EXPECT_NE(images.Version("Test/red"), registered);
+    EXPECT_EQ(images.Picture("Test/red")->w, 64);
+    images.Forget("Nations/999");
+    EXPECT_FALSE(images.Has("Nations/999"));
 }
 
 }

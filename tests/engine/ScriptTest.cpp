@@ -9,8 +9,8 @@
 #include "engine/RichText.h"
 #include "engine/ScriptParser.h"
 #include "engine/ScriptRunner.h"
-#include "core/TaskOwner.h"
 #include "engine/TextInput.h"
+#include "core/TaskHandle.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ public:
 };
 
 // A main menu and a warning panel, with the host the game's screen manager would be.
-class Screens : public AutomationHost, public TaskOwner, public testing::Test {
+class Screens : public AutomationHost, public testing::Test {
 protected:
     EnginePackage package;
     App app { AppOptions { .RunMode = AppOptions::Mode::Headless, .PackageFolder = package.Path() } };
@@ -226,7 +226,7 @@ Task ShowLater(Node& node)
 
 TEST_F(Screens, WaitForStepsUntilShownOrFails)
 {
-    app.Loop().Tasks().Start(*this, ShowLater(late));
+    const TaskHandle showing = app.Loop().Tasks().Start(ShowLater(late));
     EXPECT_EQ(Run("waitfor MainMenuView/_late 5\n"), ScriptRunner::COMPLETED);
     EXPECT_NEAR(app.GetClock().Now(), 1.0, 0.05);
 

@@ -16,6 +16,7 @@
 #include "ui/SystemBrowser.h"
 #include "support/ContentServerProcess.h"
 #include "support/TempFolder.h"
+#include "ui/FaceLibrary.h"
 #include "ui/PlayerControllerContext.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
@@ -79,8 +80,16 @@ public:
           Game(Settings, Database),
           Achievements(Settings, Database, nullptr),
           Sound(Settings, Engine.Sound(), Engine.Root()),
-          Cards { Database,        Settings, Game,   Engine.Images(), Engine.Loop().Tasks(),
-                  Engine.Tweens(), Http,     "none", Unseeded,        [this] { Sound.PlayCheerSound(); } },
+          Faces(Engine.Images(), Database, Http, FaceLibrary::NO_FACE_SERVER),
+          Cards { Database,
+                  Settings,
+                  Game,
+                  Engine.Images(),
+                  Engine.Loop().Tasks(),
+                  Engine.Tweens(),
+                  Faces,
+                  Unseeded,
+                  [this] { Sound.PlayCheerSound(); } },
           Screens({ Engine, Settings, Game, Database, Sound, Ads, Links, Cards, Achievements }),
           Preload(Engine.Root().Add<PreloadController>(PreloadController::NAME, Engine, Database, Screens.Load()))
     {
@@ -153,6 +162,7 @@ public:
     GameManager Game;
     AchievementsManager Achievements;
     SoundManager Sound;
+    FaceLibrary Faces;
     PlayerControllerContext Cards;
     MainScreenSet Screens;
     PreloadController& Preload;

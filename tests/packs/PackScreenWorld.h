@@ -12,6 +12,7 @@
 #include "ui/HouseAdvertising.h"
 #include "services/HttpClient.h"
 #include "support/NodeAt.h"
+#include "ui/FaceLibrary.h"
 #include "ui/PlayerControllerContext.h"
 #include "ui/SoundManager.h"
 #include "ui/TopMenuController.h"
@@ -44,9 +45,10 @@ public:
         }
         Sound = std::make_unique<SoundManager>(*Data.Settings, Engine.Sound(), Engine.Root());
         Set(*Data.Settings, SettingsKeys::FIRST_START_GAME, true);
+        _faces = std::make_unique<FaceLibrary>(Engine.Images(), *Data.Database, _http, FaceLibrary::NO_FACE_SERVER);
         _cards = std::make_unique<PlayerControllerContext>(
             PlayerControllerContext { *Data.Database, *Data.Settings, *Data.Game, Engine.Images(), Engine.Loop().Tasks(),
-                                      Engine.Tweens(), _http, "none", Data.Unseeded, [this] { ++Cheers; } });
+                                      Engine.Tweens(), *_faces, Data.Unseeded, [this] { ++Cheers; } });
         UI = std::make_unique<UIManager>(Engine, *Data.Settings, *Sound, Ads);
         Data.Game->SetTopMenu(&UI->TopMenu());
         UI->AddPanel<WarningPanel>();
@@ -143,6 +145,7 @@ private:
     EnginePackage _package;
     std::unique_ptr<ContentServerProcess> _server;
     HttpClient _http;
+    std::unique_ptr<FaceLibrary> _faces;
     std::unique_ptr<PlayerControllerContext> _cards;
 
 public:

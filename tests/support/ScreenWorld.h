@@ -18,6 +18,7 @@
 #include "support/NodeAt.h"
 #include "support/TempFolder.h"
 #include "support/TestContent.h"
+#include "ui/FaceLibrary.h"
 #include "ui/PlayerControllerContext.h"
 #include "ui/SoundManager.h"
 #include "ui/TopMenuController.h"
@@ -66,14 +67,14 @@ public:
           Achievements(*Data.Settings, *Data.Database, nullptr),
           Ads(Engine.Root(), Engine.Loop(), {}),
           Sound(*Data.Settings, Engine.Sound(), Engine.Root()),
+          Faces(Engine.Images(), *Data.Database, Http, FaceLibrary::NO_FACE_SERVER),
           Cards { .Database = *Data.Database,
                   .Settings = *Data.Settings,
                   .Game = Game,
                   .Images = Engine.Images(),
                   .Tasks = Engine.Loop().Tasks(),
                   .Tweens = Engine.Tweens(),
-                  .Http = Http,
-                  .FaceServer = "none",
+                  .Faces = Faces,
                   .Unseeded = Data.Unseeded,
                   .PlayCheerSound = [this] { Sound.PlayCheerSound(); } },
           UI(Engine, *Data.Settings, Sound, Ads)
@@ -165,6 +166,7 @@ public:
     AchievementsManager Achievements;
     HouseAdvertising Ads;
     SoundManager Sound;
+    FaceLibrary Faces;
     PlayerControllerContext Cards;
     UIManager UI;
 };

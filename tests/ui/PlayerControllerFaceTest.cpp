@@ -29,14 +29,6 @@ std::vector<int> ShownSlots(const PlayerController& card)
     return shown;
 }
 
-std::vector<std::uint8_t> FaceBytes(PlayerControllerWorld& world, const std::string& faceId)
-{
-    HttpRequest request = world.Http.Get(CardContentServer().FaceServerUrl() + faceId);
-    EXPECT_TRUE(world.RunUntil([&request] { return request.Done(); }));
-    EXPECT_TRUE(request.Reply().Succeeded());
-    return request.Reply().Body;
-}
-
 class PlayerControllerFaceTest : public testing::Test {
 protected:
     PlayerControllerWorld world { PlayerControllerWorld::Network::Online };
@@ -71,8 +63,8 @@ TEST_F(PlayerControllerFaceTest, ReadsAStoredFaceFromThePersistentFolder)
 {
     auto& card = world.AddCard(CardLayout::Small, { 400, 700, 280, 392 });
     Player& player = world.Card("2004:flashback");
-    world.Data.Database->CopyPlayerFace(player.Face, FaceBytes(world, "someone.png"));
-    world.Context.FaceServer = "none";
+    world.Data.Database->CopyPlayerFace(player.Face, world.FaceBytes("someone.png"));
+    world.Faces.SetFaceServer(FaceLibrary::NO_FACE_SERVER);
     card.SetPlayer(player, false);
     EXPECT_EQ(ShownSlots(card), std::vector<int> { 1 });
     EXPECT_EQ(FaceSlot(card, 1).Key(), "Faces/2004");
@@ -104,7 +96,7 @@ TEST_F(PlayerControllerFaceTest, AFaceThatArrivesAfterARedrawIsDropped)
 {
     auto& card = world.AddCard(CardLayout::Full);
     Player& stored = world.Card("2004:flashback");
-    world.Data.Database->CopyPlayerFace(stored.Face, FaceBytes(world, "stored.png"));
+    world.Data.Database->CopyPlayerFace(stored.Face, world.FaceBytes("stored.png"));
 
     // The first card's face is still being downloaded when the widget shows another card
     // (a recycled grid cell).
@@ -143,7 +135,7 @@ TEST_F(PlayerControllerFaceTest, FailuresShowTheDefaultSilhouette)
         { CardContentServer().FaceServerUrl(), "../settings.png", "ERROR:FaceNotDownloaded -> ../settings.png" },
     };
     for (const Case& c : cases) {
-        world.Context.FaceServer = c.faceServer;
+        world.Faces.SetFaceServer(c.faceServer);
         Player player = world.Card("1001:silver");
         player.Face = c.face;
         LogCapture log;

@@ -214,5 +214,32 @@ TEST_F(PlayerControllerWalkoutTest, ANewWalkoutStopsTheOldOne)
     EXPECT_EQ(screen.Playing(), 0);
 }
 
+TEST_F(PlayerControllerWalkoutTest, StoppingEndsTheWalkoutAndNothingElse)
+{
+    auto& card = Start(world.Card("2001:gold"));
+    At(1.5);
+    ASSERT_EQ(screen.nationGroup.Opacity(), 1.0f);
+    ASSERT_EQ(screen.Playing(), 3);
+    // The screen goes in the middle of the walkout.
+    card.StopWalkout();
+    EXPECT_EQ(screen.nationGroup.Opacity(), 0.0f);
+    EXPECT_EQ(screen.Playing(), 0);
+    EXPECT_TRUE(card.WalkoutFinished());
+    const std::string rating = W::TextOf(card, "rating");
+    const Vec2 scale = card.Scale();
+    At(6.0);
+    EXPECT_EQ(W::TextOf(card, "rating"), rating) << "the counter stopped with the walkout";
+    EXPECT_EQ(card.Scale(), scale);
+    EXPECT_EQ(Opacity(card, "rest"), 0.0f);
+    EXPECT_EQ(screen.positionGroup.Opacity(), 0.0f) << "no hand-over starts later";
+
+    // The next walkout's reset stops only what the walkout started: a fade of the whole card
+    // that another part of the game runs goes on.
+    world.Engine.Tweens().Opacity(card, 0.2f, 1.0);
+    card.ResetForAnimation();
+    world.Engine.Advance(1.0);
+    EXPECT_NEAR(card.Opacity(), 0.2f, 0.01f);
+}
+
 }
 }

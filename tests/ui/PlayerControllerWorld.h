@@ -14,6 +14,7 @@
 #include "support/GameFonts.h"
 #include "support/TempFolder.h"
 #include "ui/PlayerController.h"
+#include "ui/FaceLibrary.h"
 #include "ui/PlayerControllerContext.h"
 
 #include <gtest/gtest.h>
@@ -106,14 +107,15 @@ public:
               },
               [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Data.Database->CopyCard(name, bytes); },
               [this](const std::string& name) { return Data.Database->IsCardDownloaded(name); }),
+          Faces(Engine.Images(), *Data.Database, Http,
+                network == Network::Online ? CardContentServer().FaceServerUrl() : FaceLibrary::NO_FACE_SERVER),
           Context { .Database = *Data.Database,
                     .Settings = *Data.Settings,
                     .Game = Game,
                     .Images = Engine.Images(),
                     .Tasks = Engine.Loop().Tasks(),
                     .Tweens = Engine.Tweens(),
-                    .Http = Http,
-                    .FaceServer = network == Network::Online ? CardContentServer().FaceServerUrl() : "none",
+                    .Faces = Faces,
                     .Unseeded = Data.Unseeded,
                     .PlayCheerSound = [this] { ++Cheers; } }
     {
@@ -137,6 +139,15 @@ public:
     }
 
     Player& Card(const std::string& key) { return *Data.Database->SelectSinglePlayer(key); }
+
+    // A face picture as the shared face server draws it for that id.
+    std::vector<std::uint8_t> FaceBytes(const std::string& faceId)
+    {
+        HttpRequest request = Http.Get(CardContentServer().FaceServerUrl() + faceId);
+        EXPECT_TRUE(RunUntil([&request] { return request.Done(); }));
+        EXPECT_TRUE(request.Reply().Succeeded());
+        return request.Reply().Body;
+    }
 
     // Runs frames until `done` holds, sleeping a little between them so that replies from the
     // local servers arrive; false after `limit` seconds of real time.
@@ -168,6 +179,7 @@ public:
     HttpClient Http;
     GameManager Game;
     OnlineSync Sync;
+    FaceLibrary Faces;
     PlayerControllerContext Context;
     int Cheers = 0;
 
