@@ -4,25 +4,15 @@
 // end of the first frame of the walkout (the tap's own work, which saves the cards in one
 // transaction, and that frame), and the frame rate while the walkout runs.
 // Run by hand: build/bin/korvel_bench_pack_walkout
-#include "config/BuildConfig.h"
-#include "data/DatabaseManager.h"
-#include "data/SettingsKeys.h"
-#include "economy/GameManager.h"
-#include "economy/OnlineSync.h"
-#include "engine/App.h"
+#include "app/GameWorld.h"
 #include "core/Log.h"
+#include "data/SaveChange.h"
+#include "data/SettingsKeys.h"
 #include "engine/ParticleEmitter.h"
 #include "packs/PackController.h"
 #include "packs/PackOpeningView.h"
 #include "packs/PackScreens.h"
-#include "progress/AchievementsManager.h"
-#include "ui/HouseAdvertising.h"
-#include "services/HttpClient.h"
 #include "ui/PlayerController.h"
-#include "ui/FaceLibrary.h"
-#include "ui/PlayerControllerContext.h"
-#include "ui/SoundManager.h"
-#include "ui/TopMenuController.h"
 #include "ui/UIManager.h"
 #include "ui/WarningPanel.h"
 
@@ -85,39 +75,23 @@ int main()
     }
     TempFolder persistent;
 
-    App app(AppOptions { .RunMode = AppOptions::Mode::Headless, .Width = 540, .Height = 960, .PackageFolder = package });
-    SettingsStore settings(persistent.Path(), config::DATABASE_KEY);
-    Set(settings, SettingsKeys::FIRST_START_GAME, true);
-    Random unseeded(23);
-    HttpClient http;
-    HouseAdvertising ads(app.Root(), app.Loop(), {});
-    DatabaseManager database(settings, { FileStorage(package), FileStorage(persistent.Path()) }, unseeded, config::APP_VERSION,
-                             config::DATABASE_KEY);
-    OnlineSync sync(
-        http, settings, OnlineSync::NO_SERVER, config::APP_VERSION,
-        [&database](const std::string& name, const std::vector<std::uint8_t>& bytes) { database.CopyDatabase(name, bytes); },
-        [&database](const std::string& name, const std::vector<std::uint8_t>& bytes) { database.CopyCard(name, bytes); },
-        [&database](const std::string& name) { return database.IsCardDownloaded(name); });
-    GameManager game(settings, database);
-    database.OnEnable(GameManager::OnlineDataDownloadDone);
-    game.Start(app.Loop().Tasks(), sync);
-    for (int frame = 0; frame < 6000 && !database.Loaded() && database.LoadError().empty(); ++frame)
-        app.StepFrame();
-    database.OnDisable();
-    if (!database.Loaded()) {
+    GameWorld world(GameWorldOptions { .PersistentFolder = persistent.Path(),
+                                       .PackageFolder = package,
+                                       .RandomSeed = 23,
+                                       .GameServices = GameWorldOptions::GameServicesChoice::None,
+                                       .ScreenSet = GameWorldOptions::Screens::Own });
+    App& app = world.Engine();
+    DatabaseManager& database = world.Database();
+    AchievementsManager& achievements = world.Achievements();
+    Set(world.Settings(), SettingsKeys::FIRST_START_GAME, true);
+    if (!world.RunUntilLoaded()) {
         std::fprintf(stderr, "the databases did not load: %s\n", database.LoadError().c_str());
         return 1;
     }
-    AchievementsManager achievements(settings, database, nullptr);
-    SoundManager sound(settings, app.Sound(), app.Root());
-    FaceLibrary faces(app.Images(), database, http, FaceLibrary::NO_FACE_SERVER);
-    PlayerControllerContext cards { database,     settings,           game,
-                                    app.Images(), app.Loop().Tasks(), app.Tweens(),
-                                    faces,        unseeded,           [&sound] { sound.PlayCheerSound(); } };
-    UIManager ui(app, settings, sound, ads);
-    game.SetTopMenu(&ui.TopMenu());
+    UIManager& ui = *world.UI();
     ui.AddPanel<WarningPanel>();
-    RegisterPackScreens(ui, { database, game, achievements, settings, sound, ads, cards, {} });
+    RegisterPackScreens(
+        ui, { database, world.Game(), achievements, world.Settings(), world.Sound(), world.Ads(), world.Cards(), {} });
     ui.Start();
     app.SetDrawEveryFrame(true);
 
@@ -180,6 +154,5 @@ int main()
         saves.push_back(Milliseconds(start, WallClock::now()));
     }
     std::printf("of the tap's work: the one change (cards, pack, counters) %.1f ms (median)\n", Percentile(saves, 0.5));
-    game.SetTopMenu(nullptr);
     return 0;
 }

@@ -6,36 +6,16 @@
 // Run by hand: build/bin/korvel_bench_screens_frame
 #include "FrameBench.h"
 
-#include "config/BuildConfig.h"
-#include "data/DatabaseManager.h"
-#include "economy/GameManager.h"
-#include "economy/OnlineSync.h"
-#include "engine/App.h"
+#include "app/GameWorld.h"
 #include "core/Log.h"
 #include "engine/RecyclingGrid.h"
 #include "engine/ScriptRunner.h"
-#include "home/MainScreenSet.h"
-#include "home/PreloadController.h"
-#include "progress/AchievementsManager.h"
-#include "ui/HouseAdvertising.h"
-#include "services/HttpClient.h"
-#include "services/LocalGameServices.h"
-#include "services/SettingsStore.h"
-#include "ui/SystemBrowser.h"
-#include "ui/FaceLibrary.h"
-#include "ui/PlayerControllerContext.h"
 #include "ui/PlayersGridAdapter.h"
-#include "ui/SoundManager.h"
-#include "ui/UIManager.h"
-#include "ui/UiLook.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,7 +23,6 @@ namespace {
 using namespace korvel;
 
 constexpr int CARD_COUNT = 60;
-constexpr double START_UP_LIMIT_SECONDS = 30.0;
 const std::filesystem::path PACKAGE = KORVEL_PACKAGE_DIR;
 
 [[noreturn]] void Fail(const std::string& why)
@@ -72,94 +51,29 @@ private:
     std::filesystem::path _folder;
 };
 
-// One headless run of the game, wired as the game program wires it (app/main.cpp) with no
-// content, face or rooms server, on the package and a player's folder.
-class GameRun {
-public:
-    explicit GameRun(const std::filesystem::path& persistent)
-        : Engine(AppOptions { .RunMode = AppOptions::Mode::Headless,
-                              .Width = 540,
-                              .Height = 960,
-                              .PackageFolder = PACKAGE,
-                              .Background = UiLook::BACKGROUND }),
-          Settings(persistent, config::DATABASE_KEY),
-          Ads(Engine.Root(), Engine.Loop(), {}),
-          GameServices(Settings, persistent),
-          Links(SystemBrowser::Mode::LogOnly),
-          Database(Settings, { FileStorage(PACKAGE), FileStorage(persistent) }, Unseeded, config::APP_VERSION,
-                   config::DATABASE_KEY),
-          Sync(
-              Http, Settings, OnlineSync::NO_SERVER, config::APP_VERSION,
-              [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Database.CopyDatabase(name, bytes); },
-              [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Database.CopyCard(name, bytes); },
-              [this](const std::string& name) { return Database.IsCardDownloaded(name); }),
-          Game(Settings, Database),
-          Achievements(Settings, Database, &GameServices),
-          Sound(Settings, Engine.Sound(), Engine.Root()),
-          Faces(Engine.Images(), Database, Http, FaceLibrary::NO_FACE_SERVER),
-          Cards { Database,
-                  Settings,
-                  Game,
-                  Engine.Images(),
-                  Engine.Loop().Tasks(),
-                  Engine.Tweens(),
-                  Faces,
-                  Unseeded,
-                  [this] { Sound.PlayCheerSound(); } },
-          Screens({ Engine, Settings, Game, Database, Sound, Ads, Links, Cards, Achievements }),
-          Preload(Engine.Root().Add<PreloadController>(PreloadController::NAME, Engine, Database, Screens.Load()))
-    {
-        Database.OnEnable(GameManager::OnlineDataDownloadDone);
-        _polling = Engine.Loop().On(FramePhase::Services, [this](double) { Http.Poll(); });
-        Game.Start(Engine.Loop().Tasks(), Sync);
-        Preload.Start();
-    }
-    ~GameRun()
-    {
-        Preload.Destroy();
-        Database.OnDisable();
-    }
+// One headless run of the game as the game program builds it, with no content, face or rooms
+// server, on the package and a player's folder.
+GameWorldOptions RunOn(const std::filesystem::path& persistent)
+{
+    return GameWorldOptions { .PersistentFolder = persistent, .PackageFolder = PACKAGE, .RandomSeed = 7 };
+}
 
-    // Runs frames until the main menu is the view, then a second for its fade.
-    void RunToMainMenu()
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(START_UP_LIMIT_SECONDS);
-        while (!Screens.UI() || Screens.CurrentViewName() != "MainMenuView") {
-            if (std::chrono::steady_clock::now() > until)
-                Fail("no main menu after " + std::to_string(START_UP_LIMIT_SECONDS) + " s (" + Database.LoadError() + ")");
-            Engine.StepFrame();
-        }
-        Engine.Advance(1.0);
-    }
-    // Runs automation lines; a failed line ends the benchmark.
-    void Script(const std::string& lines)
-    {
-        std::istringstream script(lines);
-        std::ostringstream out;
-        if (ScriptRunner(Engine, Screens, out).Run(script) != ScriptRunner::COMPLETED)
-            Fail("the script failed:\n" + out.str());
-    }
+// Runs frames until the main menu is the view, then a second for its fade.
+void RunToMainMenu(GameWorld& run)
+{
+    if (!run.RunToMainMenu())
+        Fail("no main menu after " + std::to_string(GameWorld::RUN_LIMIT_SECONDS) + " s (" + run.Database().LoadError() + ")");
+    run.Advance(1.0 - GameWorld::MAIN_MENU_FADE_SECONDS);
+}
 
-    App Engine;
-    SettingsStore Settings;
-    Random Unseeded { 7 };
-    HttpClient Http;
-    HouseAdvertising Ads;
-    LocalGameServices GameServices;
-    SystemBrowser Links;
-    DatabaseManager Database;
-    OnlineSync Sync;
-    GameManager Game;
-    AchievementsManager Achievements;
-    SoundManager Sound;
-    FaceLibrary Faces;
-    PlayerControllerContext Cards;
-    MainScreenSet Screens;
-    PreloadController& Preload;
-
-private:
-    Subscription _polling;
-};
+// Runs automation lines; a failed line ends the benchmark.
+void Script(GameWorld& run, const std::string& lines)
+{
+    int code = 0;
+    const std::string out = run.Script(lines, &code);
+    if (code != ScriptRunner::COMPLETED)
+        Fail("the script failed:\n" + out);
+}
 
 std::size_t CountPictures(const std::filesystem::path& folder)
 {
@@ -198,44 +112,45 @@ int main()
 
     {
         // The first start: the club-name panel opens over the main menu; the player names the club.
-        GameRun run(player.Path());
-        run.RunToMainMenu();
-        run.Script("waitfor ChangeClubNamePanel 5\n"
-                   "type ChangeClubNamePanel/_nameInput Bench United\n"
-                   "tap ChangeClubNamePanel/_confirmButton\n"
-                   "wait 2\n");
-        if (!run.Screens.OpenPanelNames().empty() || run.Screens.CurrentViewName() != "MainMenuView")
+        GameWorld run(RunOn(player.Path()));
+        RunToMainMenu(run);
+        Script(run,
+               "waitfor ChangeClubNamePanel 5\n"
+               "type ChangeClubNamePanel/_nameInput Bench United\n"
+               "tap ChangeClubNamePanel/_confirmButton\n"
+               "wait 2\n");
+        if (!run.OpenPanelNames().empty() || run.CurrentViewName() != "MainMenuView")
             Fail("the main menu is not at rest after naming the club");
 
-        DatabaseManager& content = run.Database;
+        DatabaseManager& content = run.Database();
         std::printf(
             "screens frame benchmark: offscreen %dx%d, %d frames a scene timed in %d rounds (medians), the game package %s\n",
-            run.Engine.GetRenderer().Width(), run.Engine.GetRenderer().Height(), BENCH_FRAMES, BENCH_ROUNDS, PACKAGE.c_str());
+            run.Engine().GetRenderer().Width(), run.Engine().GetRenderer().Height(), BENCH_FRAMES, BENCH_ROUNDS, PACKAGE.c_str());
         std::printf(
             "content: %zu cards in %zu qualities, %zu nations, %zu clubs; %zu card backgrounds; %zu pictures in images/\n",
             content.AllPlayers().size(), content.AllQualities().size(), content.Nations().size(), content.Clubs().size(),
             content.Cards().size(), CountPictures(PACKAGE / "images"));
 
-        run.Engine.SetDrawEveryFrame(true);
-        std::printf("main menu at rest: %zu nodes, %zu of them active\n", CountNodes(run.Engine.Root()),
-                    CountActiveNodes(run.Engine.Root()));
-        PrintFrameFigures("main menu at rest", MeasureFrames(run.Engine, [](int) {}));
+        run.Engine().SetDrawEveryFrame(true);
+        std::printf("main menu at rest: %zu nodes, %zu of them active\n", CountNodes(run.Engine().Root()),
+                    CountActiveNodes(run.Engine().Root()));
+        PrintFrameFigures("main menu at rest", MeasureFrames(run.Engine(), [](int) {}));
     }
     {
         // A second start on the same folder (no panel), then the grid alone on the screen.
-        GameRun run(player.Path());
-        run.RunToMainMenu();
-        Canvas& root = run.Engine.Root();
+        GameWorld run(RunOn(player.Path()));
+        RunToMainMenu(run);
+        Canvas& root = run.Engine().Root();
         for (std::size_t i = 0; i < root.ChildCount(); ++i)
             root.ChildAt(i).SetActive(false);
         auto& grid = AddGridView(root, "CardsGridView");
-        PlayersGridAdapter adapter(grid, run.Cards);
+        PlayersGridAdapter adapter(grid, run.Cards());
         adapter.ShowCount = true;
-        adapter.SetItems(SpreadCards(run.Database.AllPlayers(), CARD_COUNT));
+        adapter.SetItems(SpreadCards(run.Database().AllPlayers(), CARD_COUNT));
         root.UpdateLayout();
 
-        run.Engine.SetDrawEveryFrame(true);
-        const FrameFigures figures = MeasureFrames(run.Engine, ScrollBackAndForth(grid));
+        run.Engine().SetDrawEveryFrame(true);
+        const FrameFigures figures = MeasureFrames(run.Engine(), ScrollBackAndForth(grid));
         std::printf("grid of %d small cards: %zu cells made for all the scrolling, %zu nodes in the grid's view\n", CARD_COUNT,
                     grid.CellCount(), CountNodes(*grid.Parent()));
         PrintFrameFigures("grid of 60 small cards scrolling", figures);

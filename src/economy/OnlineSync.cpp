@@ -89,6 +89,7 @@ Task OnlineSync::Run()
     for (const Download& download : _dataForDownload)
         co_await GetDataBytes(download.Url, [&download](const std::vector<std::uint8_t>& bytes) { Store(download, bytes); });
     Log::Line("GameManager: Online loading done!");
+    _ended = true;
 }
 
 Task OnlineSync::GetDataText(std::string url, TextReply callback)

@@ -45,6 +45,8 @@ public:
 
     // Whether the day's values were received and stored in this run.
     bool InternetUpdateDone() const { return _internetUpdateDone; }
+    // Whether the stage has run to its end in this run.
+    bool Ended() const { return _ended; }
 
 private:
     // A download waiting for the end of the stage.
@@ -68,6 +70,7 @@ private:
     StoreFile _copyCard;
     CardCheck _isCardDownloaded;
     bool _internetUpdateDone = false;
+    bool _ended = false;
     std::vector<Download> _dataForDownload;
 };
 

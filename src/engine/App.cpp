@@ -170,10 +170,10 @@ int App::RunWindow()
     return 0;
 }
 
-int App::RunScript(std::istream& script, AutomationHost& host, std::ostream& out)
+int App::RunScript(std::istream& script, AutomationHost& host, std::ostream& out, ScriptReading reading)
 {
     ScriptRunner runner(*this, host, out);
-    const int code = runner.Run(script);
+    const int code = reading == ScriptReading::Whole ? runner.Run(script) : runner.RunLines(script);
     if (code == ScriptRunner::COMPLETED && !Headless() && !_quit)
         RunWindow();
     return code;

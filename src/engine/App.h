@@ -28,6 +28,10 @@ namespace korvel {
 class AutomationHost;
 class WindowRenderer;
 
+// How a script reaches the game: a whole file, read before anything runs, or lines that a
+// driver sends one at a time (standard input), each run as it arrives.
+enum class ScriptReading { Whole, LineByLine };
+
 // How the app runs; the game's command line fills it in.
 struct AppOptions {
     enum class Mode {
@@ -100,9 +104,10 @@ public:
 
     // Runs the window until it is closed or Quit is called; returns the exit code (0).
     int RunWindow();
-    // Runs a script (ScriptRunner); in a window the game goes on after the script's last
-    // line until the window is closed. Returns the script's exit code.
-    int RunScript(std::istream& script, AutomationHost& host, std::ostream& out);
+    // Runs a script (ScriptRunner); in a window the game goes on after a whole script's last
+    // line until the window is closed, while the end of lines sent one at a time ends it as
+    // quit does. Returns the script's exit code.
+    int RunScript(std::istream& script, AutomationHost& host, std::ostream& out, ScriptReading reading = ScriptReading::Whole);
     void Quit() { _quit = true; }
     bool QuitRequested() const { return _quit; }
 

@@ -68,85 +68,97 @@ bool ScriptParser::ValidPath(std::string_view path)
     }
 }
 
+ScriptParser::Line ScriptParser::ParseLine(std::string_view raw, int number)
+{
+    Line result;
+    std::string_view line = Trim(StripComment(raw));
+    if (line.empty())
+        return result;
+    auto fail = [&](const std::string& what) {
+        result.Error = "line " + std::to_string(number) + ": " + what;
+        return result;
+    };
+    const std::string name(NextWord(line));
+    const std::string_view rest = line;
+    ScriptCommand command;
+    command.Line = number;
+    using Kind = ScriptCommand::Kind;
+
+    auto needPath = [&](std::string_view path) {
+        command.Path = std::string(path);
+        return ValidPath(path);
+    };
+
+    if (name == "tap" || name == "text") {
+        command.What = name == "tap" ? Kind::Tap : Kind::Text;
+        if (!needPath(rest))
+            return fail(name + " needs a path");
+    } else if (name == "type" || name == "expect") {
+        command.What = name == "type" ? Kind::Type : Kind::Expect;
+        std::string_view arguments = rest;
+        const auto path = NextWord(arguments);
+        if (!needPath(path))
+            return fail(name + " needs a path");
+        command.Argument = std::string(arguments);
+        if (command.What == Kind::Type && command.Argument.empty())
+            return fail("type needs a text");
+    } else if (name == "key") {
+        if (rest != "back")
+            return fail("unknown key \"" + std::string(rest) + "\" (only back)");
+        command.What = Kind::KeyBack;
+    } else if (name == "wait") {
+        const auto seconds = Seconds(rest);
+        if (!seconds)
+            return fail("wait needs seconds");
+        command.What = Kind::Wait;
+        command.Seconds = *seconds;
+    } else if (name == "waitfor") {
+        command.What = Kind::WaitFor;
+        command.Seconds = 30.0;
+        std::string_view path = rest;
+        const auto lastSpace = rest.find_last_of(" \t");
+        if (lastSpace != std::string_view::npos) {
+            if (const auto seconds = Seconds(rest.substr(lastSpace + 1))) {
+                command.Seconds = *seconds;
+                path = Trim(rest.substr(0, lastSpace));
+            }
+        }
+        if (!needPath(path))
+            return fail("waitfor needs a path");
+    } else if (name == "view" || name == "quit") {
+        if (!rest.empty())
+            return fail(name + " takes no argument");
+        command.What = name == "view" ? Kind::View : Kind::Quit;
+    } else if (name == "tree") {
+        command.What = Kind::Tree;
+        if (!rest.empty() && !needPath(rest))
+            return fail("tree takes a path");
+    } else if (name == "shot") {
+        command.What = Kind::Shot;
+        command.Argument = std::string(rest);
+        if (command.Argument.size() < 5 || !command.Argument.ends_with(".png"))
+            return fail("shot needs a file name ending in .png");
+    } else {
+        return fail("unknown command \"" + name + "\"");
+    }
+    result.Command = std::move(command);
+    return result;
+}
+
 ScriptParser::Result ScriptParser::Parse(std::istream& script)
 {
     Result result;
     std::string raw;
     int number = 0;
     while (std::getline(script, raw)) {
-        ++number;
-        std::string_view line = Trim(StripComment(raw));
-        if (line.empty())
-            continue;
-        auto fail = [&](const std::string& what) {
-            result.Error = "line " + std::to_string(number) + ": " + what;
+        Line line = ParseLine(raw, ++number);
+        if (line.Error) {
+            result.Error = std::move(line.Error);
             result.Commands.clear();
             return result;
-        };
-        const std::string name(NextWord(line));
-        const std::string_view rest = line;
-        ScriptCommand command;
-        command.Line = number;
-        using Kind = ScriptCommand::Kind;
-
-        auto needPath = [&](std::string_view path) {
-            command.Path = std::string(path);
-            return ValidPath(path);
-        };
-
-        if (name == "tap" || name == "text") {
-            command.What = name == "tap" ? Kind::Tap : Kind::Text;
-            if (!needPath(rest))
-                return fail(name + " needs a path");
-        } else if (name == "type" || name == "expect") {
-            command.What = name == "type" ? Kind::Type : Kind::Expect;
-            std::string_view arguments = rest;
-            const auto path = NextWord(arguments);
-            if (!needPath(path))
-                return fail(name + " needs a path");
-            command.Argument = std::string(arguments);
-            if (command.What == Kind::Type && command.Argument.empty())
-                return fail("type needs a text");
-        } else if (name == "key") {
-            if (rest != "back")
-                return fail("unknown key \"" + std::string(rest) + "\" (only back)");
-            command.What = Kind::KeyBack;
-        } else if (name == "wait") {
-            const auto seconds = Seconds(rest);
-            if (!seconds)
-                return fail("wait needs seconds");
-            command.What = Kind::Wait;
-            command.Seconds = *seconds;
-        } else if (name == "waitfor") {
-            command.What = Kind::WaitFor;
-            command.Seconds = 30.0;
-            std::string_view path = rest;
-            const auto lastSpace = rest.find_last_of(" \t");
-            if (lastSpace != std::string_view::npos) {
-                if (const auto seconds = Seconds(rest.substr(lastSpace + 1))) {
-                    command.Seconds = *seconds;
-                    path = Trim(rest.substr(0, lastSpace));
-                }
-            }
-            if (!needPath(path))
-                return fail("waitfor needs a path");
-        } else if (name == "view" || name == "quit") {
-            if (!rest.empty())
-                return fail(name + " takes no argument");
-            command.What = name == "view" ? Kind::View : Kind::Quit;
-        } else if (name == "tree") {
-            command.What = Kind::Tree;
-            if (!rest.empty() && !needPath(rest))
-                return fail("tree takes a path");
-        } else if (name == "shot") {
-            command.What = Kind::Shot;
-            command.Argument = std::string(rest);
-            if (command.Argument.size() < 5 || !command.Argument.ends_with(".png"))
-                return fail("shot needs a file name ending in .png");
-        } else {
-            return fail("unknown command \"" + name + "\"");
         }
-        result.Commands.push_back(std::move(command));
+        if (line.Command)
+            result.Commands.push_back(std::move(*line.Command));
     }
     return result;
 }

@@ -54,31 +54,65 @@ ScriptRunner::ScriptRunner(App& app, AutomationHost& host, std::ostream& out) : 
 int ScriptRunner::Run(std::istream& script)
 {
     auto parsed = ScriptParser::Parse(script);
-    if (parsed.Error) {
-        _out << "malformed script: " << *parsed.Error << std::endl;
-        Log::Error("Malformed script: " + *parsed.Error);
-        return MALFORMED;
-    }
+    if (parsed.Error)
+        return Malformed(*parsed.Error);
     return Run(parsed.Commands);
 }
 
 int ScriptRunner::Run(const std::vector<ScriptCommand>& commands)
 {
     for (const ScriptCommand& command : commands) {
-        _app.Root().UpdateLayout();
-        switch (Execute(command)) {
+        switch (RunCommand(command)) {
         case Outcome::Next:
             break;
         case Outcome::Failed:
             return FAILED;
         case Outcome::Quit:
-            _app.Quit();
             return COMPLETED;
         }
-        if (_app.QuitRequested())
-            return COMPLETED;
     }
     return COMPLETED;
+}
+
+int ScriptRunner::RunLines(std::istream& lines)
+{
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        const auto line = ScriptParser::ParseLine(raw, ++number);
+        if (line.Error)
+            return Malformed(*line.Error);
+        if (!line.Command)
+            continue;
+        const Outcome outcome = RunCommand(*line.Command);
+        // The driver waits for this answer before it sends the next line.
+        _out.flush();
+        if (outcome == Outcome::Failed)
+            return FAILED;
+        if (outcome == Outcome::Quit)
+            return COMPLETED;
+    }
+    // The driver closing its end is its way of saying quit.
+    _app.Quit();
+    return COMPLETED;
+}
+
+ScriptRunner::Outcome ScriptRunner::RunCommand(const ScriptCommand& command)
+{
+    _app.Root().UpdateLayout();
+    const Outcome outcome = Execute(command);
+    if (outcome == Outcome::Quit)
+        _app.Quit();
+    if (outcome == Outcome::Next && _app.QuitRequested())
+        return Outcome::Quit;
+    return outcome;
+}
+
+int ScriptRunner::Malformed(const std::string& error)
+{
+    _out << "malformed script: " << error << std::endl;
+    Log::Error("Malformed script: " + error);
+    return MALFORMED;
 }
 
 ScriptRunner::Outcome ScriptRunner::Fail(const ScriptCommand& command, const std::string& why)

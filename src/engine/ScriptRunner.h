@@ -28,6 +28,11 @@ public:
     // failed expectation or wait, 2 when it is malformed (nothing runs then).
     int Run(std::istream& script);
     int Run(const std::vector<ScriptCommand>& commands);
+    // Runs each line as it arrives, for a driver at the other end of a pipe: a line is read
+    // only when the one before has run and its answer has been flushed to `out`. The end of
+    // the input ends the run as quit does. A malformed line ends it (2) after the lines
+    // before it have run.
+    int RunLines(std::istream& lines);
 
     // The node at a path: its first name through the host (else a child of the canvas), then
     // children by name; "[N]" is a list's item N, scrolled into view. Empty when not there.
@@ -40,7 +45,10 @@ public:
 
 private:
     enum class Outcome { Next, Failed, Quit };
+    // Runs one command; Quit also when the app was asked to quit meanwhile.
+    Outcome RunCommand(const ScriptCommand& command);
     Outcome Execute(const ScriptCommand& command);
+    int Malformed(const std::string& error);
     Outcome Fail(const ScriptCommand& command, const std::string& why);
 
     App& _app;

@@ -108,6 +108,10 @@ void PreloadController::Start()
 
 void PreloadController::CheckSceneSwich()
 {
+    // The event is the process's: another game in it (a second world) fires it for its own
+    // databases, which are not the ones this screen waits for.
+    if (!_database.Loaded())
+        return;
     _sceneSwitch = _app.Loop().Tasks().Start(SwitchWhenLoaded());
 }
 

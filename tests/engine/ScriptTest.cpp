@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -260,6 +261,70 @@ TEST_F(Screens, ListItemsAreScrolledIntoViewAndTapped)
     EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
               "tap MainMenuView/_myPacksScroll/[13] -> MainMenuView/_myPacksScroll/[13]");
     EXPECT_GT(packs.Offset(), 0.0f);
+}
+
+// Lines handed over one at a time, as a pipe does: `asked` is called each time the reader wants
+// more, before it gets the next line (or the end).
+class LineFeed : public std::streambuf {
+public:
+    LineFeed(std::vector<std::string> lines, std::function<void()> asked) : _lines(std::move(lines)), _asked(std::move(asked)) { }
+
+protected:
+    int_type underflow() override
+    {
+        _asked();
+        if (_next == _lines.size())
+            return traits_type::eof();
+        _current = _lines[_next++];
+        setg(_current.data(), _current.data(), _current.data() + _current.size());
+        return traits_type::to_int_type(_current.front());
+    }
+
+private:
+    std::vector<std::string> _lines;
+    std::function<void()> _asked;
+    std::size_t _next = 0;
+    std::string _current;
+};
+
+TEST_F(Screens, LinesSentOneAtATimeAreAnsweredBeforeTheNextIsRead)
+{
+    // What had been printed each time the runner read on.
+    std::vector<std::string> printed;
+    LineFeed feed({ "view\n", "# a comment\n", "tap MainMenuView/_playButton\n", "text WarningPanel/_messageText\n" },
+                  [&] { printed.push_back(out.str()); });
+    std::istream lines(&feed);
+    EXPECT_EQ(ScriptRunner(app, *this, out).RunLines(lines), ScriptRunner::COMPLETED);
+    const std::string view = "view MainMenuView\n";
+    const std::string tap = "tap MainMenuView/_playButton -> MainMenuView/_playButton\n";
+    const std::string text = "WarningPanel/_messageText = \"No internet connection!\"\n";
+    EXPECT_EQ(printed, (std::vector<std::string> { "", view, view, view + tap, view + tap + text }));
+    EXPECT_TRUE(app.QuitRequested()) << "the end of the input is quit";
+}
+
+TEST_F(Screens, LinesSentOneAtATimeStopAtAFailureOrAMalformedLine)
+{
+    struct Case {
+        const char* Lines;
+        int Code;
+        const char* Answer;
+    };
+    const Case cases[] = {
+        { "tap MainMenuView/_playButton\nexpect WarningPanel/_messageText Else\nkey back\n", ScriptRunner::FAILED,
+          "failed line 2: expect WarningPanel/_messageText: \"No internet connection!\" is not \"Else\"\n" },
+        { "tap MainMenuView/_playButton\nwait\nkey back\n", ScriptRunner::MALFORMED,
+          "malformed script: line 2: wait needs seconds\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Lines);
+        panel.SetActive(false);
+        out.str("");
+        std::istringstream lines(c.Lines);
+        EXPECT_EQ(ScriptRunner(app, *this, out).RunLines(lines), c.Code);
+        EXPECT_EQ(out.str(), std::string("tap MainMenuView/_playButton -> MainMenuView/_playButton\n") + c.Answer);
+        EXPECT_TRUE(panel.ActiveSelf()) << "the line before ran, the line after did not";
+        EXPECT_FALSE(app.QuitRequested());
+    }
 }
 
 TEST_F(Screens, TreeShotAndQuit)

@@ -1,6 +1,7 @@
 // The game program itself, headless, driven by scripts.
 #include "home/HomeWorld.h"
 #include "support/CommandOutcome.h"
+#include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,70 @@ TEST(EndToEndTest, ExitCodesTellAFailedCheckFromAMalformedScript)
         if (c.Output) {
             EXPECT_EQ(run.Output, c.Output);
         }
+    }
+}
+
+// The game's options for a run driven through pipes, in a fresh folder.
+std::vector<std::string> DrivenGame(const std::filesystem::path& folder, const std::string& server)
+{
+    return { "--data-dir",
+             (folder / "data").string(),
+             "--package-dir",
+             HomePackage().string(),
+             "--content-server",
+             server,
+             "--face-server",
+             "none",
+             "--random-seed",
+             "23",
+             "--log",
+             (folder / "game.log").string() };
+}
+
+// As the two-player test drives two games: each answer is read before the next line is sent,
+// and closing the input ends the game as quit does.
+TEST(EndToEndTest, ADriverReadsEachAnswerBeforeItSendsTheNextLine)
+{
+    TempFolder folder;
+    GameProcess game(DrivenGame(folder.Path(), HomeContentServer().BaseUrl()));
+    ASSERT_TRUE(game.Send("waitfor ChangeClubNamePanel 60"));
+    ASSERT_TRUE(game.Send("view"));
+    EXPECT_EQ(game.ReadLine(), "view MainMenuView");
+    EXPECT_EQ(game.ReadLine(), "panel ChangeClubNamePanel");
+
+    // What comes next depends on what the game said.
+    ASSERT_TRUE(game.Send("type ChangeClubNamePanel/_nameInput Pipe Rovers"));
+    ASSERT_TRUE(game.Send("tap ChangeClubNamePanel/_confirmButton"));
+    EXPECT_EQ(game.ReadLine(), "tap ChangeClubNamePanel/_confirmButton -> ChangeClubNamePanel/_confirmButton");
+    ASSERT_TRUE(game.Send("wait 0.5"));
+    ASSERT_TRUE(game.Send("text TopMenu/ClubName"));
+    EXPECT_EQ(game.ReadLine(), "TopMenu/ClubName = \"PIPE ROVERS\"");
+
+    game.CloseInput();
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(game.ReadLine(1.0), std::nullopt);
+}
+
+TEST(EndToEndTest, ADrivenGameEndsAtAFailedCheckOrAMalformedLine)
+{
+    struct Case {
+        const char* Line;
+        const char* Answer;
+        int ExitCode;
+    };
+    const Case cases[] = {
+        { "expect TopMenu/ClubName SOMEONE ELSE", "failed line 2: expect TopMenu/ClubName: \"korvel fc\" is not \"SOMEONE ELSE\"",
+          1 },
+        { "jump MainMenuView", "malformed script: line 2: unknown command \"jump\"", 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        TempFolder folder;
+        GameProcess game(DrivenGame(folder.Path(), "none"));
+        ASSERT_TRUE(game.Send("waitfor MainMenuView 60"));
+        ASSERT_TRUE(game.Send(c.Line));
+        EXPECT_EQ(game.ReadLine(), c.Answer);
+        EXPECT_EQ(game.Wait(), c.ExitCode) << "the input is still open";
     }
 }
 

@@ -1,38 +1,23 @@
 #pragma once
+#include "app/GameWorld.h"
 #include "config/BuildConfig.h"
-#include "data/DatabaseManager.h"
-#include "data/SettingsKeys.h"
-#include "economy/GameManager.h"
-#include "economy/OnlineSync.h"
-#include "engine/App.h"
 #include "core/Log.h"
+#include "data/SettingsKeys.h"
 #include "engine/RichText.h"
-#include "engine/ScriptRunner.h"
 #include "home/MainScreenSet.h"
 #include "home/PreloadController.h"
-#include "progress/AchievementsManager.h"
-#include "ui/HouseAdvertising.h"
-#include "services/HttpClient.h"
-#include "ui/SystemBrowser.h"
 #include "support/ContentServerProcess.h"
 #include "support/TempFolder.h"
-#include "ui/FaceLibrary.h"
-#include "ui/PlayerControllerContext.h"
-#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 #include "ui/WarningPanel.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace korvel {
 
@@ -59,116 +44,50 @@ inline const std::filesystem::path& HomePackage()
     return folder.Path();
 }
 
-// One run of the game in this process, wired as the game program wires it, on a player's
-// persistent folder: loading screen, online stage (against a content server or none), database
-// stage, then the main screens. Scripts drive it through the automation runner.
+// One run of the game in this process, built as the game program builds it (GameWorld) on a
+// player's persistent folder: loading screen, online stage (against a content server or none),
+// database stage, then the main screens. Scripts drive it through the automation runner.
 class HomeRun {
 public:
     HomeRun(const std::filesystem::path& persistent, const std::filesystem::path& package, const std::string& server,
             HouseAdvertising::Options ads)
-        : Engine(AppOptions { .RunMode = AppOptions::Mode::Headless, .PackageFolder = package }),
-          Settings(persistent, config::DATABASE_KEY),
-          Ads(Engine.Root(), Engine.Loop(), ads),
-          Links(SystemBrowser::Mode::LogOnly),
-          Database(Settings, { FileStorage(package), FileStorage(persistent) }, Unseeded, config::APP_VERSION,
-                   config::DATABASE_KEY),
-          Sync(
-              Http, Settings, server, config::APP_VERSION,
-              [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Database.CopyDatabase(name, bytes); },
-              [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Database.CopyCard(name, bytes); },
-              [this](const std::string& name) { return Database.IsCardDownloaded(name); }),
-          Game(Settings, Database),
-          Achievements(Settings, Database, nullptr),
-          Sound(Settings, Engine.Sound(), Engine.Root()),
-          Faces(Engine.Images(), Database, Http, FaceLibrary::NO_FACE_SERVER),
-          Cards { Database,
-                  Settings,
-                  Game,
-                  Engine.Images(),
-                  Engine.Loop().Tasks(),
-                  Engine.Tweens(),
-                  Faces,
-                  Unseeded,
-                  [this] { Sound.PlayCheerSound(); } },
-          Screens({ Engine, Settings, Game, Database, Sound, Ads, Links, Cards, Achievements }),
-          Preload(Engine.Root().Add<PreloadController>(PreloadController::NAME, Engine, Database, Screens.Load()))
+        : World(GameWorldOptions { .PersistentFolder = persistent,
+                                   .PackageFolder = package,
+                                   .ContentServer = server,
+                                   .RandomSeed = 7,
+                                   .Ads = ads,
+                                   .GameServices = GameWorldOptions::GameServicesChoice::None }),
+          Engine(World.Engine()),
+          Settings(World.Settings()),
+          Database(World.Database()),
+          Game(World.Game()),
+          Preload(*World.Preload())
     {
-        _polling = Engine.Loop().On(FramePhase::Services, [this](double) { Http.Poll(); });
-        Database.OnEnable(GameManager::OnlineDataDownloadDone);
-        Game.Start(Engine.Loop().Tasks(), Sync);
-        Preload.Start();
-    }
-    ~HomeRun()
-    {
-        Preload.Destroy();
-        Database.OnDisable();
     }
 
-    // Runs frames until `done` holds, leaving local servers a moment to answer; false after
-    // `limit` seconds of real time.
-    bool RunUntil(const std::function<bool()>& done, double limit = 20.0)
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            Engine.StepFrame();
-            if (Http.InFlight() > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    // Runs frames until `done` holds; false after `limit` seconds of the game's clock.
+    bool RunUntil(const std::function<bool()>& done, double limit = 20.0) { return World.RunUntil(done, limit); }
     // Until the main menu is shown and its fade is over.
-    bool RunToMainMenu()
-    {
-        if (!RunUntil([this] { return UI() && UI()->CurrentView(); }))
-            return false;
-        Engine.Advance(0.5);
-        return true;
-    }
-
+    bool RunToMainMenu() { return World.RunToMainMenu(); }
     // Runs script lines; returns what they printed (and the exit code in `code`).
-    std::string Script(const std::string& lines, int* code = nullptr)
-    {
-        std::istringstream script(lines);
-        std::ostringstream out;
-        ScriptRunner runner(Engine, Screens, out);
-        const int result = runner.Run(script);
-        if (code)
-            *code = result;
-        return out.str();
-    }
+    std::string Script(const std::string& lines, int* code = nullptr) { return World.Script(lines, code); }
 
-    UIManager* UI() const { return Screens.UI(); }
+    UIManager* UI() const { return World.UI(); }
     template <typename T = Node>
     T& Find(const std::string& path)
     {
-        std::ostringstream ignored;
-        ScriptRunner runner(Engine, Screens, ignored);
-        auto* node = dynamic_cast<T*>(runner.Resolve(path));
+        auto* node = dynamic_cast<T*>(World.Resolve(path));
         if (!node)
             throw std::runtime_error("nothing at " + path);
         return *node;
     }
 
-    App Engine;
-    SettingsStore Settings;
-    Random Unseeded { 7 };
-    HttpClient Http;
-    HouseAdvertising Ads;
-    SystemBrowser Links;
-    DatabaseManager Database;
-    OnlineSync Sync;
-    GameManager Game;
-    AchievementsManager Achievements;
-    SoundManager Sound;
-    FaceLibrary Faces;
-    PlayerControllerContext Cards;
-    MainScreenSet Screens;
+    GameWorld World;
+    App& Engine;
+    SettingsStore& Settings;
+    DatabaseManager& Database;
+    GameManager& Game;
     PreloadController& Preload;
-
-private:
-    Subscription _polling;
 };
 
 // A player's folder and the runs of the game on it.

@@ -1,7 +1,6 @@
 #pragma once
 #include "PackWorld.h"
 #include "engine/App.h"
-#include "engine/EnginePackage.h"
 #include "engine/RichText.h"
 #include "packs/PackBuyPanel.h"
 #include "packs/PackOpeningView.h"
@@ -9,11 +8,7 @@
 #include "packs/PackScreens.h"
 #include "packs/PackStoreView.h"
 #include "packs/StorePackButton.h"
-#include "ui/HouseAdvertising.h"
-#include "services/HttpClient.h"
 #include "support/NodeAt.h"
-#include "ui/FaceLibrary.h"
-#include "ui/PlayerControllerContext.h"
 #include "ui/SoundManager.h"
 #include "ui/TopMenuController.h"
 #include "ui/UIManager.h"
@@ -21,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,49 +24,36 @@
 
 namespace korvel {
 
-// The pack screens over the packs' test content, on the virtual clock and the offscreen
-// frame: the store is the first view, with the warning panel and the advertising stand-in.
-// Online, the day's values come from a content server (hour 15) before the screens start.
+// The pack screens over the packs' test content, in a game world of its own (virtual clock,
+// offscreen frame): the store is the first view, with the warning panel and the advertising
+// stand-in. Online, the day's values come from a content server (hour 15) before the screens
+// start.
 class PackScreenWorld {
 public:
     enum class Network { Offline, Online };
 
     explicit PackScreenWorld(Network network = Network::Offline, HouseAdvertising::Options ads = {})
-        : Engine(AppOptions { .RunMode = AppOptions::Mode::Headless, .PackageFolder = _package.Path() }),
-          Ads(Engine.Root(), Engine.Loop(), ads)
+        : _server(network == Network::Online ? PackWorld::Server(7, 15) : nullptr),
+          Data({ GameWorldOptions::Screens::Own, ads }, _server.get()),
+          Engine(Data.World().Engine()),
+          Ads(Data.World().Ads()),
+          UI(*Data.World().UI())
     {
-        if (network == Network::Online) {
-            _server = PackWorld::Server(7, 15);
-            Data.StartRun(_server.get());
-        }
-        Sound = std::make_unique<SoundManager>(*Data.Settings, Engine.Sound(), Engine.Root());
         Set(*Data.Settings, SettingsKeys::FIRST_START_GAME, true);
-        _faces = std::make_unique<FaceLibrary>(Engine.Images(), *Data.Database, _http, FaceLibrary::NO_FACE_SERVER);
-        _cards = std::make_unique<PlayerControllerContext>(
-            PlayerControllerContext { *Data.Database, *Data.Settings, *Data.Game, Engine.Images(), Engine.Loop().Tasks(),
-                                      Engine.Tweens(), *_faces, Data.Unseeded, [this] { ++Cheers; } });
-        UI = std::make_unique<UIManager>(Engine, *Data.Settings, *Sound, Ads);
-        Data.Game->SetTopMenu(&UI->TopMenu());
-        UI->AddPanel<WarningPanel>();
-        RegisterPackScreens(*UI,
-                            { *Data.Database, *Data.Game, *Data.Achievements, *Data.Settings, *Sound, Ads, *_cards,
-                              [this](Player& player) { FullCards.push_back(&player); }, [this] { ++MenusShown; } });
-        UI->SetStartingView(Store());
-        UI->Start();
+        UI.AddPanel<WarningPanel>();
+        RegisterPackScreens(UI,
+                            { *Data.Database, *Data.Game, *Data.Achievements, *Data.Settings, Data.World().Sound(), Ads,
+                              Data.World().Cards(), [this](Player& player) { FullCards.push_back(&player); },
+                              [this] { ++MenusShown; } });
+        UI.SetStartingView(Store());
+        UI.Start();
         Engine.StepFrame();
     }
 
-    ~PackScreenWorld()
-    {
-        Data.Game->SetTopMenu(nullptr);
-        UI.reset();
-        Sound.reset();
-    }
-
-    PackStoreView& Store() const { return *UI->GetView<PackStoreView>(); }
-    PackOpeningView& Opening() const { return *UI->GetView<PackOpeningView>(); }
-    PackPlayersView& Results() const { return *UI->GetView<PackPlayersView>(); }
-    PackBuyPanel& BuyPanel() const { return *UI->GetPanel<PackBuyPanel>(); }
+    PackStoreView& Store() const { return *UI.GetView<PackStoreView>(); }
+    PackOpeningView& Opening() const { return *UI.GetView<PackOpeningView>(); }
+    PackPlayersView& Results() const { return *UI.GetView<PackPlayersView>(); }
+    PackBuyPanel& BuyPanel() const { return *UI.GetPanel<PackBuyPanel>(); }
 
     void Wait(double seconds) { Engine.Advance(seconds); }
 
@@ -83,7 +66,7 @@ public:
     void Tap(const std::string& path) { Tap(At(path)); }
 
     // A node by its script path ("PackStoreView/_myPacksScroll/[0]").
-    Node& At(const std::string& path) const { return NodeAt(*UI, path); }
+    Node& At(const std::string& path) const { return NodeAt(UI, path); }
     std::string TextAt(const std::string& path) const { return *At(path).RawText(); }
     bool Shown(const std::string& path) const { return At(path).ActiveInHierarchy() && At(path).VisibleInHierarchy(); }
 
@@ -103,8 +86,8 @@ public:
         return ids;
     }
 
-    std::string View() const { return UI->CurrentViewName(); }
-    std::vector<std::string> Panels() const { return UI->OpenPanelNames(); }
+    std::string View() const { return UI.CurrentViewName(); }
+    std::vector<std::string> Panels() const { return UI.OpenPanelNames(); }
     std::string Warning() const { return TextAt("WarningPanel/_messageText"); }
     void CloseWarning()
     {
@@ -141,23 +124,24 @@ public:
     // The longest walkout (rating 85 and more) has ended by then.
     static constexpr double WALKOUT_SECONDS = 5.5;
 
+    // The big walkout's cheer, as often as it was played.
+    int Cheers() const
+    {
+        const auto& played = Engine.Sound().PlayedEffects();
+        return static_cast<int>(std::count(played.begin(), played.end(), SoundManager::CHEER));
+    }
+
 private:
-    EnginePackage _package;
     std::unique_ptr<ContentServerProcess> _server;
-    HttpClient _http;
-    std::unique_ptr<FaceLibrary> _faces;
-    std::unique_ptr<PlayerControllerContext> _cards;
 
 public:
     PackWorld Data;
-    App Engine;
-    HouseAdvertising Ads;
-    std::unique_ptr<SoundManager> Sound;
-    std::unique_ptr<UIManager> UI;
+    App& Engine;
+    HouseAdvertising& Ads;
+    UIManager& UI;
     // What the results asked of the club's panels: the full cards, and the drop-down menu.
     std::vector<Player*> FullCards;
     int MenusShown = 0;
-    int Cheers = 0;
 };
 
 }

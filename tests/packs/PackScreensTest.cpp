@@ -417,7 +417,7 @@ TEST(PackOpeningScreenTest, TheBestCardsParticleColoursStayUntilACardBringsItsOw
         EXPECT_TRUE(world.Opening().Particles()[i]->Playing()) << "effect " << i;
         EXPECT_TRUE(sameColours(colours(i), goldSparks)) << "effect " << i;
     }
-    EXPECT_EQ(world.Cheers, 1);
+    EXPECT_EQ(world.Cheers(), 1);
     EXPECT_EQ(world.Opening().Card().CurrentPlayer()->Rating, 86);
     EXPECT_EQ(Badge(world.Opening().Card()), "new");
     world.Wait(PackScreenWorld::WALKOUT_SECONDS);

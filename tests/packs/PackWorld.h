@@ -1,30 +1,22 @@
 #pragma once
-#include "config/BuildConfig.h"
-#include "data/DatabaseManager.h"
+#include "app/GameWorld.h"
 #include "data/SettingsKeys.h"
-#include "economy/GameManager.h"
-#include "economy/OnlineSync.h"
-#include "engine/FrameLoop.h"
-#include "core/RealClock.h"
-#include "progress/AchievementsManager.h"
-#include "services/HttpClient.h"
 #include "support/ContentServerProcess.h"
+#include "support/GameFonts.h"
 #include "support/TempFolder.h"
 #include "support/TestContent.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace korvel {
 
 // The packs' test content: a free pack "1" and an advertisement pack "70" (negative Cost),
 // packs for sale from 300 to 5000 coins with 3 to 12 cards, three promo packs, twelve
-// bronze cards of different names, two gold ones with particle colours, and an achievement
-// for a saved squad that gives a pack and coins.
+// bronze cards of different names and two gold ones with particle colours; the game's fonts
+// for the screens.
 inline const std::filesystem::path& PackPackage()
 {
     static const TempFolder folder;
@@ -72,50 +64,53 @@ inline const std::filesystem::path& PackPackage()
                                                    { "Category", "SquadSavedNum" },
                                                    { "Value", 1 },
                                                    { "Reward", "pa#2:1/co#1000" } });
-        return content.Build(folder.Path());
+        const auto built = content.Build(folder.Path());
+        LinkGameFonts(built);
+        return built;
     }();
     return package;
 }
 
-// A player's persistent folder and the runs of the game on it. Each run starts as the game
-// does: settings store, databases, coins, then (with a content server) the online stage and
-// the database stage after it.
+// A player's persistent folder and the runs of the game (GameWorld) on it. Each run starts
+// as the game does: settings store, coins, then the online stage (against a content server
+// or none) and the database stage after it. The logic tests run without screens; the pack
+// screens' world asks for an interface of its own.
 class PackWorld {
 public:
-    PackWorld() : _owned(std::in_place), _persistent(_owned->Path()) { StartRun(); }
+    // What the runs are made with besides the folder and the server.
+    struct Interface {
+        GameWorldOptions::Screens Screens = GameWorldOptions::Screens::None;
+        HouseAdvertising::Options Ads;
+    };
+
+    PackWorld() : PackWorld(Interface {}) { }
+    // A world whose first run has that interface and, with `server`, the day's values.
+    explicit PackWorld(Interface interface, const ContentServerProcess* server = nullptr)
+        : _owned(std::in_place), _persistent(_owned->Path()), _interface(interface)
+    {
+        StartRun(server);
+    }
     // A run on a folder another world owns (a second process on the same player's files).
     explicit PackWorld(std::filesystem::path persistent) : _persistent(std::move(persistent)) { StartRun(); }
-    ~PackWorld() { EndRun(); }
 
     // Ends the current run and starts the next one; with `server` the day's values arrive.
+    // The managers below (and an interface's screens) are the new run's from then on.
     void StartRun(const ContentServerProcess* server = nullptr)
     {
-        EndRun();
-        Settings = std::make_unique<SettingsStore>(_persistent, config::DATABASE_KEY);
-        Database = std::make_unique<DatabaseManager>(
-            *Settings, DatabaseManager::Folders { FileStorage(PackPackage()), FileStorage(_persistent) }, Unseeded, 57,
-            config::DATABASE_KEY);
-        Game = std::make_unique<GameManager>(*Settings, *Database);
-        Database->OnEnable(GameManager::OnlineDataDownloadDone);
-        _http = std::make_unique<HttpClient>();
-        DatabaseManager& database = *Database;
-        _sync = std::make_unique<OnlineSync>(
-            *_http, *Settings, server ? server->BaseUrl() : OnlineSync::NO_SERVER, 57,
-            [&database](const std::string& name, const std::vector<std::uint8_t>& bytes) { database.CopyDatabase(name, bytes); },
-            [&database](const std::string& name, const std::vector<std::uint8_t>& bytes) { database.CopyCard(name, bytes); },
-            [&database](const std::string& name) { return database.IsCardDownloaded(name); });
-        RealClock clock;
-        FrameLoop loop(clock);
-        HttpClient& http = *_http;
-        auto polling = loop.On(FramePhase::Services, [&http](double) { http.Poll(); });
-        Game->Start(loop.Tasks(), *_sync);
-        while (!Database->Loaded() && Database->LoadError().empty() && clock.Now() < 30) {
-            loop.StepFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(Database->Loaded()) << Database->LoadError();
-        Database->OnDisable();
-        Achievements = std::make_unique<AchievementsManager>(*Settings, *Database, nullptr);
+        _world.reset();
+        _world.emplace(GameWorldOptions { .PersistentFolder = _persistent,
+                                          .PackageFolder = PackPackage(),
+                                          .ContentServer = server ? server->BaseUrl() : OnlineSync::NO_SERVER,
+                                          .AppVersion = 57,
+                                          .Ads = _interface.Ads,
+                                          .GameServices = GameWorldOptions::GameServicesChoice::None,
+                                          .ScreenSet = _interface.Screens,
+                                          .Unseeded = &Unseeded });
+        Settings = &_world->Settings();
+        Database = &_world->Database();
+        Game = &_world->Game();
+        Achievements = &_world->Achievements();
+        ASSERT_TRUE(_world->RunUntilLoaded()) << Database->LoadError();
     }
 
     // A content server for this world's content with the day's values pinned.
@@ -130,28 +125,21 @@ public:
     void SetCoins(int coins) { Game->RemoveCoins(Game->Coins() - coins); }
     int Setting(IntKey key) const { return Get(*Settings, key); }
     const std::filesystem::path& PersistentPath() const { return _persistent; }
+    GameWorld& World() { return *_world; }
 
-    std::unique_ptr<SettingsStore> Settings;
+    // The unseeded generator goes on from run to run, as pack contents do on one device.
     Random Unseeded { 42 };
-    std::unique_ptr<DatabaseManager> Database;
-    std::unique_ptr<GameManager> Game;
-    std::unique_ptr<AchievementsManager> Achievements;
+    // The current run's.
+    SettingsStore* Settings = nullptr;
+    DatabaseManager* Database = nullptr;
+    GameManager* Game = nullptr;
+    AchievementsManager* Achievements = nullptr;
 
 private:
-    void EndRun()
-    {
-        Achievements.reset();
-        _sync.reset();
-        _http.reset();
-        Game.reset();
-        Database.reset();
-        Settings.reset();
-    }
-
     std::optional<TempFolder> _owned;
     std::filesystem::path _persistent;
-    std::unique_ptr<HttpClient> _http;
-    std::unique_ptr<OnlineSync> _sync;
+    Interface _interface;
+    std::optional<GameWorld> _world;
 };
 
 }

@@ -1,26 +1,17 @@
 #pragma once
-#include "config/BuildConfig.h"
-#include "data/DatabaseManager.h"
+#include "app/GameWorld.h"
 #include "data/SettingsKeys.h"
-#include "economy/GameManager.h"
-#include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/InputKey.h"
 #include "engine/RichText.h"
 #include "engine/TextInput.h"
-#include "progress/AchievementsManager.h"
-#include "ui/HouseAdvertising.h"
-#include "services/HttpClient.h"
-#include "support/DataWorld.h"
 #include "support/FixtureContent.h"
 #include "support/GameFonts.h"
 #include "support/NodeAt.h"
 #include "support/TempFolder.h"
 #include "support/TestContent.h"
-#include "ui/FaceLibrary.h"
-#include "ui/PlayerControllerContext.h"
-#include "ui/SoundManager.h"
+#include "support/WorldData.h"
 #include "ui/TopMenuController.h"
 #include "ui/TopMenuObjectMiddle.h"
 #include "ui/UIManager.h"
@@ -53,40 +44,33 @@ inline std::filesystem::path BuildScreenPackage(const TestContent& content, cons
     return package;
 }
 
-// One run of the game's screens over a package folder, headless on the virtual clock with an
-// offscreen frame of 540 x 960: a fresh player folder with the databases loaded, the coins,
-// the achievement counters, the sound manager, the advertising stand-in, the card widgets'
-// context and the interface with its warning panel. The test registers the screens it needs,
-// sets the starting view and calls Start. Nothing is online.
+// One run of the game's screens over a package folder, in a game world headless on the
+// virtual clock with an offscreen frame of 540 x 960: a fresh player folder with the databases
+// loaded, the coins, the achievement counters, the sound manager, the advertising stand-in, the
+// card widgets' context and the interface with its warning panel. The test registers the
+// screens it needs, sets the starting view and calls Start. Nothing is online.
 class ScreenWorld {
 public:
     explicit ScreenWorld(const std::filesystem::path& package)
-        : Engine(AppOptions { .RunMode = AppOptions::Mode::Headless, .PackageFolder = package }),
-          Data(package),
-          Game(*Data.Settings, *Data.Database),
-          Achievements(*Data.Settings, *Data.Database, nullptr),
-          Ads(Engine.Root(), Engine.Loop(), {}),
-          Sound(*Data.Settings, Engine.Sound(), Engine.Root()),
-          Faces(Engine.Images(), *Data.Database, Http, FaceLibrary::NO_FACE_SERVER),
-          Cards { .Database = *Data.Database,
-                  .Settings = *Data.Settings,
-                  .Game = Game,
-                  .Images = Engine.Images(),
-                  .Tasks = Engine.Loop().Tasks(),
-                  .Tweens = Engine.Tweens(),
-                  .Faces = Faces,
-                  .Unseeded = Data.Unseeded,
-                  .PlayCheerSound = [this] { Sound.PlayCheerSound(); } },
-          UI(Engine, *Data.Settings, Sound, Ads)
+        : _world(GameWorldOptions { .PersistentFolder = _persistent.Path(),
+                                    .PackageFolder = package,
+                                    .RandomSeed = 42,
+                                    .GameServices = GameWorldOptions::GameServicesChoice::None,
+                                    .ScreenSet = GameWorldOptions::Screens::Own }),
+          Engine(_world.Engine()),
+          Data(_world),
+          Game(_world.Game()),
+          Achievements(_world.Achievements()),
+          Ads(_world.Ads()),
+          Sound(_world.Sound()),
+          Cards(_world.Cards()),
+          UI(*_world.UI())
     {
         Set(*Data.Settings, SettingsKeys::FIRST_START_GAME, true);
-        Data.Start();
-        if (!Data.Database->Loaded())
+        if (!_world.RunUntilLoaded())
             throw std::runtime_error("the database stage failed: " + Data.Database->LoadError());
-        Game.SetTopMenu(&UI.TopMenu());
         UI.AddPanel<WarningPanel>();
     }
-    ~ScreenWorld() { Game.SetTopMenu(nullptr); }
     ScreenWorld(const ScreenWorld&) = delete;
     ScreenWorld& operator=(const ScreenWorld&) = delete;
 
@@ -159,16 +143,19 @@ public:
     }
     Player& Card(const std::string& cardKey) const { return *Data.Database->SelectSinglePlayer(cardKey); }
 
-    App Engine;
-    DataWorld Data;
-    HttpClient Http;
-    GameManager Game;
-    AchievementsManager Achievements;
-    HouseAdvertising Ads;
-    SoundManager Sound;
-    FaceLibrary Faces;
-    PlayerControllerContext Cards;
-    UIManager UI;
+private:
+    TempFolder _persistent;
+    GameWorld _world;
+
+public:
+    App& Engine;
+    WorldData Data;
+    GameManager& Game;
+    AchievementsManager& Achievements;
+    HouseAdvertising& Ads;
+    SoundManager& Sound;
+    PlayerControllerContext& Cards;
+    UIManager& UI;
 };
 
 }

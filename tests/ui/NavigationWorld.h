@@ -1,15 +1,11 @@
 #pragma once
-#include "config/BuildConfig.h"
+#include "app/GameWorld.h"
+#include "core/Log.h"
 #include "data/SettingsKeys.h"
-#include "engine/App.h"
 #include "engine/Button.h"
 #include "engine/EnginePackage.h"
-#include "core/Log.h"
 #include "engine/RichText.h"
-#include "ui/HouseAdvertising.h"
-#include "services/SettingsStore.h"
 #include "support/TempFolder.h"
-#include "ui/SoundManager.h"
 #include "ui/TopMenuController.h"
 #include "ui/TopMenuObjectLeft.h"
 #include "ui/TopMenuObjectMiddle.h"
@@ -107,16 +103,23 @@ private:
     }
 };
 
-// The screens' platform on the virtual clock, with a settings store, the sound manager and the
-// advertising stand-in; the UIManager is made by the test, with the screens it needs.
+// The screens' platform in a game world on the virtual clock whose start-up is held (the
+// engine package has no content), with a settings store, the sound manager and the advertising
+// stand-in; the test adds the screens it needs to the world's UIManager.
 class NavigationWorld {
 public:
     explicit NavigationWorld(HouseAdvertising::Options ads = {})
-        : Engine(AppOptions { .RunMode = AppOptions::Mode::Headless, .PackageFolder = _package.Path() }),
-          Settings(_folder.Path(), config::DATABASE_KEY),
-          Ads(Engine.Root(), Engine.Loop(), ads),
-          Sound(Settings, Engine.Sound(), Engine.Root()),
-          UI(Engine, Settings, Sound, Ads)
+        : _world(GameWorldOptions { .PersistentFolder = _folder.Path(),
+                                    .PackageFolder = _package.Path(),
+                                    .Ads = ads,
+                                    .GameServices = GameWorldOptions::GameServicesChoice::None,
+                                    .ScreenSet = GameWorldOptions::Screens::Own,
+                                    .Start = GameWorldOptions::StartUp::Hold }),
+          Engine(_world.Engine()),
+          Settings(_world.Settings()),
+          Ads(_world.Ads()),
+          Sound(_world.Sound()),
+          UI(*_world.UI())
     {
         Set(Settings, SettingsKeys::FIRST_START_GAME, true);
     }
@@ -139,13 +142,14 @@ public:
 private:
     EnginePackage _package;
     TempFolder _folder;
+    GameWorld _world;
 
 public:
-    App Engine;
-    SettingsStore Settings;
-    HouseAdvertising Ads;
-    SoundManager Sound;
-    UIManager UI;
+    App& Engine;
+    SettingsStore& Settings;
+    HouseAdvertising& Ads;
+    SoundManager& Sound;
+    UIManager& UI;
 };
 
 }

@@ -84,7 +84,7 @@ TEST_F(PlayerControllerWalkoutTest, EightyFiveAndAboveCountsUpFromSixtyFiveWithT
     ASSERT_EQ(player.Rating, 85);
     auto& card = Start(player);
 
-    EXPECT_EQ(world.Cheers, 1);
+    EXPECT_EQ(world.Cheers(), 1);
     EXPECT_EQ(screen.Playing(), 3);
     EXPECT_EQ(W::TextOf(card, "rating"), "65");
     EXPECT_EQ(Opacity(card, "rating"), 1.0f);
@@ -149,7 +149,7 @@ TEST_F(PlayerControllerWalkoutTest, BranchesByRatingAndTier)
         Player& player = world.Card(c.card);
         player.Rating = c.rating;
         auto& card = Start(player);
-        EXPECT_EQ(world.Cheers, 0);
+        EXPECT_EQ(world.Cheers(), 0);
         EXPECT_EQ(W::TextOf(card, "rating"), std::to_string(c.rating)) << "no counting below 85";
         if (c.branch == Branch::TwoParticles) {
             EXPECT_EQ(screen.Playing(), 2);

@@ -1,0 +1,196 @@
+#include "app/GameWorld.h"
+
+#include "core/Log.h"
+#include "engine/ScriptRunner.h"
+#include "home/MainScreenSet.h"
+#include "home/PreloadController.h"
+#include "ui/TopMenuController.h"
+#include "ui/UIManager.h"
+#include "ui/UiLook.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+namespace korvel {
+
+namespace {
+// The options with the player's folder made, as the settings store needs it first of all.
+GameWorldOptions WithFolders(GameWorldOptions options)
+{
+    std::filesystem::create_directories(options.PersistentFolder);
+    Log::Line("Persistent folder: " + options.PersistentFolder.string() + ", package folder: " + options.PackageFolder.string());
+    return options;
+}
+
+AppOptions AppFor(const GameWorldOptions& options)
+{
+    return AppOptions { .RunMode = options.RunMode,
+                        .Width = options.Width,
+                        .Height = options.Height,
+                        .PackageFolder = options.PackageFolder,
+                        .Background = UiLook::BACKGROUND };
+}
+
+std::optional<Random> OwnUnseeded(const GameWorldOptions& options)
+{
+    if (options.Unseeded)
+        return std::nullopt;
+    return Random(options.RandomSeed ? *options.RandomSeed : std::random_device {}());
+}
+}
+
+GameWorld::GameWorld(GameWorldOptions options)
+    : _options(WithFolders(std::move(options))),
+      _app(AppFor(_options)),
+      // The settings store first: the coin balance is read when GameManager is made.
+      _settings(_options.PersistentFolder, config::DATABASE_KEY),
+      _ownUnseeded(OwnUnseeded(_options)),
+      _unseeded(_options.Unseeded ? *_options.Unseeded : *_ownUnseeded),
+      _ownHttp(_options.Http ? nullptr : std::make_unique<HttpClient>()),
+      _http(_options.Http ? *_options.Http : *_ownHttp),
+      _ads(_app.Root(), _app.Loop(), _options.Ads),
+      _gameServices(_options.GameServices == GameWorldOptions::GameServicesChoice::Local
+                        ? std::optional<LocalGameServices>(std::in_place, _settings, _options.PersistentFolder)
+                        : std::nullopt),
+      _browser(_app.Headless() ? SystemBrowser::Mode::LogOnly : SystemBrowser::Mode::Open),
+      _database(_settings, { FileStorage(_options.PackageFolder), FileStorage(_options.PersistentFolder) }, _unseeded,
+                _options.AppVersion, config::DATABASE_KEY),
+      _sync(
+          _http, _settings, _options.ContentServer, _options.AppVersion,
+          [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { _database.CopyDatabase(name, bytes); },
+          [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { _database.CopyCard(name, bytes); },
+          [this](const std::string& name) { return _database.IsCardDownloaded(name); }),
+      _game(_settings, _database),
+      _achievements(_settings, _database, Services()),
+      _sound(_settings, _app.Sound(), _app.Root()),
+      _faces(_app.Images(), _database, _http, _options.FaceServer),
+      _cards { .Database = _database,
+               .Settings = _settings,
+               .Game = _game,
+               .Images = _app.Images(),
+               .Tasks = _app.Loop().Tasks(),
+               .Tweens = _app.Tweens(),
+               .Faces = _faces,
+               .Unseeded = _unseeded,
+               .PlayCheerSound = [this] { _sound.PlayCheerSound(); } }
+{
+    switch (_options.ScreenSet) {
+    case GameWorldOptions::Screens::Main:
+        _screens = std::make_unique<MainScreenSet>(
+            MainScreenServices { _app, _settings, _game, _database, _sound, _ads, _browser, _cards, _achievements });
+        _preload = &_app.Root().Add<PreloadController>(PreloadController::NAME, _app, _database, _screens->Load());
+        break;
+    case GameWorldOptions::Screens::Own:
+        _ownUi = std::make_unique<UIManager>(_app, _settings, _sound, _ads);
+        _game.SetTopMenu(&_ownUi->TopMenu());
+        break;
+    case GameWorldOptions::Screens::None:
+        break;
+    }
+
+    const bool headless = _app.Headless();
+    _polling = _app.Loop().On(FramePhase::Services, [this, headless](double seconds) {
+        _http.Poll();
+        // Headless, the virtual clock would race through a network wait in a blink: while a
+        // request is on its way, a frame lasts until the network stirs, at most its own length,
+        // so a script's "30 seconds" is that long for a silent server too, and a loopback
+        // server's reply is taken as soon as it comes.
+        if (headless)
+            _http.WaitForActivity(std::chrono::milliseconds(std::lround(seconds * 1000.0)));
+    });
+    // The static event is every world's; this world's managers hear only the end of its own
+    // stage, which comes once a run.
+    _onlineDataDownloadDone = GameManager::OnlineDataDownloadDone.Subscribe([this] {
+        if (!_sync.Ended())
+            return;
+        _onlineDataDownloadDone.Reset();
+        _onlineStageDone.Fire();
+    });
+    _database.OnEnable(_onlineStageDone);
+
+    if (_options.Start == GameWorldOptions::StartUp::Hold)
+        return;
+    _game.Start(_app.Loop().Tasks(), _sync);
+    if (_preload)
+        _preload->Start();
+}
+
+GameWorld::~GameWorld()
+{
+    _database.OnDisable();
+    if (_ownUi)
+        _game.SetTopMenu(nullptr);
+    if (_preload)
+        _preload->Destroy();
+}
+
+bool GameWorld::RunUntil(const std::function<bool()>& done, double seconds)
+{
+    const double until = _app.GetClock().Now() + seconds;
+    while (!done()) {
+        if (_app.GetClock().Now() >= until)
+            return false;
+        _app.StepFrame();
+    }
+    return true;
+}
+
+bool GameWorld::RunUntilLoaded()
+{
+    RunUntil([this] { return _database.Loaded() || !_database.LoadError().empty(); });
+    return _database.Loaded();
+}
+
+bool GameWorld::RunToMainMenu()
+{
+    if (!RunUntil([this] { return UI() && UI()->CurrentView(); }))
+        return false;
+    _app.Advance(MAIN_MENU_FADE_SECONDS);
+    return true;
+}
+
+int GameWorld::RunScript(std::istream& script, std::ostream& out, ScriptReading reading)
+{
+    return _app.RunScript(script, *this, out, reading);
+}
+
+std::string GameWorld::Script(const std::string& lines, int* code)
+{
+    std::istringstream script(lines);
+    std::ostringstream out;
+    const int result = ScriptRunner(_app, *this, out).Run(script);
+    if (code)
+        *code = result;
+    return out.str();
+}
+
+Node* GameWorld::Resolve(std::string_view path)
+{
+    std::ostringstream ignored;
+    return ScriptRunner(_app, *this, ignored).Resolve(path);
+}
+
+UIManager* GameWorld::UI() const
+{
+    return _screens ? _screens->UI() : _ownUi.get();
+}
+
+std::string GameWorld::CurrentViewName() const
+{
+    return UI() ? UI()->CurrentViewName() : "none";
+}
+
+std::vector<std::string> GameWorld::OpenPanelNames() const
+{
+    return UI() ? UI()->OpenPanelNames() : std::vector<std::string> {};
+}
+
+Node* GameWorld::ResolveRoot(std::string_view name) const
+{
+    return UI() ? UI()->ResolveRoot(name) : nullptr;
+}
+
+}
