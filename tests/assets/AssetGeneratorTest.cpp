@@ -13,7 +13,7 @@
 #include "assets/PngImage.h"
 #include "support/TempFolder.h"
 
-namespace korvel::art {
+namespace korvel {
 namespace {
 
 const std::filesystem::path SAMPLE = std::filesystem::path(KORVEL_SOURCE_DIR) / "tools/assets/sample";

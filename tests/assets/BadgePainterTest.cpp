@@ -2,7 +2,7 @@
 
 #include "art/BadgePainter.h"
 
-namespace korvel::art {
+namespace korvel {
 namespace {
 
 TEST(BadgePainterTest, InitialsComeFromTheClubName)

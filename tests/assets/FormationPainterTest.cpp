@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/FormationPainter.h"
 #include "assets/PngImage.h"
 #include "support/TempFolder.h"
 
-namespace korvel::art {
+namespace korvel {
 namespace {
 
 // Ten outfield slots and the goalkeeper in slot 10, with y counted either way.
@@ -41,7 +41,7 @@ TEST(FormationPainterTest, DrawsTheGoalkeeperAtTheBottomWhicheverWayTheContentCo
     for (bool largeY : { true, false }) {
         auto slots = Formation(largeY);
         FormationPainter painter({ slots });
-        Canvas canvas(FormationPainter::WIDTH, FormationPainter::HEIGHT);
+        ArtCanvas canvas(FormationPainter::WIDTH, FormationPainter::HEIGHT);
         painter.Paint(canvas, slots, {});
         TempFolder folder;
         canvas.SavePng(folder.Path() / "f.png");

@@ -2,7 +2,7 @@
 
 #include "art/PackPainter.h"
 
-namespace korvel::art {
+namespace korvel {
 namespace {
 
 TEST(PackPainterTest, GradesAPackByWhatItHolds)

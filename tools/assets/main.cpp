@@ -32,14 +32,14 @@ int main(int argc, char** argv)
     try {
         auto started = std::chrono::steady_clock::now();
         if (options.count("contact-sheet") && options.count("from")) {
-            korvel::art::ContactSheet::Render(options["from"], options["contact-sheet"],
-                                              options.count("kind") ? options["kind"] : std::string());
+            korvel::ContactSheet::Render(options["from"], options["contact-sheet"],
+                                         options.count("kind") ? options["kind"] : std::string());
             std::cout << "contact sheet written to " << options["contact-sheet"] << "\n";
             return 0;
         }
         if (!options.count("sources") || !options.count("out"))
             return Usage();
-        korvel::art::AssetGenerator generator(korvel::art::ArtSources::Read(options["sources"]), options["out"]);
+        korvel::AssetGenerator generator(korvel::ArtSources::Read(options["sources"]), options["out"]);
         generator.WriteAll();
         auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("%zu images and the sounds written to %s in %.2f s\n", generator.WrittenKeys().size(), options["out"].c_str(),

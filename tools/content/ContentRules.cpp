@@ -3,7 +3,7 @@
 #include "core/SplitText.h"
 #include "squads/SquadModel.h"
 
-#include "art/Colour.h"
+#include "art/ArtColor.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,7 +116,7 @@ void ContentRules::CheckQualities(ContentProblems& problems) const
         else if (Lower(id).starts_with("sqlite_"))
             problems.Add(where, "Id must not start with sqlite_ (reserved table names)");
         for (const char* column : { "TextColor", "LinesColor" })
-            if (!Colour::Parse(qualities.Text(row, column)))
+            if (!ArtColor::Parse(qualities.Text(row, column)))
                 problems.Add(where,
                              std::string(column) + " " + Quoted(qualities.Text(row, column))
                                  + " must be an HTML colour (#RRGGBB, #RRGGBBAA, #RGB or a colour name)");

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-namespace korvel::art {
+namespace korvel {
 
 namespace {
 using Json = nlohmann::json;

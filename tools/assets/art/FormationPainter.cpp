@@ -5,12 +5,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/Lettering.h"
-#include "art/RoleColour.h"
+#include "art/RoleColor.h"
 #include "art/Shapes.h"
 
-namespace korvel::art {
+namespace korvel {
 
 namespace {
 constexpr double W = FormationPainter::WIDTH;
@@ -117,7 +117,8 @@ FormationPainter::FormationPainter(const std::vector<std::vector<Slot>>& allForm
     }
 }
 
-void FormationPainter::Paint(Canvas& canvas, const std::vector<Slot>& slots, const std::vector<std::pair<int, int>>& links) const
+void FormationPainter::Paint(ArtCanvas& canvas, const std::vector<Slot>& slots,
+                             const std::vector<std::pair<int, int>>& links) const
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / W, canvas.Height() / H);
@@ -130,7 +131,7 @@ void FormationPainter::Paint(Canvas& canvas, const std::vector<Slot>& slots, con
     cairo_clip(cr);
     for (int stripe = 0; stripe < 10; ++stripe) {
         cairo_rectangle(cr, PITCH_X, PITCH_Y + stripe * PITCH_H / 10, PITCH_W, PITCH_H / 10 + 0.5);
-        SetColour(cr, Colour::FromRgb(stripe % 2 == 0 ? 0x2E8B3E : 0x349A45));
+        SetColor(cr, ArtColor::FromRgb(stripe % 2 == 0 ? 0x2E8B3E : 0x349A45));
         cairo_fill(cr);
     }
     cairo_pattern_t* vignette = cairo_pattern_create_radial(W / 2, H / 2, 60, W / 2, H / 2, H * 0.62);
@@ -168,7 +169,7 @@ void FormationPainter::Paint(Canvas& canvas, const std::vector<Slot>& slots, con
         cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
         cairo_fill(cr);
         // A slot of no other role is drawn as an attacker.
-        Colour role = RoleColour::Of(slots[i].Code, RoleColour::Attack());
+        ArtColor role = RoleColor::Of(slots[i].Code, RoleColor::Attack());
         cairo_pattern_t* fill = cairo_pattern_create_linear(0, y - DOT, 0, y + DOT);
         AddStop(fill, 0, role.Lighter(0.25));
         AddStop(fill, 1, role.Darker(0.2));

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-namespace korvel::art {
+namespace korvel {
 
-class Canvas;
+class ArtCanvas;
 
 // Formation diagrams: a pitch seen from above with the eleven slots as role-coloured dots and
 // the links between them. The slot coordinates of all formations share one frame, so the
@@ -27,7 +27,7 @@ public:
     static std::vector<std::pair<int, int>> ParseLines(const std::string& lines);
 
     explicit FormationPainter(const std::vector<std::vector<Slot>>& allFormations);
-    void Paint(Canvas& canvas, const std::vector<Slot>& slots, const std::vector<std::pair<int, int>>& links) const;
+    void Paint(ArtCanvas& canvas, const std::vector<Slot>& slots, const std::vector<std::pair<int, int>>& links) const;
 
 private:
     double _minX = 0, _maxX = 1, _minY = 0, _maxY = 1;

@@ -7,7 +7,7 @@
 
 #include "art/Fonts.h"
 
-namespace korvel::art {
+namespace korvel {
 
 // Sets text on the art: centred, shrunk to fit a width, added to the current path so that the
 // caller fills it with a colour or a gradient and may stroke an outline.

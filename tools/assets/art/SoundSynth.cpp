@@ -5,7 +5,7 @@
 
 #include "art/IdDice.h"
 
-namespace korvel::art {
+namespace korvel {
 
 namespace {
 constexpr double RATE = SoundSynth::SAMPLE_RATE;
