@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "art/ArtColor.h"
+
+#include <gtest/gtest.h>
 
 namespace korvel {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "art/BadgePainter.h"
+
+#include <gtest/gtest.h>
 
 namespace korvel {
 namespace {

@@ -1,13 +1,13 @@
+#include "art/CardBackgrounds.h"
+#include "art/ArtColor.h"
+#include "assets/PngImage.h"
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <stdexcept>
-
-#include "art/CardBackgrounds.h"
-#include "art/ArtColor.h"
-#include "assets/PngImage.h"
-#include "support/TempFolder.h"
 
 namespace korvel {
 namespace {

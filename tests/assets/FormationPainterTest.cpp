@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-
 #include "art/ArtCanvas.h"
 #include "art/FormationPainter.h"
 #include "assets/PngImage.h"
 #include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace korvel {
 namespace {

@@ -1,15 +1,15 @@
 // korvel23-asset-generator: draws the game's pictures and sounds from the content sources.
 //   korvel23-asset-generator --sources DIR --out DIR
 //   korvel23-asset-generator --contact-sheet OUT.png --from DIR [--kind KIND]
+#include "art/AssetGenerator.h"
+#include "art/ContactSheet.h"
+#include "art/ArtSources.h"
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
-
-#include "art/AssetGenerator.h"
-#include "art/ContactSheet.h"
-#include "art/ArtSources.h"
 
 namespace {
 int Usage()

@@ -1,13 +1,13 @@
 #include "art/AchievementPainter.h"
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-
 #include "art/ArtCanvas.h"
 #include "art/Glyphs.h"
 #include "art/Lettering.h"
 #include "art/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace korvel {
 

@@ -1,8 +1,9 @@
 #include "art/ArtCanvas.h"
 
+#include <unistd.h>
+
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace korvel {
 

@@ -1,7 +1,8 @@
 #include "art/ArtSources.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <stdexcept>
 
 namespace korvel {

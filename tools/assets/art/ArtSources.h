@@ -1,9 +1,9 @@
 #pragma once
+#include "art/CardArt.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "art/CardArt.h"
 
 namespace korvel {
 

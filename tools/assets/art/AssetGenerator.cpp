@@ -1,10 +1,5 @@
 #include "art/AssetGenerator.h"
 
-#include <algorithm>
-#include <map>
-#include <optional>
-#include <stdexcept>
-
 #include "art/AchievementPainter.h"
 #include "art/BadgePainter.h"
 #include "art/ArtCanvas.h"
@@ -21,6 +16,11 @@
 #include "art/SbcPainter.h"
 #include "art/SoundSynth.h"
 #include "art/WavFile.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <stdexcept>
 
 namespace korvel {
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "art/ArtSources.h"
+
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "art/ArtSources.h"
 
 namespace korvel {
 

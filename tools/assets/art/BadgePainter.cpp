@@ -1,12 +1,12 @@
 #include "art/BadgePainter.h"
 
-#include <cmath>
-#include <vector>
-
 #include "art/ArtCanvas.h"
 #include "art/IdDice.h"
 #include "art/Lettering.h"
 #include "art/Shapes.h"
+
+#include <cmath>
+#include <vector>
 
 namespace korvel {
 

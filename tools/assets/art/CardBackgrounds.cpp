@@ -1,11 +1,11 @@
 #include "art/CardBackgrounds.h"
 
-#include <map>
-#include <stdexcept>
-
 #include "art/ArtCanvas.h"
 #include "art/CardPainter.h"
 #include "art/PlainName.h"
+
+#include <map>
+#include <stdexcept>
 
 namespace korvel {
 

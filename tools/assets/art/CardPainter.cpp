@@ -1,13 +1,13 @@
 #include "art/CardPainter.h"
 
-#include <algorithm>
-#include <cmath>
-#include <stdexcept>
-
 #include "art/ArtCanvas.h"
 #include "art/IdDice.h"
 #include "art/Patterns.h"
 #include "art/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace korvel {
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "art/CardArt.h"
+#include "art/ArtColor.h"
+
 #include <cairo.h>
 
 #include <string>
-
-#include "art/CardArt.h"
-#include "art/ArtColor.h"
 
 namespace korvel {
 

@@ -1,18 +1,19 @@
 #include "art/ContactSheet.h"
 
-#include <algorithm>
+#include "art/ArtCanvas.h"
+#include "art/Lettering.h"
+#include "art/Shapes.h"
+#include "art/WavFile.h"
+
 #include <cairo.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <stdexcept>
 #include <vector>
-
-#include "art/ArtCanvas.h"
-#include "art/Lettering.h"
-#include "art/Shapes.h"
-#include "art/WavFile.h"
 
 namespace korvel {
 

@@ -1,11 +1,11 @@
 #include "art/FlagPainter.h"
 
-#include <cmath>
-#include <vector>
-
 #include "art/ArtCanvas.h"
 #include "art/IdDice.h"
 #include "art/Shapes.h"
+
+#include <cmath>
+#include <vector>
 
 namespace korvel {
 

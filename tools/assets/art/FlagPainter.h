@@ -1,10 +1,10 @@
 #pragma once
-#include <set>
-#include <string>
+#include "art/ArtColor.h"
 
 #include <cairo.h>
 
-#include "art/ArtColor.h"
+#include <set>
+#include <string>
 
 namespace korvel {
 

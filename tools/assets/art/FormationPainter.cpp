@@ -1,14 +1,14 @@
 #include "art/FormationPainter.h"
 
-#include <algorithm>
-#include <cmath>
-#include <sstream>
-#include <stdexcept>
-
 #include "art/ArtCanvas.h"
 #include "art/Lettering.h"
 #include "art/RoleColor.h"
 #include "art/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
 
 namespace korvel {
 

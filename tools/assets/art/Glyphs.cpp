@@ -1,11 +1,11 @@
 #include "art/Glyphs.h"
 
+#include "art/ArtCanvas.h"
+#include "art/Shapes.h"
+
 #include <cmath>
 #include <functional>
 #include <map>
-
-#include "art/ArtCanvas.h"
-#include "art/Shapes.h"
 
 namespace korvel {
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "art/ArtColor.h"
+
 #include <cairo.h>
 
 #include <string>
 #include <vector>
-
-#include "art/ArtColor.h"
 
 namespace korvel {
 

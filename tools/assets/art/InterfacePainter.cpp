@@ -1,12 +1,12 @@
 #include "art/InterfacePainter.h"
 
-#include <cmath>
-
 #include "art/ArtCanvas.h"
 #include "art/CardPainter.h"
 #include "art/Glyphs.h"
 #include "art/Lettering.h"
 #include "art/Shapes.h"
+
+#include <cmath>
 
 namespace korvel {
 

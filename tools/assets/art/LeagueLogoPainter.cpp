@@ -1,14 +1,14 @@
 #include "art/LeagueLogoPainter.h"
 
-#include <cmath>
-#include <vector>
-
 #include "art/BadgePainter.h"
 #include "art/ArtCanvas.h"
 #include "art/Glyphs.h"
 #include "art/IdDice.h"
 #include "art/Lettering.h"
 #include "art/Shapes.h"
+
+#include <cmath>
+#include <vector>
 
 namespace korvel {
 

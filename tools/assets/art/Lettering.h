@@ -1,11 +1,11 @@
 #pragma once
+#include "art/Fonts.h"
+
 #include <cairo.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "art/Fonts.h"
 
 namespace korvel {
 

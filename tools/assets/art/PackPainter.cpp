@@ -1,14 +1,14 @@
 #include "art/PackPainter.h"
 
-#include <algorithm>
-#include <cmath>
-#include <sstream>
-
 #include "art/ArtCanvas.h"
 #include "art/IdDice.h"
 #include "art/Lettering.h"
 #include "art/Patterns.h"
 #include "art/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 
 namespace korvel {
 

@@ -1,11 +1,11 @@
 #pragma once
+#include "art/CardArt.h"
+#include "art/ArtColor.h"
+
 #include <cairo.h>
 
 #include <string>
 #include <vector>
-
-#include "art/CardArt.h"
-#include "art/ArtColor.h"
 
 namespace korvel {
 

@@ -1,9 +1,9 @@
 #pragma once
+#include "art/ArtColor.h"
+
 #include <cairo.h>
 
 #include <cstdint>
-
-#include "art/ArtColor.h"
 
 namespace korvel {
 

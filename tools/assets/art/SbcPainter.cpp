@@ -1,13 +1,13 @@
 #include "art/SbcPainter.h"
 
-#include <cmath>
-
 #include "art/ArtCanvas.h"
 #include "art/CardPainter.h"
 #include "art/Glyphs.h"
 #include "art/IdDice.h"
 #include "art/Lettering.h"
 #include "art/Shapes.h"
+
+#include <cmath>
 
 namespace korvel {
 

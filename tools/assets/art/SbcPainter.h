@@ -1,8 +1,8 @@
 #pragma once
+#include "art/CardArt.h"
+
 #include <optional>
 #include <string>
-
-#include "art/CardArt.h"
 
 namespace korvel {
 

@@ -1,9 +1,9 @@
 #include "art/SoundSynth.h"
 
+#include "art/IdDice.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "art/IdDice.h"
 
 namespace korvel {
 
