@@ -16,6 +16,7 @@
 #include "art/SbcPainter.h"
 #include "art/SoundSynth.h"
 #include "art/WavFile.h"
+#include "core/SlotText.h"
 
 #include <algorithm>
 #include <map>
@@ -197,12 +198,12 @@ void AssetGenerator::WritePacks()
 
 void AssetGenerator::WriteFormations()
 {
-    std::vector<std::vector<FormationPainter::Slot>> all;
+    std::vector<std::vector<SlotText>> all;
     for (const auto& formation : _sources.Formations) {
-        std::vector<FormationPainter::Slot> slots;
-        for (const auto& spec : formation.Slots) {
+        std::vector<SlotText> slots;
+        for (const auto& text : formation.Slots) {
             try {
-                slots.push_back(FormationPainter::ParseSlot(spec));
+                slots.push_back(ParseSlotText(text));
             } catch (const std::invalid_argument& error) {
                 throw std::invalid_argument("formations row \"" + formation.Id + "\": " + error.what());
             }

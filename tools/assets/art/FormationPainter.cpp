@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-#include <stdexcept>
 
 namespace korvel {
 
@@ -49,19 +48,6 @@ void PitchMarkings(cairo_t* cr)
 }
 }
 
-FormationPainter::Slot FormationPainter::ParseSlot(const std::string& spec)
-{
-    std::stringstream in(spec);
-    std::string x, y, code;
-    if (!std::getline(in, x, ':') || !std::getline(in, y, ':') || !std::getline(in, code) || code.empty())
-        throw std::invalid_argument("slot \"" + spec + "\" is not x:y:code");
-    try {
-        return Slot { std::stod(x), std::stod(y), code };
-    } catch (const std::exception&) {
-        throw std::invalid_argument("slot \"" + spec + "\" has no numbers for x and y");
-    }
-}
-
 std::vector<std::pair<int, int>> FormationPainter::ParseLines(const std::string& lines)
 {
     std::vector<std::pair<int, int>> links;
@@ -82,7 +68,7 @@ std::vector<std::pair<int, int>> FormationPainter::ParseLines(const std::string&
     return links;
 }
 
-FormationPainter::FormationPainter(const std::vector<std::vector<Slot>>& allFormations)
+FormationPainter::FormationPainter(const std::vector<std::vector<SlotText>>& allFormations)
 {
     bool any = false;
     int goalkeeperLow = 0;
@@ -94,10 +80,10 @@ FormationPainter::FormationPainter(const std::vector<std::vector<Slot>>& allForm
                 _minY = _maxY = slot.Y;
                 any = true;
             }
-            _minX = std::min(_minX, slot.X);
-            _maxX = std::max(_maxX, slot.X);
-            _minY = std::min(_minY, slot.Y);
-            _maxY = std::max(_maxY, slot.Y);
+            _minX = std::min<double>(_minX, slot.X);
+            _maxX = std::max<double>(_maxX, slot.X);
+            _minY = std::min<double>(_minY, slot.Y);
+            _maxY = std::max<double>(_maxY, slot.Y);
             sumY += slot.Y;
         }
         if (slots.size() == 11) {
@@ -117,7 +103,7 @@ FormationPainter::FormationPainter(const std::vector<std::vector<Slot>>& allForm
     }
 }
 
-void FormationPainter::Paint(ArtCanvas& canvas, const std::vector<Slot>& slots,
+void FormationPainter::Paint(ArtCanvas& canvas, const std::vector<SlotText>& slots,
                              const std::vector<std::pair<int, int>>& links) const
 {
     cairo_t* cr = canvas.Cr();
@@ -169,7 +155,7 @@ void FormationPainter::Paint(ArtCanvas& canvas, const std::vector<Slot>& slots,
         cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
         cairo_fill(cr);
         // A slot of no other role is drawn as an attacker.
-        ArtColor role = RoleColor::Of(slots[i].Code, RoleColor::Attack());
+        ArtColor role = RoleColor::Of(slots[i].Position, RoleColor::Attack());
         cairo_pattern_t* fill = cairo_pattern_create_linear(0, y - DOT, 0, y + DOT);
         AddStop(fill, 0, role.Lighter(0.25));
         AddStop(fill, 1, role.Darker(0.2));
@@ -180,7 +166,7 @@ void FormationPainter::Paint(ArtCanvas& canvas, const std::vector<Slot>& slots,
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        Lettering::CentredPath(cr, slots[i].Code, Typeface::Headline, 22, x, y, DOT * 1.6);
+        Lettering::CentredPath(cr, slots[i].Position, Typeface::Headline, 22, x, y, DOT * 1.6);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_fill(cr);
     }
