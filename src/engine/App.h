@@ -85,6 +85,8 @@ public:
     // The display's refresh rate, and the rate the loop aims at: that, but at least 60.
     int DisplayRefreshRate() const;
     int TargetFrameRate() const;
+    // The rate the loop aims at on a display of that refresh rate.
+    static int TargetFrameRate(int displayRefreshRate);
 
     // Runs one frame. Headless, the virtual clock first moves on by one frame.
     void StepFrame();
