@@ -36,7 +36,6 @@ public:
     void ResetAllFilters(bool showCount);
 
     void Initialize() override;
-    PlayerFilters& Filters() { return _filters; }
     const std::vector<Player*>& ShownPlayers() const { return _adapter.Items(); }
 
 protected:

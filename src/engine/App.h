@@ -80,7 +80,6 @@ public:
     ImageLibrary& Images() { return _images; }
     FontLibrary& Fonts() { return _fonts; }
     Renderer& GetRenderer() { return *_renderer; }
-    Painter& GetPainter() { return *_painter; }
 
     // The display's refresh rate, and the rate the loop aims at: that, but at least 60.
     int DisplayRefreshRate() const;

@@ -28,8 +28,6 @@ public:
 
     // The output in pixels; the canvas keeps its aspect and is centred in it.
     void SetOutputSize(int width, int height);
-    int OutputWidth() const { return _outputWidth; }
-    int OutputHeight() const { return _outputHeight; }
     // Output pixels per design unit.
     float PixelScale() const { return _pixelScale; }
     // The screen: the canvas's area in output pixels.

@@ -78,16 +78,6 @@ bool SqlDatabase::HasTable(std::string_view table) const
     return statement.Step();
 }
 
-std::vector<std::string> SqlDatabase::ColumnNames(std::string_view table) const
-{
-    auto statement = Prepare("SELECT name FROM pragma_table_info(?)");
-    statement.Bind(1, table);
-    std::vector<std::string> names;
-    while (statement.Step())
-        names.push_back(statement.ColumnText(0));
-    return names;
-}
-
 int SqlDatabase::ChangedRows() const
 {
     return sqlite3_changes(_db);
