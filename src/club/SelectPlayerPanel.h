@@ -9,7 +9,6 @@
 
 namespace korvel {
 
-class DatabaseManager;
 class FilterPanel;
 class PlayerFilterRow;
 class RecyclingGrid;

@@ -12,7 +12,6 @@ class Advertising;
 class PackBuyPanel;
 class RichText;
 class ScrollArea;
-class StorePackButton;
 
 // The pack store: the packs the player owns (a tap opens one), the packs for sale and the
 // day's promo packs (a tap offers them in the buy panel), each in a list that scrolls

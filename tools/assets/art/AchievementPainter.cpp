@@ -6,7 +6,6 @@
 #include "art/Shapes.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace korvel {

@@ -3,8 +3,6 @@
 
 #include <cairo.h>
 
-#include <cstdint>
-
 namespace korvel {
 
 class IdDice;
