@@ -193,17 +193,17 @@ void ContentRules::CheckFormations(ContentProblems& problems) const
         for (int slot = 0; slot < SQUAD_CARDS; ++slot) {
             const auto column = Column("Player", slot);
             const auto& text = formations.Text(row, column);
-            SlotText spec;
+            SlotText slotText;
             try {
-                spec = ParseSlotText(text);
+                slotText = ParseSlotText(text);
             } catch (const std::invalid_argument&) {
                 problems.Add(where, column + " " + Quoted(text) + " must be a slot of the form x:y:code");
                 continue;
             }
-            if (!_index.Position(spec.Position))
-                problems.Add(where, column + " position " + Quoted(spec.Position) + " names no row of Positions.json");
-            else if (slot == GOALKEEPER_SLOT && spec.Position != "GK")
-                problems.Add(where, "Player10 is the goalkeeper's slot and must be a GK slot, not " + Quoted(spec.Position));
+            if (!_index.Position(slotText.Position))
+                problems.Add(where, column + " position " + Quoted(slotText.Position) + " names no row of Positions.json");
+            else if (slot == GOALKEEPER_SLOT && slotText.Position != "GK")
+                problems.Add(where, "Player10 is the goalkeeper's slot and must be a GK slot, not " + Quoted(slotText.Position));
         }
         try {
             ParseLinks(formations.Text(row, "Lines"));
