@@ -70,7 +70,6 @@ public:
     App& operator=(const App&) = delete;
 
     bool Headless() const { return _options.RunMode == AppOptions::Mode::Headless; }
-    const AppOptions& Options() const { return _options; }
     const Clock& GetClock() const { return *_clock; }
     FrameLoop& Loop() { return *_loop; }
     Canvas& Root() { return _canvas; }
@@ -78,7 +77,6 @@ public:
     Tweener& Tweens() { return _tweens; }
     Audio& Sound() { return *_audio; }
     ImageLibrary& Images() { return _images; }
-    FontLibrary& Fonts() { return _fonts; }
     Renderer& GetRenderer() { return *_renderer; }
 
     // The display's refresh rate, and the rate the loop aims at: that, but at least 60.

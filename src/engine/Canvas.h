@@ -64,7 +64,6 @@ public:
 
     FontLibrary* Fonts() const { return _fonts; }
     void SetFonts(FontLibrary* fonts) { _fonts = fonts; }
-    ImageLibrary* Images() const { return _images; }
     void SetImages(ImageLibrary* images) { _images = images; }
     Input* GetInput() const { return _input; }
     void SetInput(Input* input) { _input = input; }

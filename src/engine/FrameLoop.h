@@ -24,7 +24,6 @@ public:
     void StepFrame();
 
     TaskScheduler& Tasks() { return _tasks; }
-    const Clock& GetClock() const { return _clock; }
     std::uint64_t FrameCount() const { return _frameCount; }
 
 private:

@@ -29,9 +29,6 @@ public:
     // Destroys every entry and builds the three lists again from the catalogue.
     void UpdatePacks();
 
-    // The lists as last built, and the owned pack last tapped.
-    const PackStore& Store() const { return _store; }
-
 protected:
     void WhenShown() override;
     void WhenHidden() override;

@@ -38,14 +38,11 @@ public:
     bool HasTable(std::string_view table) const;
     int ChangedRows() const;
 
-    const std::filesystem::path& Path() const { return _path; }
-
     // The cipher library's version; empty means the cipher is missing.
     std::string CipherVersion() const;
 
 private:
     sqlite3* _db = nullptr;
-    std::filesystem::path _path;
     std::string _fileName;
 };
 
