@@ -2,7 +2,6 @@
 #include "core/Printable.h"
 
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <thread>

@@ -21,8 +21,7 @@ public:
     const std::vector<Player*>& Cards() const { return _cards; }
     // The cards of a choice, in the same order.
     std::vector<Player*> Cards(Choice choice) const;
-    // Cards owned at least once (copies count once) and cards in the group.
-    int OwnedCount() const { return _ownedCount; }
+    // Cards in the group.
     int TotalCount() const { return static_cast<int>(_cards.size()); }
     // The second top-menu line: "12 / 40".
     std::string CountText() const;

@@ -31,7 +31,6 @@ public:
     using View::Show;
 
     void Initialize() override;
-    const std::string& SelectedCategory() const { return _selectedCategory; }
     const std::vector<const BaseClass*>& Groups() const { return _groups; }
 
 protected:

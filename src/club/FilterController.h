@@ -34,7 +34,6 @@ public:
     // The entry left the view: its gauge stops filling.
     void FilterHidden();
 
-    const BaseClass* Filter() const { return _filter; }
     Image& Picture() { return _image; }
     Node& Gauge() { return _gauge; }
     Image& GaugeFill() { return _gaugeFill; }

@@ -3,7 +3,6 @@
 #include "engine/RecyclingGrid.h"
 #include "ui/ScreenParts.h"
 #include "ui/UIManager.h"
-#include "ui/UiLook.h"
 
 #include <cctype>
 

@@ -22,9 +22,6 @@ public:
     // Raised with (minimum, maximum) when the range is confirmed, once the panel has closed.
     Event<int, int> RangeConfirmed;
 
-    int MinRating() const { return _range.MinRating(); }
-    int MaxRating() const { return _range.MaxRating(); }
-
 protected:
     void WhenShown() override;
     void WhenHidden() override;

@@ -43,14 +43,6 @@ PlayerFilterRow::PlayerFilterRow(std::string name, PlayerFilters& filters, Image
     }
 }
 
-Button& PlayerFilterRow::FilterButton(PlayerFilters::Filter filter)
-{
-    for (const Slot& slot : _slots)
-        if (slot.Filter == filter)
-            return *slot.Target;
-    return *_slots.front().Target;
-}
-
 void PlayerFilterRow::DrawIcons()
 {
     for (const Slot& slot : _slots) {

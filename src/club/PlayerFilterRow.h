@@ -32,8 +32,6 @@ public:
     // Shows every filter's icon.
     void DrawIcons();
 
-    Button& FilterButton(PlayerFilters::Filter filter);
-
 private:
     struct Slot {
         PlayerFilters::Filter Filter;

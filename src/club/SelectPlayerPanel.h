@@ -9,7 +9,6 @@
 
 namespace korvel {
 
-class DatabaseManager;
 class FilterPanel;
 class PlayerFilterRow;
 class RecyclingGrid;
@@ -36,7 +35,6 @@ public:
     void ResetAllFilters(bool showCount);
 
     void Initialize() override;
-    PlayerFilters& Filters() { return _filters; }
     const std::vector<Player*>& ShownPlayers() const { return _adapter.Items(); }
 
 protected:

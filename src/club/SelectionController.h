@@ -31,7 +31,6 @@ public:
     // The entry left the view; there is nothing to clear.
     void SelectionHidden() { }
 
-    const BaseClass* Selection() const { return _selection; }
     Image& Picture() { return _image; }
     FillBar& Gauge() { return _gauge; }
 

@@ -51,7 +51,6 @@ public:
         _items.clear();
         items.clear();
     }
-    bool Empty() const { return _items.empty(); }
 
 private:
     std::vector<Subscription> _items;

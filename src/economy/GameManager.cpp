@@ -7,8 +7,6 @@
 #include "core/TaskScheduler.h"
 #include "core/WholeNumber.h"
 
-#include <algorithm>
-
 namespace korvel {
 
 GameManager* GameManager::_instance = nullptr;
@@ -48,11 +46,6 @@ GameManager::~GameManager()
 {
     if (_instance == this)
         _instance = nullptr;
-}
-
-int GameManager::TargetFrameRate(int displayRefreshRate)
-{
-    return std::max(displayRefreshRate, MIN_FRAME_RATE);
 }
 
 void GameManager::Start(TaskScheduler& tasks, OnlineSync& sync)

@@ -20,7 +20,6 @@ public:
     using GameEvent = korvel::GameEvent;
 
     static constexpr int STARTING_COINS = 50000;
-    static constexpr int MIN_FRAME_RATE = 60;
 
     // Fired once, at the end of the online stage.
     static GameEvent OnlineDataDownloadDone;
@@ -55,9 +54,6 @@ public:
 
     // The top menu registers itself here when it exists.
     void SetTopMenu(TopMenuTexts* topMenu) { _topMenu = topMenu; }
-
-    // The draw rate for a display: its refresh rate, but at least 60 frames per second.
-    static int TargetFrameRate(int displayRefreshRate);
 
 private:
     static GameManager* _instance;

@@ -122,7 +122,12 @@ int App::DisplayRefreshRate() const
 
 int App::TargetFrameRate() const
 {
-    return std::max(MIN_FRAME_RATE, DisplayRefreshRate());
+    return TargetFrameRate(DisplayRefreshRate());
+}
+
+int App::TargetFrameRate(int displayRefreshRate)
+{
+    return std::max(MIN_FRAME_RATE, displayRefreshRate);
 }
 
 void App::StepFrame()

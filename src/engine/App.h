@@ -74,7 +74,6 @@ public:
     App& operator=(const App&) = delete;
 
     bool Headless() const { return _options.RunMode == AppOptions::Mode::Headless; }
-    const AppOptions& Options() const { return _options; }
     const Clock& GetClock() const { return *_clock; }
     FrameLoop& Loop() { return *_loop; }
     Canvas& Root() { return _canvas; }
@@ -82,13 +81,13 @@ public:
     Tweener& Tweens() { return _tweens; }
     Audio& Sound() { return *_audio; }
     ImageLibrary& Images() { return _images; }
-    FontLibrary& Fonts() { return _fonts; }
     Renderer& GetRenderer() { return *_renderer; }
-    Painter& GetPainter() { return *_painter; }
 
     // The display's refresh rate, and the rate the loop aims at: that, but at least 60.
     int DisplayRefreshRate() const;
     int TargetFrameRate() const;
+    // The rate the loop aims at on a display of that refresh rate.
+    static int TargetFrameRate(int displayRefreshRate);
 
     // Runs one frame. Headless, the virtual clock first moves on by one frame.
     void StepFrame();

@@ -28,8 +28,6 @@ public:
 
     // The output in pixels; the canvas keeps its aspect and is centred in it.
     void SetOutputSize(int width, int height);
-    int OutputWidth() const { return _outputWidth; }
-    int OutputHeight() const { return _outputHeight; }
     // Output pixels per design unit.
     float PixelScale() const { return _pixelScale; }
     // The screen: the canvas's area in output pixels.
@@ -66,7 +64,6 @@ public:
 
     FontLibrary* Fonts() const { return _fonts; }
     void SetFonts(FontLibrary* fonts) { _fonts = fonts; }
-    ImageLibrary* Images() const { return _images; }
     void SetImages(ImageLibrary* images) { _images = images; }
     Input* GetInput() const { return _input; }
     void SetInput(Input* input) { _input = input; }

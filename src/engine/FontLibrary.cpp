@@ -33,19 +33,6 @@ FontLibrary::~FontLibrary()
         TTF_CloseFont(font);
 }
 
-bool FontLibrary::HasFamily(std::string_view family) const
-{
-    return _families.find(family) != _families.end();
-}
-
-std::vector<std::string> FontLibrary::Families() const
-{
-    std::vector<std::string> names;
-    for (const auto& [name, family] : _families)
-        names.push_back(name);
-    return names;
-}
-
 const FontLibrary::Family* FontLibrary::Resolve(std::string_view family)
 {
     if (auto it = _families.find(family); it != _families.end())

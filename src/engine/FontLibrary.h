@@ -22,8 +22,6 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    bool HasFamily(std::string_view family) const;
-    std::vector<std::string> Families() const;
     // The family's font at a pixel size (the em height); an unknown family falls back to the
     // default one (logged once). Empty only when the folder has no fonts at all.
     TTF_Font* Font(std::string_view family, bool bold, int pixelSize);

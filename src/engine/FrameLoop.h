@@ -24,9 +24,7 @@ public:
     void StepFrame();
 
     TaskScheduler& Tasks() { return _tasks; }
-    const Clock& GetClock() const { return _clock; }
     std::uint64_t FrameCount() const { return _frameCount; }
-    double LastFrameSeconds() const { return _lastFrameSeconds; }
 
 private:
     const Clock& _clock;

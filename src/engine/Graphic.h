@@ -12,7 +12,6 @@ public:
 
     const Color& Tint() const { return _tint; }
     void SetTint(const Color& tint) { _tint = tint; }
-    bool BlocksTouches() const { return _blocksTouches; }
     void SetBlocksTouches(bool blocks) { _blocksTouches = blocks; }
     bool IsTouchTarget() const override { return _blocksTouches; }
 

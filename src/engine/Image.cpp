@@ -32,9 +32,7 @@ void Image::Draw(Painter& painter, const DrawState& state) const
     case Fill::Horizontal: {
         if (_fillAmount <= 0.0f)
             return;
-        const Rect part = _fillOrigin == FillOrigin::Start ? Rect { 0.0f, 0.0f, _fillAmount, 1.0f }
-                                                           : Rect { 1.0f - _fillAmount, 0.0f, _fillAmount, 1.0f };
-        painter.DrawImage(_key, rect, state, Tint(), part);
+        painter.DrawImage(_key, rect, state, Tint(), Rect { 0.0f, 0.0f, _fillAmount, 1.0f });
         break;
     }
     case Fill::Radial:

@@ -59,12 +59,4 @@ void ImageTextures::EndFrame()
             picture.copies.Evict(_frame, UNUSED_FRAMES);
 }
 
-std::size_t ImageTextures::CopyCount() const
-{
-    std::size_t count = 0;
-    for (const auto& [key, picture] : _pictures)
-        count += picture.copies.Count();
-    return count;
-}
-
 }

@@ -22,7 +22,6 @@ public:
     std::shared_ptr<Texture> Get(const std::string& key, int width, int height, SizedCopies::Policy policy);
     // Ends a frame: copies unused for a while are dropped.
     void EndFrame();
-    std::size_t CopyCount() const;
 
 private:
     struct Picture {

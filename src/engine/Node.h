@@ -78,7 +78,6 @@ public:
     void SetSiblingIndex(std::size_t index);
     void BringToFront();
 
-    Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max)
     {
@@ -87,7 +86,6 @@ public:
     }
     // Anchors both corners at one point of the parent.
     void SetAnchor(Vec2 point) { SetAnchors(point, point); }
-    Vec2 Pivot() const { return _pivot; }
     void SetPivot(Vec2 pivot) { _pivot = pivot; }
     Vec2 Position() const { return _position; }
     void SetPosition(Vec2 position) { _position = position; }
@@ -167,8 +165,6 @@ public:
     virtual void OnDrag(const PointerEvent& event);
     virtual void OnDragEnd(const PointerEvent& event);
     virtual bool OnWheel(const PointerEvent& event);
-
-    const std::vector<std::unique_ptr<Node>>& Children() const { return _children; }
 
 protected:
     // For subclasses that build their parts in their constructor.

@@ -42,11 +42,6 @@ Painter::Painter(Renderer& renderer, const ImageLibrary& images, FontLibrary& fo
 {
 }
 
-RenderStats& Painter::Stats()
-{
-    return _renderer.Stats();
-}
-
 std::optional<Vec2> Painter::PictureSize(const std::string& key) const
 {
     const SDL_Surface* picture = _library.Picture(key);

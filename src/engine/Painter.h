@@ -44,9 +44,6 @@ public:
 
     void BeginFrame(const Color& background);
     void EndFrame();
-    Renderer& GetRenderer() { return _renderer; }
-    FontLibrary& Fonts() { return _fonts; }
-    RenderStats& Stats();
     // The native pixel size of a picture; empty when the key has none.
     std::optional<Vec2> PictureSize(const std::string& key) const;
 

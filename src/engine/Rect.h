@@ -1,8 +1,6 @@
 #pragma once
 #include "engine/Vec2.h"
 
-#include <algorithm>
-
 namespace korvel {
 
 // An axis-aligned rectangle: top-left corner and size (y grows downwards).
@@ -24,14 +22,6 @@ struct Rect {
     constexpr bool Contains(Vec2 point) const
     {
         return point.X >= X && point.Y >= Y && point.X < X + Width && point.Y < Y + Height;
-    }
-    constexpr Rect Intersect(const Rect& other) const
-    {
-        const float left = std::max(X, other.X);
-        const float top = std::max(Y, other.Y);
-        const float right = std::min(X + Width, other.X + other.Width);
-        const float bottom = std::min(Y + Height, other.Y + other.Height);
-        return { left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top) };
     }
     constexpr bool Empty() const { return Width <= 0.0f || Height <= 0.0f; }
 

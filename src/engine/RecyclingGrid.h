@@ -25,7 +25,6 @@ public:
     void SetAdapter(CellAdapter* adapter);
     // Cells across the scrolling direction (columns of a vertical grid).
     void SetCrossCount(int count);
-    int CrossCount() const { return _crossCount; }
     void SetCellSize(Vec2 size);
     // When set, cells share the width across (their size across is ignored).
     void SetStretchCells(bool stretch);

@@ -50,7 +50,6 @@ public:
     void SetClip(const SDL_Rect* clip);
 
     RenderStats& Stats() { return _stats; }
-    const RenderStats& Stats() const { return _stats; }
     // Records every call of the following frames into `recording` (empty pointer stops).
     void RecordInto(std::vector<DrawCall>* recording) { _recording = recording; }
     SDL_Renderer* Sdl() const { return _renderer; }

@@ -13,7 +13,6 @@ public:
     SdlLibraries(const SdlLibraries&) = delete;
     SdlLibraries& operator=(const SdlLibraries&) = delete;
 
-    bool Video() const { return _video; }
     bool Audio() const { return _audio; }
 
 private:

@@ -29,7 +29,6 @@ public:
     // Drops copies unused for `unusedFrames`.
     void Evict(std::uint64_t frame, std::uint64_t unusedFrames);
     bool Empty() const { return _copies.empty(); }
-    std::size_t Count() const { return _copies.size(); }
 
 private:
     struct Copy {

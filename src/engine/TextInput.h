@@ -24,7 +24,6 @@ public:
     std::optional<std::string> RawText() const override { return _value; }
     // At most this many characters (0: no limit); longer input is cut.
     void SetMaxLength(int length) { _maxLength = length; }
-    int MaxLength() const { return _maxLength; }
     void SetPlaceholder(std::string text) { _placeholder.SetText(std::move(text)); }
     // The value's text and the placeholder's, for styling.
     RichText& TextPart() { return _text; }

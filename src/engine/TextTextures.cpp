@@ -3,8 +3,6 @@
 #include "core/Log.h"
 #include "engine/Renderer.h"
 
-#include <functional>
-
 namespace korvel {
 
 namespace {

@@ -27,7 +27,6 @@ public:
     // the font at that size is even opened.
     bool Settled(std::string_view family, bool bold, int pixelSize, std::string_view text, SDL_Color color);
     void EndFrame();
-    std::size_t Count() const { return _strings.size(); }
 
 private:
     struct Key {

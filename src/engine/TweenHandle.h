@@ -49,11 +49,6 @@ public:
         if (auto tween = _tween.lock())
             tween->End();
     }
-    bool Playing() const
-    {
-        auto tween = _tween.lock();
-        return tween && !tween->Ended();
-    }
 
 private:
     std::weak_ptr<Tween> _tween;

@@ -22,7 +22,6 @@ public:
     TweenSequence& operator=(const TweenSequence&) = delete;
 
     void Add(std::unique_ptr<TweenTrack> track, double seconds, double delay = 0.0, Ease ease = Ease::OutQuad);
-    bool Empty() const { return _members.empty(); }
     // The time until the last track ends.
     double Duration() const;
 
@@ -34,7 +33,6 @@ public:
     void Rewind();
     void Restart();
     bool Playing() const { return _playing; }
-    bool Completed() const { return _completed; }
 
     // When the last track has ended.
     GameEvent Done;

@@ -16,7 +16,6 @@ public:
     int DisplayRefreshRate() const override;
     bool Vsync() const override { return _vsync; }
 
-    SDL_Window* Window() const { return _window; }
     // Follows the window's size; call when SDL reports that it changed.
     void WindowResized();
 

@@ -9,7 +9,6 @@
 #include "ui/UIManager.h"
 #include "ui/UiLook.h"
 
-#include <clocale>
 #include <cwctype>
 #include <locale.h>
 

@@ -23,8 +23,6 @@ public:
     // Opens with this name in the input (the confirm button enabled when it is not empty).
     void Show(const std::string& name);
 
-    const std::string& CurrentName() const { return currentName; }
-
 protected:
     void WhenShown() override;
     void WhenHidden() override;

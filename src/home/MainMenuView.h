@@ -1,7 +1,6 @@
 #pragma once
 #include "ui/View.h"
 
-#include <array>
 #include <functional>
 
 namespace korvel {

@@ -15,8 +15,7 @@
 
 namespace korvel {
 
-MainScreenSet::MainScreenSet(MainScreenServices services)
-    : _services(services), _load(NAME, Steps(), [this] { _ui->Start(); }) { }
+MainScreenSet::MainScreenSet(MainScreenServices services) : _services(services), _load(Steps(), [this] { _ui->Start(); }) { }
 
 MainScreenSet::~MainScreenSet()
 {

@@ -35,8 +35,6 @@ struct MainScreenServices {
 // sees the screens through it, before they exist too.
 class MainScreenSet : public AutomationHost {
 public:
-    static constexpr const char* NAME = "Main";
-
     explicit MainScreenSet(MainScreenServices services);
     ~MainScreenSet() override;
     MainScreenSet(const MainScreenSet&) = delete;

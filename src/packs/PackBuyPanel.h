@@ -29,9 +29,6 @@ public:
     // Fired after a purchase, before the panel closes.
     GameEvent PackBought;
 
-    // The order while the panel is open.
-    const PackPurchase* Purchase() const { return _purchase ? &*_purchase : nullptr; }
-
 protected:
     void WhenShown() override;
     void WhenHidden() override;

@@ -36,9 +36,6 @@ public:
 
     // The tap on the pack, and the parts SetPack draws.
     Button& GetButton() { return _button; }
-    Node& CanvasGroup() { return _canvasGroup; }
-    Image& PackImage() { return _packImage; }
-    Image& SpecialImage() { return _specialImage; }
     RichText& PackName() { return _packName; }
 
     void Layout(const Rect& rect) override;

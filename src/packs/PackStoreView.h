@@ -12,7 +12,6 @@ class Advertising;
 class PackBuyPanel;
 class RichText;
 class ScrollArea;
-class StorePackButton;
 
 // The pack store: the packs the player owns (a tap opens one), the packs for sale and the
 // day's promo packs (a tap offers them in the buy panel), each in a list that scrolls
@@ -29,9 +28,6 @@ public:
     void Initialize() override;
     // Destroys every entry and builds the three lists again from the catalogue.
     void UpdatePacks();
-
-    // The lists as last built, and the owned pack last tapped.
-    const PackStore& Store() const { return _store; }
 
 protected:
     void WhenShown() override;

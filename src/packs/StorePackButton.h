@@ -22,8 +22,7 @@ public:
 
     // Shows the entry as the store made it.
     void SetStorePack(const StorePackEntry& entry);
-    // What the entry shows, and its pack.
-    const StorePackEntry& Entry() const { return _entry; }
+    // The entry's pack.
     StorePack* Pack() const { return _entry.Pack; }
     // The tap on the entry.
     Button& GetButton() { return _button; }

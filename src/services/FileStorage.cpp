@@ -28,14 +28,6 @@ bool FileStorage::Exists(std::string_view relative) const
     return fs::is_regular_file(PathOf(relative), error);
 }
 
-std::optional<std::vector<std::uint8_t>> FileStorage::ReadBytes(std::string_view relative) const
-{
-    std::ifstream in(PathOf(relative), std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void FileStorage::WriteBytes(std::string_view relative, const std::vector<std::uint8_t>& bytes) const
 {
     const auto target = PathOf(relative);

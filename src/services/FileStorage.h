@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +20,6 @@ public:
     std::filesystem::path PathOf(std::string_view relative) const;
 
     bool Exists(std::string_view relative) const;
-    std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view relative) const;
     // Writes through a temporary file and a rename, so a crash leaves the old file or the new
     // one, never half of it.
     void WriteBytes(std::string_view relative, const std::vector<std::uint8_t>& bytes) const;

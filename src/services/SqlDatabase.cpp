@@ -14,8 +14,7 @@ void Check(sqlite3* db, int result, const std::string& fileName, const char* wha
 }
 }
 
-SqlDatabase::SqlDatabase(const std::filesystem::path& path, std::string_view key, Mode mode)
-    : _path(path), _fileName(path.filename().string())
+SqlDatabase::SqlDatabase(const std::filesystem::path& path, std::string_view key, Mode mode) : _fileName(path.filename().string())
 {
     int flags = SQLITE_OPEN_READWRITE;
     if (mode == Mode::Create)
@@ -46,7 +45,7 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& path, std::string_view key
 }
 
 SqlDatabase::SqlDatabase(SqlDatabase&& other) noexcept
-    : _db(std::exchange(other._db, nullptr)), _path(std::move(other._path)), _fileName(std::move(other._fileName))
+    : _db(std::exchange(other._db, nullptr)), _fileName(std::move(other._fileName))
 {
 }
 
@@ -55,7 +54,6 @@ SqlDatabase& SqlDatabase::operator=(SqlDatabase&& other) noexcept
     if (this != &other) {
         sqlite3_close(_db);
         _db = std::exchange(other._db, nullptr);
-        _path = std::move(other._path);
         _fileName = std::move(other._fileName);
     }
     return *this;
@@ -76,16 +74,6 @@ bool SqlDatabase::HasTable(std::string_view table) const
     auto statement = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
     statement.Bind(1, table);
     return statement.Step();
-}
-
-std::vector<std::string> SqlDatabase::ColumnNames(std::string_view table) const
-{
-    auto statement = Prepare("SELECT name FROM pragma_table_info(?)");
-    statement.Bind(1, table);
-    std::vector<std::string> names;
-    while (statement.Step())
-        names.push_back(statement.ColumnText(0));
-    return names;
 }
 
 int SqlDatabase::ChangedRows() const

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct sqlite3;
 
@@ -37,18 +36,13 @@ public:
     }
 
     bool HasTable(std::string_view table) const;
-    std::vector<std::string> ColumnNames(std::string_view table) const;
     int ChangedRows() const;
-
-    const std::string& FileName() const { return _fileName; }
-    const std::filesystem::path& Path() const { return _path; }
 
     // The cipher library's version; empty means the cipher is missing.
     std::string CipherVersion() const;
 
 private:
     sqlite3* _db = nullptr;
-    std::filesystem::path _path;
     std::string _fileName;
 };
 

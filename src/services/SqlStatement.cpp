@@ -47,23 +47,9 @@ SqlStatement& SqlStatement::Bind(int index, int value)
     return *this;
 }
 
-SqlStatement& SqlStatement::Bind(int index, std::int64_t value)
-{
-    if (sqlite3_bind_int64(_statement, index, value) != SQLITE_OK)
-        Fail("cannot bind a value");
-    return *this;
-}
-
 SqlStatement& SqlStatement::Bind(int index, double value)
 {
     if (sqlite3_bind_double(_statement, index, value) != SQLITE_OK)
-        Fail("cannot bind a value");
-    return *this;
-}
-
-SqlStatement& SqlStatement::BindBlob(int index, const std::vector<std::uint8_t>& bytes)
-{
-    if (sqlite3_bind_blob(_statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK)
         Fail("cannot bind a value");
     return *this;
 }
@@ -113,17 +99,9 @@ int SqlStatement::ColumnInt(int column) const
 {
     return sqlite3_column_int(_statement, column);
 }
-std::int64_t SqlStatement::ColumnInt64(int column) const
-{
-    return sqlite3_column_int64(_statement, column);
-}
 double SqlStatement::ColumnDouble(int column) const
 {
     return sqlite3_column_double(_statement, column);
-}
-bool SqlStatement::ColumnIsNull(int column) const
-{
-    return sqlite3_column_type(_statement, column) == SQLITE_NULL;
 }
 
 void SqlStatement::Fail(const char* what) const

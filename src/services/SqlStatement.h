@@ -1,8 +1,6 @@
 #pragma once
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,9 +23,7 @@ public:
     SqlStatement& Bind(int index, const char* value) { return Bind(index, std::string_view(value)); }
     SqlStatement& Bind(int index, const std::string& value) { return Bind(index, std::string_view(value)); }
     SqlStatement& Bind(int index, int value);
-    SqlStatement& Bind(int index, std::int64_t value);
     SqlStatement& Bind(int index, double value);
-    SqlStatement& BindBlob(int index, const std::vector<std::uint8_t>& bytes);
 
     template <typename... Values>
     SqlStatement& BindAll(const Values&... values)
@@ -48,9 +44,7 @@ public:
     std::string ColumnName(int column) const;
     std::string ColumnText(int column) const;
     int ColumnInt(int column) const;
-    std::int64_t ColumnInt64(int column) const;
     double ColumnDouble(int column) const;
-    bool ColumnIsNull(int column) const;
 
 private:
     [[noreturn]] void Fail(const char* what) const;

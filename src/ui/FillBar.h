@@ -15,7 +15,6 @@ public:
     // How much is filled, 0 to 1.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
-    Box& FillPart() { return _fill; }
 
     void Layout(const Rect& rect) override;
 

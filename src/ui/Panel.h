@@ -20,7 +20,6 @@ public:
     // The animation of the game's pop-up panels: a quick fade and grow in, a fade out.
     static UIAnimator::Setup PopUpAnimation();
 
-    bool IsFullScreen() const { return _isFullScreen; }
     // Fits a full-screen panel to the safe area; other panels keep their layout.
     void ApplySizeRule();
 

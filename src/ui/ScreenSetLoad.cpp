@@ -4,10 +4,8 @@
 
 namespace korvel {
 
-ScreenSetLoad::ScreenSetLoad(std::string name, std::vector<Step> steps, Step activate)
-    : _name(std::move(name)), _steps(std::move(steps)), _activate(std::move(activate))
-{
-}
+ScreenSetLoad::ScreenSetLoad(std::vector<Step> steps, Step activate)
+    : _steps(std::move(steps)), _activate(std::move(activate)) { }
 
 void ScreenSetLoad::Start(TaskScheduler& tasks)
 {

@@ -3,7 +3,6 @@
 #include "core/TaskHandle.h"
 
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace korvel {
@@ -18,10 +17,9 @@ public:
     static constexpr float HELD_PROGRESS = 0.9f;
     using Step = std::function<void()>;
 
-    ScreenSetLoad(std::string name, std::vector<Step> steps, Step activate);
+    ScreenSetLoad(std::vector<Step> steps, Step activate);
 
     void Start(TaskScheduler& tasks);
-    const std::string& Name() const { return _name; }
     // 0 to 0.9 while the steps run, 0.9 while held, 1 once activated.
     float Progress() const;
     bool IsDone() const { return _done; }
@@ -32,7 +30,6 @@ private:
     Task Load();
     void Activate();
 
-    std::string _name;
     std::vector<Step> _steps;
     Step _activate;
     std::size_t _stepsDone = 0;

@@ -36,7 +36,6 @@ public:
 
     // Between Hide and OnHidden.
     bool Hiding() const { return _hiding; }
-    UIAnimator& Animator() { return _animator; }
 
 protected:
     virtual void WhenShown() { }

@@ -1,19 +1,19 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
-#include <set>
-#include <stdexcept>
-
 #include "art/ArtSources.h"
 #include "art/AssetGenerator.h"
 #include "art/WavFile.h"
 #include "assets/PngImage.h"
 #include "support/TempFolder.h"
 
-namespace korvel::art {
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace korvel {
 namespace {
 
 const std::filesystem::path SAMPLE = std::filesystem::path(KORVEL_SOURCE_DIR) / "tools/assets/sample";

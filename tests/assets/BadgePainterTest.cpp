@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "art/BadgePainter.h"
 
-namespace korvel::art {
+#include <gtest/gtest.h>
+
+namespace korvel {
 namespace {
 
 TEST(BadgePainterTest, InitialsComeFromTheClubName)

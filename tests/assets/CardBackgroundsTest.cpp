@@ -1,18 +1,16 @@
+#include "art/CardBackgrounds.h"
+#include "art/ArtColor.h"
+#include "assets/PngImage.h"
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <stdexcept>
 
-#include "art/CardBackgrounds.h"
-#include "art/Colour.h"
-#include "assets/PngImage.h"
-#include "support/TempFolder.h"
-
 namespace korvel {
 namespace {
-
-using art::PngImage;
 
 const std::vector<CardArt> QUALITIES {
     { "bronze", 1, "#3B2413", "#7A4E2A", 0, 0, 0 }, { "silver", 2, "#262B31", "#5B636B", 0, 0, 0 },
@@ -78,7 +76,7 @@ TEST_F(CardBackgroundsTest, TiersHeroesAndTheDecoyLookDifferent)
         }
 }
 
-TEST_F(CardBackgroundsTest, TextColoursStandOutFromTheNamePlate)
+TEST_F(CardBackgroundsTest, TextColorsStandOutFromTheNamePlate)
 {
     for (const auto& quality : QUALITIES) {
         for (const std::string suffix : { "Full", "Small" }) {
@@ -87,8 +85,8 @@ TEST_F(CardBackgroundsTest, TextColoursStandOutFromTheNamePlate)
             double r, g, b;
             image.Average(static_cast<int>(120 * scale), static_cast<int>(415 * scale), static_cast<int>(300 * scale),
                           static_cast<int>(60 * scale), r, g, b);
-            double plate = Colour { r, g, b, 1 }.Luminance();
-            double text = Colour::Parse(quality.TextColor)->Luminance();
+            double plate = ArtColor { r, g, b, 1 }.Luminance();
+            double text = ArtColor::Parse(quality.TextColor)->Luminance();
             EXPECT_GT(Contrast(plate, text), 3.0) << quality.Id << suffix;
         }
     }

@@ -1,23 +1,23 @@
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/ContactSheet.h"
 #include "assets/PngImage.h"
 #include "support/TempFolder.h"
 
-namespace korvel::art {
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace korvel {
 namespace {
 
 TEST(ContactSheetTest, LaysOutEveryImageAndRefusesAnEmptyFolder)
 {
     TempFolder from;
     for (int i = 0; i < 23; ++i) {
-        Canvas canvas(40, 30);
+        ArtCanvas canvas(40, 30);
         canvas.SavePng(from.Path() / "images/Nations" / (std::to_string(i) + ".png"));
     }
-    Canvas card(54, 75);
+    ArtCanvas card(54, 75);
     card.SavePng(from.Path() / "Cards/goldFull.png");
     ContactSheet::Render(from.Path(), from.Path() / "sheet.png");
     ContactSheet::Render(from.Path(), from.Path() / "cards.png", "Cards");

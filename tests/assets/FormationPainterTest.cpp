@@ -1,22 +1,20 @@
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/FormationPainter.h"
 #include "assets/PngImage.h"
 #include "support/TempFolder.h"
 
-namespace korvel::art {
+#include <gtest/gtest.h>
+
+namespace korvel {
 namespace {
 
 // Ten outfield slots and the goalkeeper in slot 10, with y counted either way.
-std::vector<FormationPainter::Slot> Formation(bool goalkeeperAtLargeY)
+std::vector<SlotText> Formation(bool goalkeeperAtLargeY)
 {
-    std::vector<FormationPainter::Slot> slots;
+    std::vector<SlotText> slots;
     for (int i = 0; i < 10; ++i)
-        slots.push_back({ 10.0 + (i % 5) * 20, goalkeeperAtLargeY ? 20.0 + (i / 5) * 30 : 80.0 - (i / 5) * 30, "CM" });
-    slots.push_back({ 50, goalkeeperAtLargeY ? 95.0 : 5.0, "GK" });
+        slots.push_back({ 10.0F + (i % 5) * 20, goalkeeperAtLargeY ? 20.0F + (i / 5) * 30 : 80.0F - (i / 5) * 30, "CM" });
+    slots.push_back({ 50, goalkeeperAtLargeY ? 95.0F : 5.0F, "GK" });
     return slots;
 }
 
@@ -41,7 +39,7 @@ TEST(FormationPainterTest, DrawsTheGoalkeeperAtTheBottomWhicheverWayTheContentCo
     for (bool largeY : { true, false }) {
         auto slots = Formation(largeY);
         FormationPainter painter({ slots });
-        Canvas canvas(FormationPainter::WIDTH, FormationPainter::HEIGHT);
+        ArtCanvas canvas(FormationPainter::WIDTH, FormationPainter::HEIGHT);
         painter.Paint(canvas, slots, {});
         TempFolder folder;
         canvas.SavePng(folder.Path() / "f.png");
@@ -50,14 +48,9 @@ TEST(FormationPainterTest, DrawsTheGoalkeeperAtTheBottomWhicheverWayTheContentCo
     }
 }
 
-TEST(FormationPainterTest, ReadsSlotsAndLinks)
+// The slots themselves are read with the game's ParseSlotText.
+TEST(FormationPainterTest, ReadsLinksSkippingThoseThatNameNoSlot)
 {
-    auto slot = FormationPainter::ParseSlot("12.5:80:LWB");
-    EXPECT_DOUBLE_EQ(slot.X, 12.5);
-    EXPECT_DOUBLE_EQ(slot.Y, 80);
-    EXPECT_EQ(slot.Code, "LWB");
-    for (const char* bad : { "", "10:ST", "a:b:ST", "10:20:" })
-        EXPECT_THROW(FormationPainter::ParseSlot(bad), std::invalid_argument) << bad;
     auto links = FormationPainter::ParseLines("0:1/2:10/3:11/x:1/4");
     ASSERT_EQ(links.size(), 2u);
     EXPECT_EQ(links[1], std::make_pair(2, 10));

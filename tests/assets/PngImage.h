@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace korvel::art {
+namespace korvel {
 
 // A decoded PNG for checking pixels: straight (not premultiplied) RGBA, 0 to 255.
 class PngImage {

@@ -19,15 +19,15 @@ public:
         content.Tables["Clubs"].push_back({ { "Id", "4" }, { "Name", "Club 4" }, { "LeagueId", "53" } });
         auto card = [&content](std::string id, std::string quality, int rating, std::string nation, std::string club,
                                std::string isNew = "0") {
-            TestContent::CardRow spec;
-            spec.Id = std::move(id);
-            spec.ClassId = std::move(quality);
-            spec.Rating = rating;
-            spec.Nation = std::move(nation);
-            spec.Club = std::move(club);
-            spec.League = spec.Club == "3" ? "53" : "13";
-            spec.IsNew = std::move(isNew);
-            content.Card(spec);
+            TestContent::CardRow row;
+            row.Id = std::move(id);
+            row.ClassId = std::move(quality);
+            row.Rating = rating;
+            row.Nation = std::move(nation);
+            row.Club = std::move(club);
+            row.League = row.Club == "3" ? "53" : "13";
+            row.IsNew = std::move(isNew);
+            content.Card(row);
         };
         card("1", "gold", 80, "2", "1", "1");
         card("2", "gold", 85, "2", "2");

@@ -134,14 +134,6 @@ TEST_F(GameManagerTest, OnlineStageEndsOneFrameLaterWithItsEvent)
     EXPECT_FALSE(_game->InternetUpdateDone());
 }
 
-TEST(GameManagerFrameRate, AtLeastSixtyAndTheDisplayRateAbove)
-{
-    EXPECT_EQ(GameManager::TargetFrameRate(144), 144);
-    EXPECT_EQ(GameManager::TargetFrameRate(120), 120);
-    EXPECT_EQ(GameManager::TargetFrameRate(60), 60);
-    EXPECT_EQ(GameManager::TargetFrameRate(50), 60);
-}
-
 }
 }
 

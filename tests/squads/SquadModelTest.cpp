@@ -298,9 +298,9 @@ TEST(ParseSlotText, ReadsPlaceAndCode)
 
 TEST(ParseSlotText, RefusesMalformedText)
 {
-    for (const char* spec : { "", "540:GK", "540:100:", "x:100:GK", "540:1e:GK", " 540:100:GK", "540:100:ST:1", "inf:1:ST" }) {
-        SCOPED_TRACE(spec);
-        EXPECT_THROW(ParseSlotText(spec), std::invalid_argument);
+    for (const char* text : { "", "540:GK", "540:100:", "x:100:GK", "540:1e:GK", " 540:100:GK", "540:100:ST:1", "inf:1:ST" }) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ParseSlotText(text), std::invalid_argument);
     }
 }
 

@@ -16,7 +16,7 @@ TEST(ScreenSetLoadTest, HoldsAtItsHeldPointWhateverTheNumberOfSteps)
         FrameLoop loop(clock);
         std::size_t built = 0;
         int activated = 0;
-        ScreenSetLoad load("Main", std::vector<ScreenSetLoad::Step>(count, [&built] { ++built; }), [&activated] { ++activated; });
+        ScreenSetLoad load(std::vector<ScreenSetLoad::Step>(count, [&built] { ++built; }), [&activated] { ++activated; });
         load.Start(loop.Tasks());
         for (std::size_t frame = 0; frame <= count + 2; ++frame) {
             clock.Advance(1.0 / 60.0);
@@ -41,7 +41,7 @@ TEST(ScreenSetLoadTest, AllowedEarlyItStartsWhenBuilt)
     VirtualClock clock;
     FrameLoop loop(clock);
     int activated = 0;
-    ScreenSetLoad load("Main", { [] {}, [] {}, [] {} }, [&activated] { ++activated; });
+    ScreenSetLoad load({ [] {}, [] {}, [] {} }, [&activated] { ++activated; });
     load.Start(loop.Tasks());
     load.AllowSceneActivation();
     for (int frame = 0; frame < 3; ++frame) {

@@ -1,15 +1,15 @@
 // korvel23-asset-generator: draws the game's pictures and sounds from the content sources.
 //   korvel23-asset-generator --sources DIR --out DIR
 //   korvel23-asset-generator --contact-sheet OUT.png --from DIR [--kind KIND]
+#include "art/AssetGenerator.h"
+#include "art/ContactSheet.h"
+#include "art/ArtSources.h"
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
-
-#include "art/AssetGenerator.h"
-#include "art/ContactSheet.h"
-#include "art/ArtSources.h"
 
 namespace {
 int Usage()
@@ -32,14 +32,14 @@ int main(int argc, char** argv)
     try {
         auto started = std::chrono::steady_clock::now();
         if (options.count("contact-sheet") && options.count("from")) {
-            korvel::art::ContactSheet::Render(options["from"], options["contact-sheet"],
-                                              options.count("kind") ? options["kind"] : std::string());
+            korvel::ContactSheet::Render(options["from"], options["contact-sheet"],
+                                         options.count("kind") ? options["kind"] : std::string());
             std::cout << "contact sheet written to " << options["contact-sheet"] << "\n";
             return 0;
         }
         if (!options.count("sources") || !options.count("out"))
             return Usage();
-        korvel::art::AssetGenerator generator(korvel::art::ArtSources::Read(options["sources"]), options["out"]);
+        korvel::AssetGenerator generator(korvel::ArtSources::Read(options["sources"]), options["out"]);
         generator.WriteAll();
         auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("%zu images and the sounds written to %s in %.2f s\n", generator.WrittenKeys().size(), options["out"].c_str(),

@@ -44,12 +44,12 @@ void WriteTables(const std::vector<ContentTable>& tables, const std::filesystem:
 
 void WriteCards(const ContentTable& qualities, const std::filesystem::path& folder)
 {
-    std::vector<CardArt> specs;
+    std::vector<CardArt> cards;
     for (std::size_t row = 0; row < qualities.RowCount(); ++row)
-        specs.push_back({ qualities.Text(row, "Id"), qualities.Integer(row, "SortQuality"), qualities.Text(row, "TextColor"),
+        cards.push_back({ qualities.Text(row, "Id"), qualities.Integer(row, "SortQuality"), qualities.Text(row, "TextColor"),
                           qualities.Text(row, "LinesColor"), qualities.Integer(row, "BrixHero"),
                           qualities.Integer(row, "UniversalLink"), qualities.Integer(row, "HasFaderImg") });
-    WriteCardBackgrounds(specs, folder);
+    WriteCardBackgrounds(cards, folder);
 }
 }
 

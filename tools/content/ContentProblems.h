@@ -21,7 +21,6 @@ public:
     // where: the source and row (ContentTable::RowLabel), what: the fault.
     void Add(const std::string& where, const std::string& what);
     bool Empty() const { return _lines.empty(); }
-    const std::vector<std::string>& Lines() const { return _lines; }
     void Append(const ContentProblems& other);
     // Throws ContentRefused when there is any problem.
     void RefuseIfAny() const;

@@ -3,7 +3,7 @@
 #include "core/SplitText.h"
 #include "squads/SquadModel.h"
 
-#include "art/Colour.h"
+#include "art/ArtColor.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,7 +116,7 @@ void ContentRules::CheckQualities(ContentProblems& problems) const
         else if (Lower(id).starts_with("sqlite_"))
             problems.Add(where, "Id must not start with sqlite_ (reserved table names)");
         for (const char* column : { "TextColor", "LinesColor" })
-            if (!Colour::Parse(qualities.Text(row, column)))
+            if (!ArtColor::Parse(qualities.Text(row, column)))
                 problems.Add(where,
                              std::string(column) + " " + Quoted(qualities.Text(row, column))
                                  + " must be an HTML colour (#RRGGBB, #RRGGBBAA, #RGB or a colour name)");
@@ -193,17 +193,17 @@ void ContentRules::CheckFormations(ContentProblems& problems) const
         for (int slot = 0; slot < SQUAD_CARDS; ++slot) {
             const auto column = Column("Player", slot);
             const auto& text = formations.Text(row, column);
-            SlotText spec;
+            SlotText slotText;
             try {
-                spec = ParseSlotText(text);
+                slotText = ParseSlotText(text);
             } catch (const std::invalid_argument&) {
                 problems.Add(where, column + " " + Quoted(text) + " must be a slot of the form x:y:code");
                 continue;
             }
-            if (!_index.Position(spec.Position))
-                problems.Add(where, column + " position " + Quoted(spec.Position) + " names no row of Positions.json");
-            else if (slot == GOALKEEPER_SLOT && spec.Position != "GK")
-                problems.Add(where, "Player10 is the goalkeeper's slot and must be a GK slot, not " + Quoted(spec.Position));
+            if (!_index.Position(slotText.Position))
+                problems.Add(where, column + " position " + Quoted(slotText.Position) + " names no row of Positions.json");
+            else if (slot == GOALKEEPER_SLOT && slotText.Position != "GK")
+                problems.Add(where, "Player10 is the goalkeeper's slot and must be a GK slot, not " + Quoted(slotText.Position));
         }
         try {
             ParseLinks(formations.Text(row, "Lines"));

@@ -110,14 +110,6 @@ TableSchema IdOnly(std::string name)
 {
     return { std::move(name), { Text("Id") }, { "Id" }, { Key({ "Id" }) } };
 }
-
-const TableSchema& Find(const std::vector<TableSchema>& tables, std::string_view name)
-{
-    for (const auto& table : tables)
-        if (table.Name == name)
-            return table;
-    throw std::out_of_range("no table " + std::string(name));
-}
 }
 
 const TableSchema& ContentSchema::Players()
@@ -188,16 +180,6 @@ const std::vector<TableSchema>& ContentSchema::SaveTables()
         IdOnly("savedAchievements"),
     };
     return tables;
-}
-
-const TableSchema& ContentSchema::InfoTable(std::string_view name)
-{
-    return Find(InfoTables(), name);
-}
-
-const TableSchema& ContentSchema::SaveTable(std::string_view name)
-{
-    return Find(SaveTables(), name);
 }
 
 }

@@ -17,9 +17,6 @@ public:
     // The tables of saved23.db; their starting rows come from saved.json, keyed by table name.
     static const std::vector<TableSchema>& SaveTables();
 
-    static const TableSchema& InfoTable(std::string_view name);
-    static const TableSchema& SaveTable(std::string_view name);
-
     static constexpr const char* PLAYERS_DATABASE = "players23.db";
     static constexpr const char* INFO_DATABASE = "info23.db";
     static constexpr const char* SAVE_DATABASE = "saved23.db";

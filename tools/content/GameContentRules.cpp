@@ -2,7 +2,7 @@
 #include "SquadOverall.h"
 
 #include "core/SplitText.h"
-#include "squads/SquadModel.h"
+#include "core/SlotText.h"
 
 #include <algorithm>
 #include <map>

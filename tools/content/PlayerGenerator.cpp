@@ -3,7 +3,7 @@
 #include "SquadPicker.h"
 
 #include "core/Random.h"
-#include "squads/SquadModel.h"
+#include "core/SlotText.h"
 
 #include <algorithm>
 #include <cmath>

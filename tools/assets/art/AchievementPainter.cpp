@@ -1,31 +1,30 @@
 #include "art/AchievementPainter.h"
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/Glyphs.h"
 #include "art/Lettering.h"
 #include "art/Shapes.h"
 
-namespace korvel::art {
+#include <algorithm>
+#include <map>
+
+namespace korvel {
 
 namespace {
 constexpr double S = AchievementPainter::SIZE;
 
 struct MedalMetal {
-    Colour Light, Mid, Dark, Ribbon;
+    ArtColor Light, Mid, Dark, Ribbon;
 };
 
 MedalMetal MetalFor(int rank)
 {
     static const MedalMetal METALS[] = {
-        { Colour::FromRgb(0xF3C498), Colour::FromRgb(0xB06E3C), Colour::FromRgb(0x5C3319), Colour::FromRgb(0x2E7D32) },
-        { Colour::FromRgb(0xFFFFFF), Colour::FromRgb(0xAAB3BC), Colour::FromRgb(0x59616A), Colour::FromRgb(0x1565C0) },
-        { Colour::FromRgb(0xFFF4C4), Colour::FromRgb(0xD9A534), Colour::FromRgb(0x7A5208), Colour::FromRgb(0xC62828) },
-        { Colour::FromRgb(0xF2FBFF), Colour::FromRgb(0x9FC9DB), Colour::FromRgb(0x3F6A7D), Colour::FromRgb(0x4A148C) },
-        { Colour::FromRgb(0xE9FDFF), Colour::FromRgb(0x5CE1F2), Colour::FromRgb(0x5B2C83), Colour::FromRgb(0x111111) },
+        { ArtColor::FromRgb(0xF3C498), ArtColor::FromRgb(0xB06E3C), ArtColor::FromRgb(0x5C3319), ArtColor::FromRgb(0x2E7D32) },
+        { ArtColor::FromRgb(0xFFFFFF), ArtColor::FromRgb(0xAAB3BC), ArtColor::FromRgb(0x59616A), ArtColor::FromRgb(0x1565C0) },
+        { ArtColor::FromRgb(0xFFF4C4), ArtColor::FromRgb(0xD9A534), ArtColor::FromRgb(0x7A5208), ArtColor::FromRgb(0xC62828) },
+        { ArtColor::FromRgb(0xF2FBFF), ArtColor::FromRgb(0x9FC9DB), ArtColor::FromRgb(0x3F6A7D), ArtColor::FromRgb(0x4A148C) },
+        { ArtColor::FromRgb(0xE9FDFF), ArtColor::FromRgb(0x5CE1F2), ArtColor::FromRgb(0x5B2C83), ArtColor::FromRgb(0x111111) },
     };
     return METALS[std::clamp(rank, 0, 4)];
 }
@@ -49,7 +48,7 @@ std::string AchievementPainter::GlyphFor(const std::string& category)
     return it == GLYPHS.end() ? "star" : it->second;
 }
 
-void AchievementPainter::Paint(Canvas& canvas, const std::string& category, int threshold, int rank)
+void AchievementPainter::Paint(ArtCanvas& canvas, const std::string& category, int threshold, int rank)
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / S, canvas.Height() / S);
@@ -64,7 +63,7 @@ void AchievementPainter::Paint(Canvas& canvas, const std::string& category, int 
         cairo_line_to(cr, cx + side * 48, S - 30);
         cairo_line_to(cr, cx + side * 30, S - 12);
         cairo_close_path(cr);
-        SetColour(cr, metal.Ribbon.Darker(side < 0 ? 0.0 : 0.2));
+        SetColor(cr, metal.Ribbon.Darker(side < 0 ? 0.0 : 0.2));
         cairo_fill(cr);
     }
 
@@ -88,19 +87,19 @@ void AchievementPainter::Paint(Canvas& canvas, const std::string& category, int 
     cairo_fill(cr);
     cairo_pattern_destroy(face);
     Shapes::Circle(cr, cx, cy, radius - 12);
-    SetColour(cr, metal.Light.WithAlpha(0.8));
+    SetColor(cr, metal.Light.WithAlpha(0.8));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
 
-    Glyphs::Draw(cr, GlyphFor(category), cx, cy - 6, 92, Colour { 1, 1, 1, 0.95 });
+    Glyphs::Draw(cr, GlyphFor(category), cx, cy - 6, 92, ArtColor { 1, 1, 1, 0.95 });
 
     // The threshold on a plaque over the lower rim.
     std::string number = ShortNumber(threshold);
     double plateY = cy + radius - 14;
     Shapes::RoundedRectangle(cr, cx - 46, plateY - 19, 92, 38, 10);
-    SetColour(cr, metal.Ribbon.Darker(0.2));
+    SetColor(cr, metal.Ribbon.Darker(0.2));
     cairo_fill_preserve(cr);
-    SetColour(cr, metal.Light);
+    SetColor(cr, metal.Light);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     Lettering::CentredPath(cr, number, Typeface::Headline, 32, cx, plateY, 80);

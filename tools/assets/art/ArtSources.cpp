@@ -1,10 +1,11 @@
 #include "art/ArtSources.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <stdexcept>
 
-namespace korvel::art {
+namespace korvel {
 
 namespace {
 using Json = nlohmann::json;

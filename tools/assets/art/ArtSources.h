@@ -1,11 +1,11 @@
 #pragma once
+#include "art/CardArt.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "art/CardArt.h"
-
-namespace korvel::art {
+namespace korvel {
 
 // The parts of a content source folder that the art is drawn from (the JSON tables of the
 // content format). A table that is absent reads as empty.

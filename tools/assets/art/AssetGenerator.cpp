@@ -1,13 +1,8 @@
 #include "art/AssetGenerator.h"
 
-#include <algorithm>
-#include <map>
-#include <optional>
-#include <stdexcept>
-
 #include "art/AchievementPainter.h"
 #include "art/BadgePainter.h"
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/CardBackgrounds.h"
 #include "art/CardPainter.h"
 #include "art/FlagPainter.h"
@@ -21,8 +16,14 @@
 #include "art/SbcPainter.h"
 #include "art/SoundSynth.h"
 #include "art/WavFile.h"
+#include "core/SlotText.h"
 
-namespace korvel::art {
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+namespace korvel {
 
 namespace {
 // Ids that cards use but the content tables do not list.
@@ -69,7 +70,7 @@ bool AssetGenerator::Claim(const std::string& kind, const std::string& id, const
     return true;
 }
 
-void AssetGenerator::Save(const Canvas& canvas, const std::string& kind, const std::string& id) const
+void AssetGenerator::Save(const ArtCanvas& canvas, const std::string& kind, const std::string& id) const
 {
     canvas.SavePng(_out / "images" / kind / (id + ".png"));
 }
@@ -93,12 +94,12 @@ void AssetGenerator::WriteNations()
     for (const auto& nation : _sources.Nations) {
         if (!Claim("Nations", nation.Id, "Nations"))
             continue;
-        Canvas canvas(FlagPainter::WIDTH, FlagPainter::HEIGHT);
+        ArtCanvas canvas(FlagPainter::WIDTH, FlagPainter::HEIGHT);
         painter.Paint(canvas, nation.Id);
         Save(canvas, "Nations", nation.Id);
     }
     if (Claim("Nations", "Default", "Nations")) {
-        Canvas canvas(FlagPainter::WIDTH, FlagPainter::HEIGHT);
+        ArtCanvas canvas(FlagPainter::WIDTH, FlagPainter::HEIGHT);
         FlagPainter::PaintDefault(canvas);
         Save(canvas, "Nations", "Default");
     }
@@ -109,17 +110,17 @@ void AssetGenerator::WriteClubs()
     for (const auto& club : _sources.Clubs) {
         if (!Claim("Clubs", club.Id, "Clubs"))
             continue;
-        Canvas canvas(BadgePainter::SIZE, BadgePainter::SIZE);
+        ArtCanvas canvas(BadgePainter::SIZE, BadgePainter::SIZE);
         BadgePainter::Paint(canvas, club.Id, club.Name);
         Save(canvas, "Clubs", club.Id);
     }
-    const std::pair<std::string, void (*)(Canvas&)> specials[] = { { ICON_CLUB, BadgePainter::PaintIcon },
-                                                                   { HERO_CLUB, BadgePainter::PaintHero },
-                                                                   { "Default", BadgePainter::PaintDefault } };
+    const std::pair<std::string, void (*)(ArtCanvas&)> specials[] = { { ICON_CLUB, BadgePainter::PaintIcon },
+                                                                      { HERO_CLUB, BadgePainter::PaintHero },
+                                                                      { "Default", BadgePainter::PaintDefault } };
     for (const auto& [id, paint] : specials) {
         if (!Claim("Clubs", id, "Clubs"))
             continue;
-        Canvas canvas(BadgePainter::SIZE, BadgePainter::SIZE);
+        ArtCanvas canvas(BadgePainter::SIZE, BadgePainter::SIZE);
         paint(canvas);
         Save(canvas, "Clubs", id);
     }
@@ -130,16 +131,16 @@ void AssetGenerator::WriteLeagues()
     for (const auto& league : _sources.Leagues) {
         if (!Claim("Leagues", league.Id, "Leagues"))
             continue;
-        Canvas canvas(LeagueLogoPainter::SIZE, LeagueLogoPainter::SIZE);
+        ArtCanvas canvas(LeagueLogoPainter::SIZE, LeagueLogoPainter::SIZE);
         LeagueLogoPainter::Paint(canvas, league.Id, league.Name);
         Save(canvas, "Leagues", league.Id);
     }
-    const std::pair<std::string, void (*)(Canvas&)> specials[] = { { ICON_LEAGUE, LeagueLogoPainter::PaintIcon },
-                                                                   { "Default", LeagueLogoPainter::PaintDefault } };
+    const std::pair<std::string, void (*)(ArtCanvas&)> specials[] = { { ICON_LEAGUE, LeagueLogoPainter::PaintIcon },
+                                                                      { "Default", LeagueLogoPainter::PaintDefault } };
     for (const auto& [id, paint] : specials) {
         if (!Claim("Leagues", id, "Leagues"))
             continue;
-        Canvas canvas(LeagueLogoPainter::SIZE, LeagueLogoPainter::SIZE);
+        ArtCanvas canvas(LeagueLogoPainter::SIZE, LeagueLogoPainter::SIZE);
         paint(canvas);
         Save(canvas, "Leagues", id);
     }
@@ -155,12 +156,12 @@ void AssetGenerator::WritePositions()
     for (const auto& code : codes) {
         if (!Claim("Positions", code, "Positions"))
             continue;
-        Canvas canvas(PositionBadgePainter::SIZE, PositionBadgePainter::SIZE);
+        ArtCanvas canvas(PositionBadgePainter::SIZE, PositionBadgePainter::SIZE);
         PositionBadgePainter::Paint(canvas, code);
         Save(canvas, "Positions", code);
     }
     if (Claim("Positions", "Default", "Positions")) {
-        Canvas canvas(PositionBadgePainter::SIZE, PositionBadgePainter::SIZE);
+        ArtCanvas canvas(PositionBadgePainter::SIZE, PositionBadgePainter::SIZE);
         PositionBadgePainter::PaintDefault(canvas);
         Save(canvas, "Positions", "Default");
     }
@@ -189,7 +190,7 @@ void AssetGenerator::WritePacks()
         std::string id = "pack" + image;
         if (!Claim("Packs", id, "storePacks"))
             continue;
-        Canvas canvas(PackPainter::WIDTH, PackPainter::HEIGHT);
+        ArtCanvas canvas(PackPainter::WIDTH, PackPainter::HEIGHT);
         painter.Paint(canvas, art[image]);
         Save(canvas, "Packs", id);
     }
@@ -197,12 +198,12 @@ void AssetGenerator::WritePacks()
 
 void AssetGenerator::WriteFormations()
 {
-    std::vector<std::vector<FormationPainter::Slot>> all;
+    std::vector<std::vector<SlotText>> all;
     for (const auto& formation : _sources.Formations) {
-        std::vector<FormationPainter::Slot> slots;
-        for (const auto& spec : formation.Slots) {
+        std::vector<SlotText> slots;
+        for (const auto& text : formation.Slots) {
             try {
-                slots.push_back(FormationPainter::ParseSlot(spec));
+                slots.push_back(ParseSlotText(text));
             } catch (const std::invalid_argument& error) {
                 throw std::invalid_argument("formations row \"" + formation.Id + "\": " + error.what());
             }
@@ -214,7 +215,7 @@ void AssetGenerator::WriteFormations()
         const auto& formation = _sources.Formations[i];
         if (!Claim("Formations", formation.Id, "formations"))
             continue;
-        Canvas canvas(FormationPainter::WIDTH, FormationPainter::HEIGHT);
+        ArtCanvas canvas(FormationPainter::WIDTH, FormationPainter::HEIGHT);
         painter.Paint(canvas, all[i], FormationPainter::ParseLines(formation.Lines));
         Save(canvas, "Formations", formation.Id);
     }
@@ -223,7 +224,7 @@ void AssetGenerator::WriteFormations()
 void AssetGenerator::WriteChallenges()
 {
     if (Claim("Sbc", "emptySelection", "Sbc")) {
-        Canvas canvas(SbcPainter::SIZE, SbcPainter::SIZE);
+        ArtCanvas canvas(SbcPainter::SIZE, SbcPainter::SIZE);
         SbcPainter::PaintEmptySelection(canvas);
         Save(canvas, "Sbc", "emptySelection");
     }
@@ -240,7 +241,7 @@ void AssetGenerator::WriteChallenges()
         for (const auto& q : _sources.Qualities)
             if (q.Id == name)
                 quality = q;
-        Canvas canvas(SbcPainter::SIZE, SbcPainter::SIZE);
+        ArtCanvas canvas(SbcPainter::SIZE, SbcPainter::SIZE);
         SbcPainter::PaintChallenge(canvas, name, quality);
         Save(canvas, "Sbc", name);
     }
@@ -261,7 +262,7 @@ void AssetGenerator::WriteAchievements()
             continue;
         const auto& values = thresholds[achievement.Category];
         auto rank = static_cast<int>(std::lower_bound(values.begin(), values.end(), achievement.Value) - values.begin());
-        Canvas canvas(AchievementPainter::SIZE, AchievementPainter::SIZE);
+        ArtCanvas canvas(AchievementPainter::SIZE, AchievementPainter::SIZE);
         AchievementPainter::Paint(canvas, achievement.Category, achievement.Value, rank);
         Save(canvas, "Achievement", id);
     }
@@ -272,14 +273,14 @@ void AssetGenerator::WriteInterface()
     for (const auto& glyph : Glyphs::Names()) {
         if (!Claim("UI", glyph, "UI"))
             continue;
-        Canvas canvas(InterfacePainter::ICON_SIZE, InterfacePainter::ICON_SIZE);
+        ArtCanvas canvas(InterfacePainter::ICON_SIZE, InterfacePainter::ICON_SIZE);
         InterfacePainter::PaintIcon(canvas, glyph);
         Save(canvas, "UI", glyph);
     }
     auto single = [&](const std::string& kind, const std::string& id, int width, int height, auto paint) {
         if (!Claim(kind, id, kind))
             return;
-        Canvas canvas(width, height);
+        ArtCanvas canvas(width, height);
         paint(canvas);
         Save(canvas, kind, id);
     };
@@ -290,9 +291,9 @@ void AssetGenerator::WriteInterface()
     single("UI", "gaugeRing", InterfacePainter::GAUGE_SIZE, InterfacePainter::GAUGE_SIZE, InterfacePainter::PaintGaugeRing);
     single("UI", "gaugeTrack", InterfacePainter::GAUGE_SIZE, InterfacePainter::GAUGE_SIZE, InterfacePainter::PaintGaugeTrack);
     single("Cards", "Default", InterfacePainter::PLACEHOLDER_SIZE, InterfacePainter::PLACEHOLDER_SIZE,
-           [](Canvas& canvas) { InterfacePainter::PaintPlaceholder(canvas, "cards"); });
+           [](ArtCanvas& canvas) { InterfacePainter::PaintPlaceholder(canvas, "cards"); });
     single("Cost", "Default", InterfacePainter::PLACEHOLDER_SIZE, InterfacePainter::PLACEHOLDER_SIZE,
-           [](Canvas& canvas) { InterfacePainter::PaintPlaceholder(canvas, "sell"); });
+           [](ArtCanvas& canvas) { InterfacePainter::PaintPlaceholder(canvas, "sell"); });
     single("Cost", "Coins", InterfacePainter::PLACEHOLDER_SIZE, InterfacePainter::PLACEHOLDER_SIZE,
            InterfacePainter::PaintCostCoins);
 }

@@ -1,14 +1,14 @@
 #pragma once
+#include "art/ArtSources.h"
+
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "art/ArtSources.h"
+namespace korvel {
 
-namespace korvel::art {
-
-class Canvas;
+class ArtCanvas;
 
 // Writes the package's generated art and sounds for a content: images/<Kind>/<Id>.png for
 // every key the game looks up, Cards/ when the content has qualities, and sounds/.
@@ -45,7 +45,7 @@ private:
     // Checks that the id can name a file; false when this key was already written (the first
     // row of an id wins, as in the game's lookups).
     bool Claim(const std::string& kind, const std::string& id, const std::string& table);
-    void Save(const Canvas& canvas, const std::string& kind, const std::string& id) const;
+    void Save(const ArtCanvas& canvas, const std::string& kind, const std::string& id) const;
 
     ArtSources _sources;
     std::filesystem::path _out;

@@ -1,37 +1,37 @@
 #include "art/BadgePainter.h"
 
-#include <cmath>
-#include <vector>
-
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/IdDice.h"
 #include "art/Lettering.h"
 #include "art/Shapes.h"
 
-namespace korvel::art {
+#include <cmath>
+#include <vector>
+
+namespace korvel {
 
 namespace {
 constexpr double S = BadgePainter::SIZE;
 
 // A club's main colour is a strong one; its second may also be black or white.
-const std::vector<uint32_t> MAIN_COLOURS { 0xC8102E, 0x0B3D91, 0x1B7F3B, 0xF2B705, 0x6A1B9A,
-                                           0xE65100, 0x6CACE4, 0x7B1E2B, 0x00796B, 0xD81B60 };
-const std::vector<uint32_t> SECOND_COLOURS { 0xC8102E, 0x0B3D91, 0x1B7F3B, 0xF2B705, 0x111111, 0x6A1B9A,
-                                             0xE65100, 0x6CACE4, 0x7B1E2B, 0xFFFFFF, 0xFFFFFF, 0x111111 };
-const std::vector<uint32_t> TRIM_COLOURS { 0xF5C542, 0xFFFFFF, 0x1A1A1A };
+const std::vector<uint32_t> MAIN_COLORS { 0xC8102E, 0x0B3D91, 0x1B7F3B, 0xF2B705, 0x6A1B9A,
+                                          0xE65100, 0x6CACE4, 0x7B1E2B, 0x00796B, 0xD81B60 };
+const std::vector<uint32_t> SECOND_COLORS { 0xC8102E, 0x0B3D91, 0x1B7F3B, 0xF2B705, 0x111111, 0x6A1B9A,
+                                            0xE65100, 0x6CACE4, 0x7B1E2B, 0xFFFFFF, 0xFFFFFF, 0x111111 };
+const std::vector<uint32_t> TRIM_COLORS { 0xF5C542, 0xFFFFFF, 0x1A1A1A };
 
-double Contrast(const Colour& a, const Colour& b)
+double Contrast(const ArtColor& a, const ArtColor& b)
 {
     double la = a.Luminance(), lb = b.Luminance();
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Fills the current path with a subtle top-lit gradient of the colour.
-void FillLit(cairo_t* cr, const Colour& colour)
+void FillLit(cairo_t* cr, const ArtColor& color)
 {
     cairo_pattern_t* lit = cairo_pattern_create_linear(0, 0, 0, S);
-    AddStop(lit, 0, colour.Lighter(0.18));
-    AddStop(lit, 1, colour.Darker(0.18));
+    AddStop(lit, 0, color.Lighter(0.18));
+    AddStop(lit, 1, color.Darker(0.18));
     cairo_set_source(cr, lit);
     cairo_fill(cr);
     cairo_pattern_destroy(lit);
@@ -49,15 +49,15 @@ void Gloss(cairo_t* cr)
     cairo_pattern_destroy(gloss);
 }
 
-void Initialled(cairo_t* cr, const std::string& text, double cy, double size, double maxWidth, const Colour& fill,
-                const Colour& outline)
+void Initialled(cairo_t* cr, const std::string& text, double cy, double size, double maxWidth, const ArtColor& fill,
+                const ArtColor& outline)
 {
     Lettering::CentredPath(cr, text, Typeface::Headline, size, S / 2, cy, maxWidth);
-    SetColour(cr, outline);
+    SetColor(cr, outline);
     cairo_set_line_width(cr, 7);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    SetColour(cr, fill);
+    SetColor(cr, fill);
     cairo_fill(cr);
 }
 }
@@ -128,7 +128,7 @@ void BadgePainter::OutlinePath(cairo_t* cr, Outline outline, double inset)
     }
 }
 
-void BadgePainter::PaintField(cairo_t* cr, Field field, const Colour& main, const Colour& second)
+void BadgePainter::PaintField(cairo_t* cr, Field field, const ArtColor& main, const ArtColor& second)
 {
     cairo_rectangle(cr, 0, 0, S, S);
     FillLit(cr, main);
@@ -170,18 +170,18 @@ void BadgePainter::PaintField(cairo_t* cr, Field field, const Colour& main, cons
     FillLit(cr, second);
 }
 
-void BadgePainter::Paint(Canvas& canvas, const std::string& clubId, const std::string& clubName)
+void BadgePainter::Paint(ArtCanvas& canvas, const std::string& clubId, const std::string& clubName)
 {
     IdDice dice(clubId, 202);
     auto outline = static_cast<Outline>(dice.Range(0, 4));
     auto field = static_cast<Field>(dice.Range(0, 6));
-    Colour main = Colour::FromRgb(dice.Pick(MAIN_COLOURS));
-    Colour second = Colour::FromRgb(dice.Pick(SECOND_COLOURS));
+    ArtColor main = ArtColor::FromRgb(dice.Pick(MAIN_COLORS));
+    ArtColor second = ArtColor::FromRgb(dice.Pick(SECOND_COLORS));
     for (int tries = 0; tries < 20 && Contrast(main, second) < 2.2; ++tries)
-        second = Colour::FromRgb(dice.Pick(SECOND_COLOURS));
-    Colour trim = Colour::FromRgb(dice.Pick(TRIM_COLOURS));
+        second = ArtColor::FromRgb(dice.Pick(SECOND_COLORS));
+    ArtColor trim = ArtColor::FromRgb(dice.Pick(TRIM_COLORS));
     if (Contrast(trim, main) < 1.6)
-        trim = main.Luminance() > 0.4 ? Colour::FromRgb(0x1A1A1A) : Colour::FromRgb(0xF5C542);
+        trim = main.Luminance() > 0.4 ? ArtColor::FromRgb(0x1A1A1A) : ArtColor::FromRgb(0xF5C542);
 
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / S, canvas.Height() / S);
@@ -195,7 +195,7 @@ void BadgePainter::Paint(Canvas& canvas, const std::string& clubId, const std::s
     OutlinePath(cr, outline, -6);
     FillLit(cr, trim);
     OutlinePath(cr, outline, 3);
-    SetColour(cr, trim.Darker(0.45));
+    SetColor(cr, trim.Darker(0.45));
     cairo_fill(cr);
     cairo_save(cr);
     OutlinePath(cr, outline, 6);
@@ -211,20 +211,21 @@ void BadgePainter::Paint(Canvas& canvas, const std::string& clubId, const std::s
         FillLit(cr, main.Darker(0.25));
         cairo_rectangle(cr, 0, bandY - 41, S, 3);
         cairo_rectangle(cr, 0, bandY + 38, S, 3);
-        SetColour(cr, trim);
+        SetColor(cr, trim);
         cairo_fill(cr);
     }
     Gloss(cr);
     cairo_restore(cr);
 
-    Colour letters = band ? Colour { 1, 1, 1, 1 }
-                          : (Contrast(main, Colour { 1, 1, 1, 1 }) > 2.5 ? Colour { 1, 1, 1, 1 } : Colour::FromRgb(0x1A1A1A));
-    Colour shadow = letters.Luminance() > 0.5 ? Colour { 0, 0, 0, 0.55 } : Colour { 1, 1, 1, 0.6 };
+    ArtColor letters = band
+        ? ArtColor { 1, 1, 1, 1 }
+        : (Contrast(main, ArtColor { 1, 1, 1, 1 }) > 2.5 ? ArtColor { 1, 1, 1, 1 } : ArtColor::FromRgb(0x1A1A1A));
+    ArtColor shadow = letters.Luminance() > 0.5 ? ArtColor { 0, 0, 0, 0.55 } : ArtColor { 1, 1, 1, 0.6 };
     Initialled(cr, initials, bandY, 78, S * 0.62, letters, shadow);
     // A star above for some clubs, a founding year on the roundels.
     if (dice.Range(0, 2) == 0 || outline == Outline::Crest) {
         Shapes::Star(cr, S / 2, S * 0.24, 18, 7.5, 5);
-        SetColour(cr, trim.Luminance() > 0.5 ? trim : Colour::FromRgb(0xF5C542));
+        SetColor(cr, trim.Luminance() > 0.5 ? trim : ArtColor::FromRgb(0xF5C542));
         cairo_fill_preserve(cr);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
         cairo_set_line_width(cr, 1.5);
@@ -233,42 +234,42 @@ void BadgePainter::Paint(Canvas& canvas, const std::string& clubId, const std::s
     if (outline == Outline::Roundel || outline == Outline::Hexagon) {
         std::string year = std::to_string(dice.Range(1871, 1968));
         Lettering::CentredPath(cr, year, Typeface::Bold, 20, S / 2, S * 0.78, 80);
-        SetColour(cr, letters.WithAlpha(0.9));
+        SetColor(cr, letters.WithAlpha(0.9));
         cairo_fill(cr);
     }
 }
 
-void BadgePainter::PaintIcon(Canvas& canvas)
+void BadgePainter::PaintIcon(ArtCanvas& canvas)
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / S, canvas.Height() / S);
-    Colour gold = Colour::FromRgb(0xE0B64A);
+    ArtColor gold = ArtColor::FromRgb(0xE0B64A);
     OutlinePath(cr, Outline::Roundel, -6);
     cairo_pattern_t* rim = cairo_pattern_create_linear(0, 0, S, S);
-    AddStop(rim, 0, Colour::FromRgb(0xFFF1B8));
+    AddStop(rim, 0, ArtColor::FromRgb(0xFFF1B8));
     AddStop(rim, 0.5, gold);
-    AddStop(rim, 1, Colour::FromRgb(0x8A6212));
+    AddStop(rim, 1, ArtColor::FromRgb(0x8A6212));
     cairo_set_source(cr, rim);
     cairo_fill(cr);
     cairo_pattern_destroy(rim);
     OutlinePath(cr, Outline::Roundel, 8);
-    FillLit(cr, Colour::FromRgb(0x1E1A12));
+    FillLit(cr, ArtColor::FromRgb(0x1E1A12));
     Shapes::Star(cr, S / 2, S * 0.45, 58, 24, 5);
     FillLit(cr, gold);
     Lettering::CentredPath(cr, "ICON", Typeface::Headline, 44, S / 2, S * 0.75, S * 0.5);
-    SetColour(cr, gold);
+    SetColor(cr, gold);
     cairo_fill(cr);
     OutlinePath(cr, Outline::Roundel, 8);
     cairo_clip(cr);
     Gloss(cr);
 }
 
-void BadgePainter::PaintHero(Canvas& canvas)
+void BadgePainter::PaintHero(ArtCanvas& canvas)
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / S, canvas.Height() / S);
-    Colour red = Colour::FromRgb(0xB3261E);
-    Colour gold = Colour::FromRgb(0xF2C14E);
+    ArtColor red = ArtColor::FromRgb(0xB3261E);
+    ArtColor gold = ArtColor::FromRgb(0xF2C14E);
     OutlinePath(cr, Outline::Shield, -6);
     FillLit(cr, gold);
     OutlinePath(cr, Outline::Shield, 6);
@@ -288,27 +289,27 @@ void BadgePainter::PaintHero(Canvas& canvas)
             cairo_restore(cr);
         }
     }
-    SetColour(cr, gold);
+    SetColor(cr, gold);
     cairo_fill(cr);
     Shapes::Star(cr, S / 2, S * 0.40, 26, 11, 5);
-    SetColour(cr, Colour { 1, 1, 1, 1 });
+    SetColor(cr, ArtColor { 1, 1, 1, 1 });
     cairo_fill(cr);
     Lettering::CentredPath(cr, "HERO", Typeface::Headline, 46, S / 2, S * 0.68, S * 0.5);
-    SetColour(cr, gold);
+    SetColor(cr, gold);
     cairo_fill(cr);
     OutlinePath(cr, Outline::Shield, 6);
     cairo_clip(cr);
     Gloss(cr);
 }
 
-void BadgePainter::PaintDefault(Canvas& canvas)
+void BadgePainter::PaintDefault(ArtCanvas& canvas)
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / S, canvas.Height() / S);
     OutlinePath(cr, Outline::Shield, -6);
-    FillLit(cr, Colour::FromRgb(0x9AA1A9));
+    FillLit(cr, ArtColor::FromRgb(0x9AA1A9));
     OutlinePath(cr, Outline::Shield, 6);
-    FillLit(cr, Colour::FromRgb(0xC3C8CE));
+    FillLit(cr, ArtColor::FromRgb(0xC3C8CE));
     OutlinePath(cr, Outline::Shield, 30);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.12);
     cairo_set_line_width(cr, 4);

@@ -1,13 +1,13 @@
 #pragma once
+#include "art/ArtColor.h"
+
 #include <cairo.h>
 
 #include <string>
 
-#include "art/Colour.h"
+namespace korvel {
 
-namespace korvel::art {
-
-class Canvas;
+class ArtCanvas;
 
 // Club badges: a shield, roundel or crest in the club's two colours with its initials,
 // chosen from the club's id and name.
@@ -15,12 +15,12 @@ class BadgePainter {
 public:
     static constexpr int SIZE = 256;
 
-    static void Paint(Canvas& canvas, const std::string& clubId, const std::string& clubName);
+    static void Paint(ArtCanvas& canvas, const std::string& clubId, const std::string& clubName);
     // The icon club's badge (gold roundel with a star) and the hero club's (shield with wings).
-    static void PaintIcon(Canvas& canvas);
-    static void PaintHero(Canvas& canvas);
+    static void PaintIcon(ArtCanvas& canvas);
+    static void PaintHero(ArtCanvas& canvas);
     // The neutral badge for unknown clubs and decoy cards.
-    static void PaintDefault(Canvas& canvas);
+    static void PaintDefault(ArtCanvas& canvas);
     // Up to three initials of a club name ("Oranvel City" gives "OC", "Calvessa" gives "CAL").
     static std::string Initials(const std::string& name);
 
@@ -29,7 +29,7 @@ private:
     enum class Field { Plain, Stripes, Halves, Hoops, Sash, Chevron, Quarters };
 
     static void OutlinePath(cairo_t* cr, Outline outline, double inset);
-    static void PaintField(cairo_t* cr, Field field, const Colour& main, const Colour& second);
+    static void PaintField(cairo_t* cr, Field field, const ArtColor& main, const ArtColor& second);
 };
 
 }

@@ -1,21 +1,21 @@
 #include "art/CardBackgrounds.h"
 
-#include <map>
-#include <stdexcept>
-
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/CardPainter.h"
 #include "art/PlainName.h"
+
+#include <map>
+#include <stdexcept>
 
 namespace korvel {
 
 namespace {
-void WritePair(const art::CardPainter& painter, const std::string& stem, const std::filesystem::path& cardsDir)
+void WritePair(const CardPainter& painter, const std::string& stem, const std::filesystem::path& cardsDir)
 {
-    art::Canvas full(art::CardPainter::FULL_WIDTH, art::CardPainter::FULL_HEIGHT);
+    ArtCanvas full(CardPainter::FULL_WIDTH, CardPainter::FULL_HEIGHT);
     painter.Paint(full);
     full.SavePng(cardsDir / (stem + "Full.png"));
-    art::Canvas small(art::CardPainter::FULL_WIDTH / 2, art::CardPainter::FULL_HEIGHT / 2);
+    ArtCanvas small(CardPainter::FULL_WIDTH / 2, CardPainter::FULL_HEIGHT / 2);
     painter.Paint(small);
     small.SavePng(cardsDir / (stem + "Small.png"));
 }
@@ -26,18 +26,18 @@ void WriteCardBackgrounds(const std::vector<CardArt>& qualities, const std::file
     // Qualities sharing a tier are told apart by their place in it: the first is the tier's
     // plain design, the next ones get richer variants.
     std::map<int, int> seenInTier;
-    std::vector<art::CardPainter> painters;
+    std::vector<CardPainter> painters;
     for (const auto& quality : qualities) {
         // The id becomes a file name the game loads by key: it must stay inside the folder
         // and give back the same key (the key is the name up to its first ".").
-        if (!art::PlainName::IsPlain(quality.Id) || quality.Id.find('.') != std::string::npos)
+        if (!PlainName::IsPlain(quality.Id) || quality.Id.find('.') != std::string::npos)
             throw std::invalid_argument("quality \"" + quality.Id + "\": the id is not a plain file name");
         painters.emplace_back(quality, seenInTier[quality.SortQuality]++);
     }
     std::filesystem::create_directories(cardsDir);
     for (size_t i = 0; i < qualities.size(); ++i)
         WritePair(painters[i], qualities[i].Id, cardsDir);
-    WritePair(art::CardPainter::Decoy(), "default", cardsDir);
+    WritePair(CardPainter::Decoy(), "default", cardsDir);
 }
 
 }

@@ -1,8 +1,8 @@
 #pragma once
+#include "art/CardArt.h"
+
 #include <filesystem>
 #include <vector>
-
-#include "art/CardArt.h"
 
 namespace korvel {
 

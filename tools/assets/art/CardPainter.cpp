@@ -1,15 +1,15 @@
 #include "art/CardPainter.h"
 
-#include <algorithm>
-#include <cmath>
-#include <stdexcept>
-
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/IdDice.h"
 #include "art/Patterns.h"
 #include "art/Shapes.h"
 
-namespace korvel::art {
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace korvel {
 
 namespace {
 constexpr double W = CardPainter::FULL_WIDTH;
@@ -23,27 +23,27 @@ constexpr double GLOW_Y = H * 0.29;
 constexpr double PLATE_TOP = 404;
 constexpr double PLATE_BOTTOM = 488;
 
-Colour Hex(uint32_t rgb)
+ArtColor Hex(uint32_t rgb)
 {
-    return Colour::FromRgb(rgb);
+    return ArtColor::FromRgb(rgb);
 }
 
-Colour ReadColour(const CardArt& quality, const std::string& field, const std::string& text)
+ArtColor ReadColor(const CardArt& quality, const std::string& field, const std::string& text)
 {
-    auto colour = Colour::Parse(text);
-    if (!colour)
+    auto color = ArtColor::Parse(text);
+    if (!color)
         throw std::invalid_argument("quality \"" + quality.Id + "\": " + field + " \"" + text + "\" is not a colour");
-    return *colour;
+    return *color;
 }
 
 // A band across the card that fades out towards both sides.
-cairo_pattern_t* SideFade(const Colour& colour)
+cairo_pattern_t* SideFade(const ArtColor& color)
 {
     cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, W, 0);
-    AddStop(fade, 0.0, colour.WithAlpha(0));
-    AddStop(fade, 0.18, colour);
-    AddStop(fade, 0.82, colour);
-    AddStop(fade, 1.0, colour.WithAlpha(0));
+    AddStop(fade, 0.0, color.WithAlpha(0));
+    AddStop(fade, 0.18, color);
+    AddStop(fade, 0.82, color);
+    AddStop(fade, 1.0, color.WithAlpha(0));
     return fade;
 }
 
@@ -51,7 +51,7 @@ cairo_pattern_t* SideFade(const Colour& colour)
 // content with bronze and silver both in tier 1 still gets a bronze and a silver card: a grey
 // is silver, a brown bronze, a yellow gold. Other colours, and the higher tiers, keep the look
 // of their tier (1 bronze, 2 silver, 3 gold, 4 special, 5 premium).
-int MetalTier(int tier, const Colour& lines)
+int MetalTier(int tier, const ArtColor& lines)
 {
     if (tier > 2)
         return tier;
@@ -69,15 +69,15 @@ int MetalTier(int tier, const Colour& lines)
 CardPainter::CardPainter(const CardArt& quality, int placeInTier)
     : _id(quality.Id), _hero(quality.BrixHero == 1), _universal(quality.UniversalLink == 1)
 {
-    Colour text = ReadColour(quality, "TextColor", quality.TextColor);
-    Colour lines = ReadColour(quality, "LinesColor", quality.LinesColor);
+    ArtColor text = ReadColor(quality, "TextColor", quality.TextColor);
+    ArtColor lines = ReadColor(quality, "LinesColor", quality.LinesColor);
     _darkFace = text.Luminance() > 0.35;
     IdDice dice(quality.Id, 7);
     // The accent follows the lines colour when it has a hue; a grey or white one leaves the
     // choice to the id so that two such specials still differ.
     _accent = lines.Saturation() > 0.25 && lines.Luminance() > 0.02 && lines.Luminance() < 0.9
         ? lines
-        : Colour::FromHsv(dice.Range(0, 359), 0.8, 0.9);
+        : ArtColor::FromHsv(dice.Range(0, 359), 0.8, 0.9);
     double hue = _accent.Hue();
 
     const int lookTier = MetalTier(std::clamp(quality.SortQuality, 1, 5), lines);
@@ -115,11 +115,11 @@ CardPainter::CardPainter(const CardArt& quality, int placeInTier)
                          : Metal { _accent.Darker(0.55), _accent.Darker(0.15), _accent.Lighter(0.45), Hex(0xFFFFFF) };
         if (_darkFace && hue > 30 && hue < 80) {
             // Yellows turn muddy when darkened: they shine on a near-black sheet instead.
-            _faceTop = Colour::FromHsv(hue, 0.30, 0.26);
-            _faceBottom = Colour::FromHsv(hue, 0.35, 0.05);
+            _faceTop = ArtColor::FromHsv(hue, 0.30, 0.26);
+            _faceBottom = ArtColor::FromHsv(hue, 0.35, 0.05);
         } else {
-            _faceTop = _darkFace ? Colour::FromHsv(hue, 0.85, 0.58) : Colour::FromHsv(hue, 0.28, 1.0);
-            _faceBottom = _darkFace ? Colour::FromHsv(hue + 18, 0.95, 0.14) : Colour::FromHsv(hue + 12, 0.62, 0.80);
+            _faceTop = _darkFace ? ArtColor::FromHsv(hue, 0.85, 0.58) : ArtColor::FromHsv(hue, 0.28, 1.0);
+            _faceBottom = _darkFace ? ArtColor::FromHsv(hue + 18, 0.95, 0.14) : ArtColor::FromHsv(hue + 12, 0.62, 0.80);
         }
         _texture = SPECIAL_TEXTURES[place % 6];
         break;
@@ -127,19 +127,19 @@ CardPainter::CardPainter(const CardArt& quality, int placeInTier)
         _look = Look::Premium;
         _rim = { _accent.Darker(0.6), _accent, _accent.Lighter(0.55), Hex(0xFFFFFF) };
         // Deep and glowing behind light text, pearl behind dark text.
-        _faceTop = _darkFace ? Colour::FromHsv(hue, 0.88, 0.66) : Colour::FromHsv(hue, 0.16, 1.0);
-        _faceBottom = _darkFace ? Colour::FromHsv(hue + 25, 0.9, 0.06) : Colour::FromHsv(hue - 8, 0.45, 0.86);
+        _faceTop = _darkFace ? ArtColor::FromHsv(hue, 0.88, 0.66) : ArtColor::FromHsv(hue, 0.16, 1.0);
+        _faceBottom = _darkFace ? ArtColor::FromHsv(hue + 25, 0.9, 0.06) : ArtColor::FromHsv(hue - 8, 0.45, 0.86);
         _texture = PREMIUM_TEXTURES[place % 4];
         break;
     }
     _glow = _darkFace
         ? (_look == Look::Special || _look == Look::Premium ? _accent.Lighter(0.3).WithAlpha(0.62) : _rim.Light.WithAlpha(0.5))
-        : Colour { 1, 1, 1, 0.7 };
+        : ArtColor { 1, 1, 1, 0.7 };
     _rare = placeInTier > 0;
-    _textureColour = _darkFace ? _rim.Light.WithAlpha(_look == Look::Premium ? 0.16 : 0.13)
-                               : _rim.Deep.WithAlpha(_look == Look::Special       ? 0.14
-                                                         : _look == Look::Premium ? 0.07
-                                                                                  : 0.10);
+    _textureColor = _darkFace ? _rim.Light.WithAlpha(_look == Look::Premium ? 0.16 : 0.13)
+                              : _rim.Deep.WithAlpha(_look == Look::Special       ? 0.14
+                                                        : _look == Look::Premium ? 0.07
+                                                                                 : 0.10);
 }
 
 CardPainter CardPainter::Decoy()
@@ -149,13 +149,13 @@ CardPainter CardPainter::Decoy()
     painter._rim = { Hex(0x4F555C), Hex(0x8C939A), Hex(0xD5DADF), Hex(0xFFFFFF) };
     painter._faceTop = Hex(0xA1A8B0);
     painter._faceBottom = Hex(0x686F78);
-    painter._glow = Colour { 1, 1, 1, 0.25 };
+    painter._glow = ArtColor { 1, 1, 1, 0.25 };
     painter._accent = Hex(0x9AA1A8);
-    painter._textureColour = Colour { 0, 0, 0, 0.06 };
+    painter._textureColor = ArtColor { 0, 0, 0, 0.06 };
     return painter;
 }
 
-void CardPainter::Paint(Canvas& canvas) const
+void CardPainter::Paint(ArtCanvas& canvas) const
 {
     cairo_t* cr = canvas.Cr();
     cairo_save(cr);
@@ -220,7 +220,7 @@ void CardPainter::PaintRim(cairo_t* cr) const
         double hue = _accent.Hue();
         const double offsets[] = { 0, 0.15, 0.3, 0.45, 0.6, 0.75, 0.9, 1 };
         for (int i = 0; i < 8; ++i)
-            AddStop(metal, offsets[i], Colour::FromHsv(hue + i * 48, i % 2 == 0 ? 0.55 : 0.3, i % 2 == 0 ? 0.9 : 1.0));
+            AddStop(metal, offsets[i], ArtColor::FromHsv(hue + i * 48, i % 2 == 0 ? 0.55 : 0.3, i % 2 == 0 ? 0.9 : 1.0));
     } else {
         AddStop(metal, 0.0, _rim.Deep);
         AddStop(metal, 0.16, _rim.Light);
@@ -236,11 +236,11 @@ void CardPainter::PaintRim(cairo_t* cr) const
     cairo_pattern_destroy(metal);
     // A dark hairline on the outer edge keeps the shape crisp on light screens.
     Outline(cr, 0.75);
-    SetColour(cr, _rim.Deep.Darker(0.3).WithAlpha(0.8));
+    SetColor(cr, _rim.Deep.Darker(0.3).WithAlpha(0.8));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     Outline(cr, FACE_INSET - 3);
-    SetColour(cr, _rim.Deep.Darker(0.2));
+    SetColor(cr, _rim.Deep.Darker(0.2));
     cairo_fill(cr);
 }
 
@@ -270,8 +270,8 @@ void CardPainter::PaintFace(cairo_t* cr) const
     if (_look != Look::Neutral) {
         // A folded band behind the face and a shallow counter-fold under the name give the
         // sheet its depth.
-        Colour light = _darkFace ? Colour { 1, 1, 1, 0.07 } : Colour { 0, 0, 0, 0.05 };
-        Colour dark = Colour { 0, 0, 0, _darkFace ? 0.16 : 0.07 };
+        ArtColor light = _darkFace ? ArtColor { 1, 1, 1, 0.07 } : ArtColor { 0, 0, 0, 0.05 };
+        ArtColor dark = ArtColor { 0, 0, 0, _darkFace ? 0.16 : 0.07 };
         cairo_move_to(cr, 0, 96);
         cairo_line_to(cr, W / 2, 250);
         cairo_line_to(cr, W, 96);
@@ -279,7 +279,7 @@ void CardPainter::PaintFace(cairo_t* cr) const
         cairo_line_to(cr, W / 2, 344);
         cairo_line_to(cr, 0, 190);
         cairo_close_path(cr);
-        SetColour(cr, light);
+        SetColor(cr, light);
         cairo_fill(cr);
         // Bright ridges along the fold.
         cairo_move_to(cr, 0, 96);
@@ -297,14 +297,14 @@ void CardPainter::PaintFace(cairo_t* cr) const
         cairo_line_to(cr, W, H);
         cairo_line_to(cr, 0, H);
         cairo_close_path(cr);
-        SetColour(cr, dark);
+        SetColor(cr, dark);
         cairo_fill(cr);
     }
 
     // The lower part, where the attributes go, sits a little deeper.
     cairo_pattern_t* lower = cairo_pattern_create_linear(0, PLATE_BOTTOM, 0, H);
-    AddStop(lower, 0, Colour { 0, 0, 0, _darkFace ? 0.22 : 0.08 });
-    AddStop(lower, 1, Colour { 0, 0, 0, _darkFace ? 0.05 : 0.0 });
+    AddStop(lower, 0, ArtColor { 0, 0, 0, _darkFace ? 0.22 : 0.08 });
+    AddStop(lower, 1, ArtColor { 0, 0, 0, _darkFace ? 0.05 : 0.0 });
     cairo_set_source(cr, lower);
     cairo_rectangle(cr, 0, PLATE_BOTTOM, W, H - PLATE_BOTTOM);
     cairo_fill(cr);
@@ -317,28 +317,28 @@ void CardPainter::PaintTexture(cairo_t* cr) const
     cairo_push_group(cr);
     switch (_texture) {
     case Texture::Plain:
-        Patterns::Brushed(cr, W, H, _textureColour.WithAlpha(_textureColour.A * 0.9), dice);
+        Patterns::Brushed(cr, W, H, _textureColor.WithAlpha(_textureColor.A * 0.9), dice);
         break;
     case Texture::Pinstripes:
-        Patterns::Pinstripes(cr, W, H, _textureColour.WithAlpha(_textureColour.A * 1.6), 16, 4);
+        Patterns::Pinstripes(cr, W, H, _textureColor.WithAlpha(_textureColor.A * 1.6), 16, 4);
         break;
     case Texture::Hexes:
-        Patterns::Hexes(cr, W, H, _textureColour.WithAlpha(_textureColour.A * 1.4), 30, 2.5);
+        Patterns::Hexes(cr, W, H, _textureColor.WithAlpha(_textureColor.A * 1.4), 30, 2.5);
         break;
     case Texture::Rays:
-        Patterns::Rays(cr, W, H, GLOW_X, GLOW_Y, _textureColour, 36);
+        Patterns::Rays(cr, W, H, GLOW_X, GLOW_Y, _textureColor, 36);
         break;
     case Texture::Chevrons:
-        Patterns::Chevrons(cr, W, H, _textureColour, 46, 12);
+        Patterns::Chevrons(cr, W, H, _textureColor, 46, 12);
         break;
     case Texture::Waves:
-        Patterns::Waves(cr, W, H, _textureColour.WithAlpha(_textureColour.A * 1.5), 30, 3);
+        Patterns::Waves(cr, W, H, _textureColor.WithAlpha(_textureColor.A * 1.5), 30, 3);
         break;
     case Texture::Facets:
         Patterns::Facets(cr, W, H, _faceTop.Mix(_faceBottom, 0.4).WithAlpha(0.28), dice, 96);
         break;
     case Texture::Halftone:
-        Patterns::Halftone(cr, W, H, _textureColour.WithAlpha(_textureColour.A * 1.5), 18);
+        Patterns::Halftone(cr, W, H, _textureColor.WithAlpha(_textureColor.A * 1.5), 18);
         break;
     }
     cairo_pop_group_to_source(cr);
@@ -353,13 +353,13 @@ void CardPainter::PaintTexture(cairo_t* cr) const
 
 void CardPainter::PaintNamePlate(cairo_t* cr) const
 {
-    Colour plate = _darkFace ? Colour { 0, 0, 0, 0.30 } : Colour { 1, 1, 1, 0.38 };
+    ArtColor plate = _darkFace ? ArtColor { 0, 0, 0, 0.30 } : ArtColor { 1, 1, 1, 0.38 };
     cairo_pattern_t* band = SideFade(plate);
     cairo_set_source(cr, band);
     cairo_rectangle(cr, 0, PLATE_TOP, W, PLATE_BOTTOM - PLATE_TOP);
     cairo_fill(cr);
     cairo_pattern_destroy(band);
-    Colour edge = _look == Look::Premium || _look == Look::Special ? _accent.Lighter(0.35) : _rim.Light;
+    ArtColor edge = _look == Look::Premium || _look == Look::Special ? _accent.Lighter(0.35) : _rim.Light;
     if (!_darkFace)
         edge = _rim.Deep.WithAlpha(0.6);
     cairo_pattern_t* edges = SideFade(edge);
@@ -373,7 +373,7 @@ void CardPainter::PaintNamePlate(cairo_t* cr) const
 void CardPainter::PaintWings(cairo_t* cr) const
 {
     // Feathered wings spreading behind the face: the heroes' mark.
-    Colour feather = _darkFace ? _accent.Lighter(0.3) : _accent.Darker(0.15);
+    ArtColor feather = _darkFace ? _accent.Lighter(0.3) : _accent.Darker(0.15);
     const int FEATHERS = 9;
     for (int side = -1; side <= 1; side += 2) {
         double rootX = W / 2 + side * 58, rootY = 282;
@@ -400,14 +400,14 @@ void CardPainter::PaintWings(cairo_t* cr) const
             cairo_set_source(cr, fill);
             cairo_fill_preserve(cr);
             cairo_pattern_destroy(fill);
-            SetColour(cr, feather.WithAlpha(0.5));
+            SetColor(cr, feather.WithAlpha(0.5));
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
         }
         // The wing's leading edge.
         cairo_move_to(cr, rootX, rootY);
         cairo_curve_to(cr, rootX + (tipX - rootX) * 0.35, rootY - 95, rootX + (tipX - rootX) * 0.7, tipY - 40, tipX, tipY);
-        SetColour(cr, feather.WithAlpha(0.6));
+        SetColor(cr, feather.WithAlpha(0.6));
         cairo_set_line_width(cr, 7);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
@@ -417,15 +417,15 @@ void CardPainter::PaintWings(cairo_t* cr) const
 void CardPainter::PaintRings(cairo_t* cr) const
 {
     // Two interlocked rings behind the face: the link that fits every squad.
-    Colour ring = _darkFace ? _accent.Lighter(0.45) : _accent.Darker(0.3);
+    ArtColor ring = _darkFace ? _accent.Lighter(0.45) : _accent.Darker(0.3);
     const double RADIUS = 112, GAP = 70;
     auto band = [&](double cx, double from, double to) {
         cairo_new_path(cr);
         cairo_arc(cr, cx, GLOW_Y, RADIUS, from, to);
-        SetColour(cr, Colour { 0, 0, 0, 0.18 });
+        SetColor(cr, ArtColor { 0, 0, 0, 0.18 });
         cairo_set_line_width(cr, 24);
         cairo_stroke_preserve(cr);
-        SetColour(cr, ring.WithAlpha(0.34));
+        SetColor(cr, ring.WithAlpha(0.34));
         cairo_set_line_width(cr, 16);
         cairo_stroke(cr);
     };
@@ -437,7 +437,7 @@ void CardPainter::PaintRings(cairo_t* cr) const
     // A prismatic inner border.
     cairo_pattern_t* prism = cairo_pattern_create_linear(0, 0, W, H);
     for (int i = 0; i <= 6; ++i)
-        AddStop(prism, i / 6.0, Colour::FromHsv(i * 60.0, 0.55, 1.0, 0.9));
+        AddStop(prism, i / 6.0, ArtColor::FromHsv(i * 60.0, 0.55, 1.0, 0.9));
     cairo_set_source(cr, prism);
     cairo_set_line_width(cr, 5);
     Outline(cr, FACE_INSET + 6);
@@ -448,14 +448,14 @@ void CardPainter::PaintRings(cairo_t* cr) const
 void CardPainter::PaintFiligree(cairo_t* cr) const
 {
     // The premium cards' second frame, with a jewel at each corner.
-    Colour line = _look == Look::Premium || _look == Look::Special ? (_darkFace ? _accent.Lighter(0.5) : _accent.Darker(0.25))
-                                                                   : (_darkFace ? _rim.Light : _rim.Deep);
+    ArtColor line = _look == Look::Premium || _look == Look::Special ? (_darkFace ? _accent.Lighter(0.5) : _accent.Darker(0.25))
+                                                                     : (_darkFace ? _rim.Light : _rim.Deep);
     Outline(cr, FACE_INSET + 14);
-    SetColour(cr, line.WithAlpha(0.75));
+    SetColor(cr, line.WithAlpha(0.75));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     Outline(cr, FACE_INSET + 19);
-    SetColour(cr, line.WithAlpha(0.35));
+    SetColor(cr, line.WithAlpha(0.35));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     const double corners[][2] = { { FACE_INSET + 40, FACE_INSET + 26 },
@@ -464,7 +464,7 @@ void CardPainter::PaintFiligree(cairo_t* cr) const
                                   { W - FACE_INSET - 40, H - FACE_INSET - 30 } };
     for (const auto& corner : corners) {
         Shapes::Polygon(cr, corner[0], corner[1], 7, 4);
-        SetColour(cr, line);
+        SetColor(cr, line);
         cairo_fill(cr);
     }
 }
@@ -489,7 +489,7 @@ void CardPainter::PaintSparkles(cairo_t* cr) const
 {
     IdDice dice(_id, 23);
     int count = _look == Look::Premium ? 10 : 5;
-    Colour light = _darkFace ? Colour { 1, 1, 1, 0.9 } : Colour { 1, 1, 1, 0.95 };
+    ArtColor light = _darkFace ? ArtColor { 1, 1, 1, 0.9 } : ArtColor { 1, 1, 1, 0.95 };
     for (int i = 0; i < count; ++i) {
         double x = dice.Between(40, W - 40);
         double y = dice.Between(40, PLATE_TOP - 20);
@@ -503,9 +503,9 @@ void CardPainter::PaintCrest(cairo_t* cr) const
     if (_look == Look::Neutral || ((_look == Look::Bronze || _look == Look::Silver) && !_rare))
         return;
     double cx = W / 2, cy = 11;
-    Colour jewel = _look == Look::Special || _look == Look::Premium ? _accent.Lighter(0.2) : _rim.Light;
+    ArtColor jewel = _look == Look::Special || _look == Look::Premium ? _accent.Lighter(0.2) : _rim.Light;
     cairo_pattern_t* gem = cairo_pattern_create_radial(cx - 3, cy - 3, 1, cx, cy, 12);
-    AddStop(gem, 0, Colour { 1, 1, 1, 1 });
+    AddStop(gem, 0, ArtColor { 1, 1, 1, 1 });
     AddStop(gem, 0.5, jewel);
     AddStop(gem, 1, jewel.Darker(0.45));
     cairo_set_source(cr, gem);
@@ -515,7 +515,7 @@ void CardPainter::PaintCrest(cairo_t* cr) const
         Shapes::Polygon(cr, cx, cy, 11, 4);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(gem);
-    SetColour(cr, _rim.Deep.Darker(0.3));
+    SetColor(cr, _rim.Deep.Darker(0.3));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }

@@ -1,14 +1,14 @@
 #pragma once
+#include "art/CardArt.h"
+#include "art/ArtColor.h"
+
 #include <cairo.h>
 
 #include <string>
 
-#include "art/CardArt.h"
-#include "art/Colour.h"
+namespace korvel {
 
-namespace korvel::art {
-
-class Canvas;
+class ArtCanvas;
 
 // Draws the background of a card of one quality: a card shape with transparent corners, a
 // metal rim and a face of the tier's look. Bronze, silver and gold for tiers 1 to 3; coloured
@@ -27,7 +27,7 @@ public:
     static CardPainter Decoy();
 
     // Paints the card to fill the canvas (a full or a small card).
-    void Paint(Canvas& canvas) const;
+    void Paint(ArtCanvas& canvas) const;
     // Adds the card's shape, inset by that much, to the path (in full-card pixels).
     static void Outline(cairo_t* cr, double inset);
 
@@ -35,7 +35,7 @@ private:
     enum class Look { Bronze, Silver, Gold, Special, Premium, Neutral };
     enum class Texture { Plain, Pinstripes, Hexes, Rays, Chevrons, Waves, Facets, Halftone };
     struct Metal {
-        Colour Deep, Mid, Light, Shine;
+        ArtColor Deep, Mid, Light, Shine;
     };
 
     CardPainter() = default;
@@ -59,11 +59,11 @@ private:
     bool _hero = false;
     bool _universal = false;
     Metal _rim;
-    Colour _faceTop;
-    Colour _faceBottom;
-    Colour _glow;
-    Colour _accent;
-    Colour _textureColour;
+    ArtColor _faceTop;
+    ArtColor _faceBottom;
+    ArtColor _glow;
+    ArtColor _accent;
+    ArtColor _textureColor;
 };
 
 }

@@ -1,20 +1,19 @@
 #include "art/ContactSheet.h"
 
-#include <algorithm>
-#include <cairo.h>
-#include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <map>
-#include <stdexcept>
-#include <vector>
-
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/Lettering.h"
 #include "art/Shapes.h"
 #include "art/WavFile.h"
 
-namespace korvel::art {
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace korvel {
 
 namespace {
 constexpr int COLUMNS = 10;
@@ -72,17 +71,17 @@ std::vector<Entry> PngsIn(const std::filesystem::path& folder, const std::string
 }
 
 void Label(cairo_t* cr, const std::string& text, Typeface typeface, double size, double cx, double cy, double maxWidth,
-           const Colour& colour)
+           const ArtColor& color)
 {
     Lettering::CentredPath(cr, text, typeface, size, cx, cy, maxWidth);
-    SetColour(cr, colour);
+    SetColor(cr, color);
     cairo_fill(cr);
 }
 
-void LeftLabel(cairo_t* cr, const std::string& text, Typeface typeface, double size, double x, double cy, const Colour& colour)
+void LeftLabel(cairo_t* cr, const std::string& text, Typeface typeface, double size, double x, double cy, const ArtColor& color)
 {
     double width = Lettering::Width(cr, text, typeface, size);
-    Label(cr, text, typeface, size, x + width / 2, cy, width + 1, colour);
+    Label(cr, text, typeface, size, x + width / 2, cy, width + 1, color);
 }
 
 void DrawImage(cairo_t* cr, const Entry& entry, double x, double y)
@@ -110,7 +109,7 @@ void DrawImage(cairo_t* cr, const Entry& entry, double x, double y)
         cairo_paint(cr);
     } else {
         cairo_identity_matrix(cr);
-        Label(cr, "unreadable", Typeface::Bold, 16, x + IMAGE_BOX / 2, y + IMAGE_BOX / 2, IMAGE_BOX, Colour { 1, 0.3, 0.3, 1 });
+        Label(cr, "unreadable", Typeface::Bold, 16, x + IMAGE_BOX / 2, y + IMAGE_BOX / 2, IMAGE_BOX, ArtColor { 1, 0.3, 0.3, 1 });
     }
     cairo_surface_destroy(image);
     cairo_restore(cr);
@@ -163,17 +162,17 @@ void ContactSheet::Render(const std::filesystem::path& from, const std::filesyst
     height += MARGIN;
     double width = MARGIN * 2 + COLUMNS * CELL_WIDTH;
 
-    Canvas canvas(static_cast<int>(width), static_cast<int>(height));
+    ArtCanvas canvas(static_cast<int>(width), static_cast<int>(height));
     cairo_t* cr = canvas.Cr();
     cairo_pattern_t* background = cairo_pattern_create_linear(0, 0, 0, height);
-    AddStop(background, 0, Colour::FromRgb(0x1B2230));
-    AddStop(background, 1, Colour::FromRgb(0x10141C));
+    AddStop(background, 0, ArtColor::FromRgb(0x1B2230));
+    AddStop(background, 1, ArtColor::FromRgb(0x10141C));
     cairo_set_source(cr, background);
     cairo_paint(cr);
     cairo_pattern_destroy(background);
 
-    Colour white { 1, 1, 1, 1 };
-    Colour muted { 0.72, 0.76, 0.84, 1 };
+    ArtColor white { 1, 1, 1, 1 };
+    ArtColor muted { 0.72, 0.76, 0.84, 1 };
     size_t total = 0;
     for (const auto& name : order)
         total += sections[name].size();
@@ -185,7 +184,7 @@ void ContactSheet::Render(const std::filesystem::path& from, const std::filesyst
     for (const auto& name : order) {
         const auto& entries = sections[name];
         LeftLabel(cr, name + "  (" + std::to_string(entries.size()) + ")", Typeface::Headline, 30, MARGIN, y + 28,
-                  Colour::FromRgb(0xF2C94C));
+                  ArtColor::FromRgb(0xF2C94C));
         y += HEADER;
         for (size_t i = 0; i < entries.size(); ++i) {
             double x = MARGIN + (i % COLUMNS) * CELL_WIDTH + (CELL_WIDTH - IMAGE_BOX) / 2;
@@ -197,7 +196,7 @@ void ContactSheet::Render(const std::filesystem::path& from, const std::filesyst
     }
     if (!sounds.empty()) {
         LeftLabel(cr, "sounds  (" + std::to_string(sounds.size()) + ")", Typeface::Headline, 30, MARGIN, y + 28,
-                  Colour::FromRgb(0xF2C94C));
+                  ArtColor::FromRgb(0xF2C94C));
         y += HEADER;
         for (const auto& sound : sounds) {
             std::string line = "sounds/" + sound.filename().string();

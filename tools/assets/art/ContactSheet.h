@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-namespace korvel::art {
+namespace korvel {
 
 // One picture of all generated art of a package folder: every image in a grid under its key,
 // grouped by kind, and a line per sound. For reviewing the art at a glance.

@@ -1,32 +1,32 @@
 #include "art/FlagPainter.h"
 
-#include <cmath>
-#include <vector>
-
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/IdDice.h"
 #include "art/Shapes.h"
 
-namespace korvel::art {
+#include <cmath>
+#include <vector>
+
+namespace korvel {
 
 namespace {
 // Colours flags are made of; each has a name for the design's signature.
-struct FlagColour {
+struct FlagColor {
     char Name;
     uint32_t Rgb;
 };
-const std::vector<FlagColour> FLAG_COLOURS {
+const std::vector<FlagColor> FLAG_COLORS {
     { 'r', 0xC8102E }, { 'w', 0xFFFFFF }, { 'b', 0x0038A8 }, { 'n', 0x0B1F5C }, { 'g', 0x009A44 }, { 'd', 0x00573F },
     { 'y', 0xFFCD00 }, { 'k', 0x1C1C1C }, { 'o', 0xF47A20 }, { 's', 0x6CACE4 }, { 'm', 0x8D1B3D }, { 't', 0x00827F },
 };
 
-Colour Of(const FlagColour& colour)
+ArtColor Of(const FlagColor& color)
 {
-    return Colour::FromRgb(colour.Rgb);
+    return ArtColor::FromRgb(color.Rgb);
 }
 
 // Neighbouring fields must stand apart, or the flag reads as one blot.
-bool Distinct(const Colour& a, const Colour& b)
+bool Distinct(const ArtColor& a, const ArtColor& b)
 {
     double la = a.Luminance(), lb = b.Luminance();
     double contrast = (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -41,10 +41,10 @@ FlagPainter::Design FlagPainter::Choose(const std::string& nationId, int attempt
     std::vector<size_t> picked;
     auto pick = [&](const std::vector<size_t>& avoid) {
         for (int tries = 0; tries < 40; ++tries) {
-            auto index = static_cast<size_t>(dice.Range(0, static_cast<int>(FLAG_COLOURS.size()) - 1));
+            auto index = static_cast<size_t>(dice.Range(0, static_cast<int>(FLAG_COLORS.size()) - 1));
             bool fits = true;
             for (size_t other : avoid)
-                fits = fits && index != other && Distinct(Of(FLAG_COLOURS[index]), Of(FLAG_COLOURS[other]));
+                fits = fits && index != other && Distinct(Of(FLAG_COLORS[index]), Of(FLAG_COLORS[other]));
             if (fits)
                 return index;
         }
@@ -62,15 +62,14 @@ FlagPainter::Design FlagPainter::Choose(const std::string& nationId, int attempt
         emblem = Emblem::None;
     size_t emblemIndex = pick({ layout == Layout::Canton || layout == Layout::HoistTriangle ? third : second });
     Design design {
-        layout, Of(FLAG_COLOURS[first]), Of(FLAG_COLOURS[second]), Of(FLAG_COLOURS[third]), Of(FLAG_COLOURS[emblemIndex]), emblem,
-        {}
+        layout, Of(FLAG_COLORS[first]), Of(FLAG_COLORS[second]), Of(FLAG_COLORS[third]), Of(FLAG_COLORS[emblemIndex]), emblem, {}
     };
-    design.Signature = std::to_string(static_cast<int>(layout)) + FLAG_COLOURS[first].Name + FLAG_COLOURS[second].Name
-        + FLAG_COLOURS[third].Name + std::to_string(static_cast<int>(emblem));
+    design.Signature = std::to_string(static_cast<int>(layout)) + FLAG_COLORS[first].Name + FLAG_COLORS[second].Name
+        + FLAG_COLORS[third].Name + std::to_string(static_cast<int>(emblem));
     return design;
 }
 
-void FlagPainter::Paint(Canvas& canvas, const std::string& nationId)
+void FlagPainter::Paint(ArtCanvas& canvas, const std::string& nationId)
 {
     Design design = Choose(nationId, 0);
     for (int attempt = 1; _used.count(design.Signature) && attempt < 64; ++attempt)
@@ -88,15 +87,15 @@ void FlagPainter::Paint(Canvas& canvas, const std::string& nationId)
     Finish(cr, inset, inset, width, height);
 }
 
-void FlagPainter::PaintDefault(Canvas& canvas)
+void FlagPainter::PaintDefault(ArtCanvas& canvas)
 {
     cairo_t* cr = canvas.Cr();
     double inset = 4, width = canvas.Width() - 2 * inset, height = canvas.Height() - 2 * inset;
     Shapes::RoundedRectangle(cr, inset, inset, width, height, 7);
-    SetColour(cr, Colour::FromRgb(0xB9BEC5));
+    SetColor(cr, ArtColor::FromRgb(0xB9BEC5));
     cairo_fill(cr);
     double cx = canvas.Width() / 2.0, cy = canvas.Height() / 2.0, r = height * 0.3;
-    SetColour(cr, Colour::FromRgb(0x8A9099));
+    SetColor(cr, ArtColor::FromRgb(0x8A9099));
     cairo_set_line_width(cr, 4);
     Shapes::Circle(cr, cx, cy, r);
     cairo_stroke(cr);
@@ -114,8 +113,8 @@ void FlagPainter::PaintDefault(Canvas& canvas)
 
 void FlagPainter::Draw(cairo_t* cr, const Design& d, double w, double h)
 {
-    auto fill = [&](const Colour& colour) {
-        SetColour(cr, colour);
+    auto fill = [&](const ArtColor& color) {
+        SetColor(cr, color);
         cairo_fill(cr);
     };
     double emblemX = w / 2, emblemY = h / 2, emblemSize = h * 0.22;
@@ -167,7 +166,7 @@ void FlagPainter::Draw(cairo_t* cr, const Design& d, double w, double h)
         cairo_line_to(cr, w, h);
         cairo_move_to(cr, w, 0);
         cairo_line_to(cr, 0, h);
-        SetColour(cr, d.Second);
+        SetColor(cr, d.Second);
         cairo_stroke(cr);
         break;
     case Layout::DiagonalTwo:
@@ -181,7 +180,7 @@ void FlagPainter::Draw(cairo_t* cr, const Design& d, double w, double h)
         cairo_set_line_width(cr, h * 0.14);
         cairo_move_to(cr, w + 4, -4 * h / w);
         cairo_line_to(cr, -4, h + 4 * h / w);
-        SetColour(cr, d.Third);
+        SetColor(cr, d.Third);
         cairo_stroke(cr);
         emblemX = w * 0.2;
         emblemY = h * 0.28;
@@ -255,12 +254,12 @@ void FlagPainter::Draw(cairo_t* cr, const Design& d, double w, double h)
         fill(d.Second);
         break;
     }
-    DrawEmblem(cr, d.Mark, emblemX, emblemY, emblemSize, d.EmblemColour);
+    DrawEmblem(cr, d.Mark, emblemX, emblemY, emblemSize, d.EmblemColor);
 }
 
-void FlagPainter::DrawEmblem(cairo_t* cr, Emblem emblem, double cx, double cy, double size, const Colour& colour)
+void FlagPainter::DrawEmblem(cairo_t* cr, Emblem emblem, double cx, double cy, double size, const ArtColor& color)
 {
-    SetColour(cr, colour);
+    SetColor(cr, color);
     switch (emblem) {
     case Emblem::None:
         return;

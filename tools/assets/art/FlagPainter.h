@@ -1,14 +1,14 @@
 #pragma once
-#include <set>
-#include <string>
+#include "art/ArtColor.h"
 
 #include <cairo.h>
 
-#include "art/Colour.h"
+#include <set>
+#include <string>
 
-namespace korvel::art {
+namespace korvel {
 
-class Canvas;
+class ArtCanvas;
 
 // Invented national flags: stripes, crosses, triangles, cantons and emblems in flag colours,
 // chosen from the nation's id. No two nations painted by one painter share a design.
@@ -18,9 +18,9 @@ public:
     static constexpr int HEIGHT = 160;
 
     // Paints the flag of this nation id.
-    void Paint(Canvas& canvas, const std::string& nationId);
+    void Paint(ArtCanvas& canvas, const std::string& nationId);
     // The neutral flag for unknown nations and decoy cards: plain grey with a globe.
-    static void PaintDefault(Canvas& canvas);
+    static void PaintDefault(ArtCanvas& canvas);
 
 private:
     enum class Layout {
@@ -41,14 +41,14 @@ private:
     enum class Emblem { None, Star, Disc, Sun, Diamond, Stars };
     struct Design {
         Layout Kind;
-        Colour First, Second, Third, EmblemColour;
+        ArtColor First, Second, Third, EmblemColor;
         Emblem Mark;
         std::string Signature;
     };
 
     static Design Choose(const std::string& nationId, int attempt);
     static void Draw(cairo_t* cr, const Design& design, double width, double height);
-    static void DrawEmblem(cairo_t* cr, Emblem emblem, double cx, double cy, double size, const Colour& colour);
+    static void DrawEmblem(cairo_t* cr, Emblem emblem, double cx, double cy, double size, const ArtColor& color);
     static void Finish(cairo_t* cr, double x, double y, double width, double height);
 
     std::set<std::string> _used;

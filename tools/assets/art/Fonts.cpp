@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace korvel::art {
+namespace korvel {
 
 namespace {
 constexpr std::array<const char*, 4> FONT_FILES { KORVEL_FONT_BEBAS_NEUE, KORVEL_FONT_ROBOTO_BOLD, KORVEL_FONT_ROBOTO_REGULAR,

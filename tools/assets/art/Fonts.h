@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace korvel::art {
+namespace korvel {
 
 // The typefaces the art writes with (the Debian fonts the game also ships).
 enum class Typeface { Headline, Bold, Regular, Fallback };

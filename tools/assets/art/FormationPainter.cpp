@@ -1,16 +1,15 @@
 #include "art/FormationPainter.h"
 
+#include "art/ArtCanvas.h"
+#include "art/Lettering.h"
+#include "art/RoleColor.h"
+#include "art/Shapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-#include <stdexcept>
 
-#include "art/Canvas.h"
-#include "art/Lettering.h"
-#include "art/RoleColour.h"
-#include "art/Shapes.h"
-
-namespace korvel::art {
+namespace korvel {
 
 namespace {
 constexpr double W = FormationPainter::WIDTH;
@@ -49,19 +48,6 @@ void PitchMarkings(cairo_t* cr)
 }
 }
 
-FormationPainter::Slot FormationPainter::ParseSlot(const std::string& spec)
-{
-    std::stringstream in(spec);
-    std::string x, y, code;
-    if (!std::getline(in, x, ':') || !std::getline(in, y, ':') || !std::getline(in, code) || code.empty())
-        throw std::invalid_argument("slot \"" + spec + "\" is not x:y:code");
-    try {
-        return Slot { std::stod(x), std::stod(y), code };
-    } catch (const std::exception&) {
-        throw std::invalid_argument("slot \"" + spec + "\" has no numbers for x and y");
-    }
-}
-
 std::vector<std::pair<int, int>> FormationPainter::ParseLines(const std::string& lines)
 {
     std::vector<std::pair<int, int>> links;
@@ -82,7 +68,7 @@ std::vector<std::pair<int, int>> FormationPainter::ParseLines(const std::string&
     return links;
 }
 
-FormationPainter::FormationPainter(const std::vector<std::vector<Slot>>& allFormations)
+FormationPainter::FormationPainter(const std::vector<std::vector<SlotText>>& allFormations)
 {
     bool any = false;
     int goalkeeperLow = 0;
@@ -94,10 +80,10 @@ FormationPainter::FormationPainter(const std::vector<std::vector<Slot>>& allForm
                 _minY = _maxY = slot.Y;
                 any = true;
             }
-            _minX = std::min(_minX, slot.X);
-            _maxX = std::max(_maxX, slot.X);
-            _minY = std::min(_minY, slot.Y);
-            _maxY = std::max(_maxY, slot.Y);
+            _minX = std::min<double>(_minX, slot.X);
+            _maxX = std::max<double>(_maxX, slot.X);
+            _minY = std::min<double>(_minY, slot.Y);
+            _maxY = std::max<double>(_maxY, slot.Y);
             sumY += slot.Y;
         }
         if (slots.size() == 11) {
@@ -117,7 +103,8 @@ FormationPainter::FormationPainter(const std::vector<std::vector<Slot>>& allForm
     }
 }
 
-void FormationPainter::Paint(Canvas& canvas, const std::vector<Slot>& slots, const std::vector<std::pair<int, int>>& links) const
+void FormationPainter::Paint(ArtCanvas& canvas, const std::vector<SlotText>& slots,
+                             const std::vector<std::pair<int, int>>& links) const
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / W, canvas.Height() / H);
@@ -130,7 +117,7 @@ void FormationPainter::Paint(Canvas& canvas, const std::vector<Slot>& slots, con
     cairo_clip(cr);
     for (int stripe = 0; stripe < 10; ++stripe) {
         cairo_rectangle(cr, PITCH_X, PITCH_Y + stripe * PITCH_H / 10, PITCH_W, PITCH_H / 10 + 0.5);
-        SetColour(cr, Colour::FromRgb(stripe % 2 == 0 ? 0x2E8B3E : 0x349A45));
+        SetColor(cr, ArtColor::FromRgb(stripe % 2 == 0 ? 0x2E8B3E : 0x349A45));
         cairo_fill(cr);
     }
     cairo_pattern_t* vignette = cairo_pattern_create_radial(W / 2, H / 2, 60, W / 2, H / 2, H * 0.62);
@@ -168,7 +155,7 @@ void FormationPainter::Paint(Canvas& canvas, const std::vector<Slot>& slots, con
         cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
         cairo_fill(cr);
         // A slot of no other role is drawn as an attacker.
-        Colour role = RoleColour::Of(slots[i].Code, RoleColour::Attack());
+        ArtColor role = RoleColor::Of(slots[i].Position, RoleColor::Attack());
         cairo_pattern_t* fill = cairo_pattern_create_linear(0, y - DOT, 0, y + DOT);
         AddStop(fill, 0, role.Lighter(0.25));
         AddStop(fill, 1, role.Darker(0.2));
@@ -179,7 +166,7 @@ void FormationPainter::Paint(Canvas& canvas, const std::vector<Slot>& slots, con
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        Lettering::CentredPath(cr, slots[i].Code, Typeface::Headline, 22, x, y, DOT * 1.6);
+        Lettering::CentredPath(cr, slots[i].Position, Typeface::Headline, 22, x, y, DOT * 1.6);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_fill(cr);
     }

@@ -1,10 +1,13 @@
 #pragma once
+#include "core/SlotText.h"
+
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace korvel::art {
+namespace korvel {
 
-class Canvas;
+class ArtCanvas;
 
 // Formation diagrams: a pitch seen from above with the eleven slots as role-coloured dots and
 // the links between them. The slot coordinates of all formations share one frame, so the
@@ -15,19 +18,11 @@ public:
     static constexpr int WIDTH = 400;
     static constexpr int HEIGHT = 520;
 
-    struct Slot {
-        double X = 0;
-        double Y = 0;
-        std::string Code;
-    };
-
-    // Reads a slot text "x:y:code"; throws std::invalid_argument when it is not one.
-    static Slot ParseSlot(const std::string& spec);
     // Reads the links "a:b/c:d"; pairs that name no slot 0 to 10 are skipped.
     static std::vector<std::pair<int, int>> ParseLines(const std::string& lines);
 
-    explicit FormationPainter(const std::vector<std::vector<Slot>>& allFormations);
-    void Paint(Canvas& canvas, const std::vector<Slot>& slots, const std::vector<std::pair<int, int>>& links) const;
+    explicit FormationPainter(const std::vector<std::vector<SlotText>>& allFormations);
+    void Paint(ArtCanvas& canvas, const std::vector<SlotText>& slots, const std::vector<std::pair<int, int>>& links) const;
 
 private:
     double _minX = 0, _maxX = 1, _minY = 0, _maxY = 1;

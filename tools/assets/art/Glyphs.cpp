@@ -1,13 +1,13 @@
 #include "art/Glyphs.h"
 
+#include "art/ArtCanvas.h"
+#include "art/Shapes.h"
+
 #include <cmath>
 #include <functional>
 #include <map>
 
-#include "art/Canvas.h"
-#include "art/Shapes.h"
-
-namespace korvel::art {
+namespace korvel {
 
 namespace {
 // Each glyph draws in a unit box: x and y from -0.5 to 0.5, line width in the same units.
@@ -676,7 +676,7 @@ const std::vector<std::string>& Glyphs::Names()
     return names;
 }
 
-bool Glyphs::Draw(cairo_t* cr, const std::string& name, double cx, double cy, double size, const Colour& colour)
+bool Glyphs::Draw(cairo_t* cr, const std::string& name, double cx, double cy, double size, const ArtColor& color)
 {
     auto it = Table().find(name);
     if (it == Table().end())
@@ -687,7 +687,7 @@ bool Glyphs::Draw(cairo_t* cr, const std::string& name, double cx, double cy, do
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, size, size);
     cairo_new_path(cr);
-    SetColour(cr, colour);
+    SetColor(cr, color);
     it->second(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);

@@ -1,6 +1,6 @@
 #include "art/IdDice.h"
 
-namespace korvel::art {
+namespace korvel {
 
 IdDice::IdDice(std::string_view id, uint64_t salt)
 {

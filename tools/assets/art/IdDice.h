@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvel::art {
+namespace korvel {
 
 // Deterministic rolls seeded by a record's id, so the same id always gets the same design on
 // every machine and every build (no standard-library distributions involved).

@@ -1,14 +1,14 @@
 #include "art/InterfacePainter.h"
 
-#include <cmath>
-
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/CardPainter.h"
 #include "art/Glyphs.h"
 #include "art/Lettering.h"
 #include "art/Shapes.h"
 
-namespace korvel::art {
+#include <cmath>
+
+namespace korvel {
 
 namespace {
 // The gauge ring's edges and the track's line width, on the gauge's 256-pixel canvas. The
@@ -18,7 +18,7 @@ constexpr double GAUGE_INNER = 100;
 constexpr double TRACK_LINE = 6;
 
 // A white circle of `radius` stroked `width` wide, on a gauge canvas of any size.
-void GaugeCircle(Canvas& canvas, double radius, double width)
+void GaugeCircle(ArtCanvas& canvas, double radius, double width)
 {
     cairo_t* cr = canvas.Cr();
     const double scale = canvas.Width() / double(InterfacePainter::GAUGE_SIZE);
@@ -35,16 +35,16 @@ void Coin(cairo_t* cr, double cx, double cy, double radius)
     cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
     cairo_fill(cr);
     cairo_pattern_t* rim = cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius, cy + radius);
-    AddStop(rim, 0, Colour::FromRgb(0xFFF3B0));
-    AddStop(rim, 0.5, Colour::FromRgb(0xE5A91A));
-    AddStop(rim, 1, Colour::FromRgb(0x9A6408));
+    AddStop(rim, 0, ArtColor::FromRgb(0xFFF3B0));
+    AddStop(rim, 0.5, ArtColor::FromRgb(0xE5A91A));
+    AddStop(rim, 1, ArtColor::FromRgb(0x9A6408));
     cairo_set_source(cr, rim);
     Shapes::Circle(cr, cx, cy, radius);
     cairo_fill(cr);
     cairo_pattern_destroy(rim);
     cairo_pattern_t* face = cairo_pattern_create_linear(cx, cy - radius, cx, cy + radius);
-    AddStop(face, 0, Colour::FromRgb(0xFFD84A));
-    AddStop(face, 1, Colour::FromRgb(0xD08E0C));
+    AddStop(face, 0, ArtColor::FromRgb(0xFFD84A));
+    AddStop(face, 1, ArtColor::FromRgb(0xD08E0C));
     cairo_set_source(cr, face);
     Shapes::Circle(cr, cx, cy, radius * 0.78);
     cairo_fill(cr);
@@ -53,9 +53,9 @@ void Coin(cairo_t* cr, double cx, double cy, double radius)
     for (int pass = 0; pass < 2; ++pass) {
         Lettering::CentredPath(cr, "K", Typeface::Headline, radius * 1.15, cx, cy + (pass == 0 ? radius * 0.04 : 0), radius);
         if (pass == 0)
-            SetColour(cr, Colour::FromRgb(0x8A5A06).WithAlpha(0.8));
+            SetColor(cr, ArtColor::FromRgb(0x8A5A06).WithAlpha(0.8));
         else
-            SetColour(cr, Colour::FromRgb(0xFFF0A0));
+            SetColor(cr, ArtColor::FromRgb(0xFFF0A0));
         cairo_fill(cr);
     }
     cairo_new_path(cr);
@@ -66,15 +66,15 @@ void Coin(cairo_t* cr, double cx, double cy, double radius)
     cairo_stroke(cr);
 }
 
-void Plate(cairo_t* cr, double size, const Colour& colour)
+void Plate(cairo_t* cr, double size, const ArtColor& color)
 {
     double c = size / 2;
     Shapes::Circle(cr, c, c + 3, c - 8);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
     cairo_fill(cr);
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, size);
-    AddStop(fill, 0, colour.Lighter(0.2));
-    AddStop(fill, 1, colour.Darker(0.25));
+    AddStop(fill, 0, color.Lighter(0.2));
+    AddStop(fill, 1, color.Darker(0.25));
     cairo_set_source(cr, fill);
     Shapes::Circle(cr, c, c, c - 8);
     cairo_fill_preserve(cr);
@@ -85,19 +85,19 @@ void Plate(cairo_t* cr, double size, const Colour& colour)
 }
 }
 
-void InterfacePainter::PaintIcon(Canvas& canvas, const std::string& glyph)
+void InterfacePainter::PaintIcon(ArtCanvas& canvas, const std::string& glyph)
 {
     double size = canvas.Width();
-    Glyphs::Draw(canvas.Cr(), glyph, size / 2, size / 2, size * 0.86, Colour { 1, 1, 1, 1 });
+    Glyphs::Draw(canvas.Cr(), glyph, size / 2, size / 2, size * 0.86, ArtColor { 1, 1, 1, 1 });
 }
 
-void InterfacePainter::PaintCoin(Canvas& canvas)
+void InterfacePainter::PaintCoin(ArtCanvas& canvas)
 {
     double size = canvas.Width();
     Coin(canvas.Cr(), size / 2, size / 2 - size * 0.02, size * 0.45);
 }
 
-void InterfacePainter::PaintLogo(Canvas& canvas)
+void InterfacePainter::PaintLogo(ArtCanvas& canvas)
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / double(LOGO_WIDTH), canvas.Height() / double(LOGO_HEIGHT));
@@ -112,15 +112,15 @@ void InterfacePainter::PaintLogo(Canvas& canvas)
     cairo_restore(cr);
     Shapes::RoundedRectangle(cr, 60, 50, LOGO_WIDTH - 120, 250, 46);
     cairo_pattern_t* plate = cairo_pattern_create_linear(0, 50, 0, 300);
-    AddStop(plate, 0, Colour::FromRgb(0x23324F));
-    AddStop(plate, 1, Colour::FromRgb(0x0C1222));
+    AddStop(plate, 0, ArtColor::FromRgb(0x23324F));
+    AddStop(plate, 1, ArtColor::FromRgb(0x0C1222));
     cairo_set_source(cr, plate);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(plate);
     cairo_pattern_t* edge = cairo_pattern_create_linear(0, 0, LOGO_WIDTH, LOGO_HEIGHT);
-    AddStop(edge, 0, Colour::FromRgb(0xFFF1B8));
-    AddStop(edge, 0.5, Colour::FromRgb(0xD9A534));
-    AddStop(edge, 1, Colour::FromRgb(0x8A6212));
+    AddStop(edge, 0, ArtColor::FromRgb(0xFFF1B8));
+    AddStop(edge, 0.5, ArtColor::FromRgb(0xD9A534));
+    AddStop(edge, 1, ArtColor::FromRgb(0x8A6212));
     cairo_set_source(cr, edge);
     cairo_set_line_width(cr, 10);
     cairo_stroke(cr);
@@ -133,10 +133,10 @@ void InterfacePainter::PaintLogo(Canvas& canvas)
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
     cairo_pattern_t* gold = cairo_pattern_create_linear(0, cy - 90, 0, cy + 90);
-    AddStop(gold, 0, Colour::FromRgb(0xFFF6C8));
-    AddStop(gold, 0.45, Colour::FromRgb(0xF6CC4A));
-    AddStop(gold, 0.55, Colour::FromRgb(0xD9A12A));
-    AddStop(gold, 1, Colour::FromRgb(0xFFE083));
+    AddStop(gold, 0, ArtColor::FromRgb(0xFFF6C8));
+    AddStop(gold, 0.45, ArtColor::FromRgb(0xF6CC4A));
+    AddStop(gold, 0.55, ArtColor::FromRgb(0xD9A12A));
+    AddStop(gold, 1, ArtColor::FromRgb(0xFFE083));
     cairo_set_source(cr, gold);
     cairo_fill(cr);
     cairo_pattern_destroy(gold);
@@ -144,12 +144,12 @@ void InterfacePainter::PaintLogo(Canvas& canvas)
     // 23 in a red shield at the right.
     double badgeX = cx + 300, badgeY = cy;
     Shapes::Shield(cr, badgeX - 78, badgeY - 108, 156, 210);
-    SetColour(cr, Colour::FromRgb(0xF6CC4A));
+    SetColor(cr, ArtColor::FromRgb(0xF6CC4A));
     cairo_fill(cr);
     Shapes::Shield(cr, badgeX - 66, badgeY - 96, 132, 184);
     cairo_pattern_t* red = cairo_pattern_create_linear(0, badgeY - 96, 0, badgeY + 90);
-    AddStop(red, 0, Colour::FromRgb(0xF0463C));
-    AddStop(red, 1, Colour::FromRgb(0x9E1C1C));
+    AddStop(red, 0, ArtColor::FromRgb(0xF0463C));
+    AddStop(red, 1, ArtColor::FromRgb(0x9E1C1C));
     cairo_set_source(cr, red);
     cairo_fill(cr);
     cairo_pattern_destroy(red);
@@ -160,7 +160,7 @@ void InterfacePainter::PaintLogo(Canvas& canvas)
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill(cr);
     Shapes::Star(cr, badgeX, badgeY - 72, 14, 6, 5);
-    SetColour(cr, Colour::FromRgb(0xF6CC4A));
+    SetColor(cr, ArtColor::FromRgb(0xF6CC4A));
     cairo_fill(cr);
 
     // The tagline on a red ribbon over the plate's lower edge.
@@ -173,12 +173,12 @@ void InterfacePainter::PaintLogo(Canvas& canvas)
     cairo_line_to(cr, cx - 272, ribbonY);
     cairo_close_path(cr);
     cairo_pattern_t* ribbon = cairo_pattern_create_linear(0, ribbonY - 28, 0, ribbonY + 28);
-    AddStop(ribbon, 0, Colour::FromRgb(0xE53935));
-    AddStop(ribbon, 1, Colour::FromRgb(0x9E1C1C));
+    AddStop(ribbon, 0, ArtColor::FromRgb(0xE53935));
+    AddStop(ribbon, 1, ArtColor::FromRgb(0x9E1C1C));
     cairo_set_source(cr, ribbon);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(ribbon);
-    SetColour(cr, Colour::FromRgb(0xF6CC4A));
+    SetColor(cr, ArtColor::FromRgb(0xF6CC4A));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     Lettering::CentredPath(cr, "FOOTBALL CARD CLUB", Typeface::Headline, 40, cx, ribbonY, 460);
@@ -186,14 +186,14 @@ void InterfacePainter::PaintLogo(Canvas& canvas)
     cairo_fill(cr);
 }
 
-void InterfacePainter::PaintFaceDefault(Canvas& canvas)
+void InterfacePainter::PaintFaceDefault(ArtCanvas& canvas)
 {
     cairo_t* cr = canvas.Cr();
     double s = canvas.Width();
     cairo_scale(cr, s / FACE_SIZE, canvas.Height() / double(FACE_SIZE));
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, FACE_SIZE);
-    AddStop(fill, 0, Colour::FromRgb(0xB7BDC4));
-    AddStop(fill, 1, Colour::FromRgb(0x7E858D));
+    AddStop(fill, 0, ArtColor::FromRgb(0xB7BDC4));
+    AddStop(fill, 1, ArtColor::FromRgb(0x7E858D));
     // Head, neck and shoulders.
     cairo_save(cr);
     cairo_translate(cr, 128, 92);
@@ -212,7 +212,7 @@ void InterfacePainter::PaintFaceDefault(Canvas& canvas)
     cairo_pattern_destroy(fill);
 }
 
-void InterfacePainter::PaintCardFader(Canvas& canvas)
+void InterfacePainter::PaintCardFader(ArtCanvas& canvas)
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / double(CardPainter::FULL_WIDTH), canvas.Height() / double(CardPainter::FULL_HEIGHT));
@@ -229,28 +229,28 @@ void InterfacePainter::PaintCardFader(Canvas& canvas)
     cairo_pattern_destroy(fade);
 }
 
-void InterfacePainter::PaintPlaceholder(Canvas& canvas, const std::string& glyph)
+void InterfacePainter::PaintPlaceholder(ArtCanvas& canvas, const std::string& glyph)
 {
     double size = canvas.Width();
-    Plate(canvas.Cr(), size, Colour::FromRgb(0x7D848C));
-    Glyphs::Draw(canvas.Cr(), glyph, size / 2, size / 2, size * 0.5, Colour { 1, 1, 1, 0.95 });
+    Plate(canvas.Cr(), size, ArtColor::FromRgb(0x7D848C));
+    Glyphs::Draw(canvas.Cr(), glyph, size / 2, size / 2, size * 0.5, ArtColor { 1, 1, 1, 0.95 });
 }
 
-void InterfacePainter::PaintCostCoins(Canvas& canvas)
+void InterfacePainter::PaintCostCoins(ArtCanvas& canvas)
 {
     double size = canvas.Width();
     cairo_t* cr = canvas.Cr();
-    Plate(cr, size, Colour::FromRgb(0x2E7D32));
+    Plate(cr, size, ArtColor::FromRgb(0x2E7D32));
     Coin(cr, size * 0.42, size * 0.56, size * 0.2);
     Coin(cr, size * 0.6, size * 0.42, size * 0.2);
 }
 
-void InterfacePainter::PaintGaugeRing(Canvas& canvas)
+void InterfacePainter::PaintGaugeRing(ArtCanvas& canvas)
 {
     GaugeCircle(canvas, (GAUGE_OUTER + GAUGE_INNER) / 2, GAUGE_OUTER - GAUGE_INNER);
 }
 
-void InterfacePainter::PaintGaugeTrack(Canvas& canvas)
+void InterfacePainter::PaintGaugeTrack(ArtCanvas& canvas)
 {
     GaugeCircle(canvas, GAUGE_OUTER + TRACK_LINE / 2, TRACK_LINE);
     GaugeCircle(canvas, GAUGE_INNER - TRACK_LINE / 2, TRACK_LINE);

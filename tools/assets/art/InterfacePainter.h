@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-namespace korvel::art {
+namespace korvel {
 
-class Canvas;
+class ArtCanvas;
 
 // The game's own pictures that no content row names: the logo, the coin glyph, the menu
 // icons, the face silhouette, the card fader, the filter placeholders and the gauge rings.
@@ -18,23 +18,23 @@ public:
     static constexpr int GAUGE_SIZE = 256;
 
     // A white pictogram on transparency, for the screens to tint (a Glyphs name).
-    static void PaintIcon(Canvas& canvas, const std::string& glyph);
-    static void PaintCoin(Canvas& canvas);
-    static void PaintLogo(Canvas& canvas);
+    static void PaintIcon(ArtCanvas& canvas, const std::string& glyph);
+    static void PaintCoin(ArtCanvas& canvas);
+    static void PaintLogo(ArtCanvas& canvas);
     // Head and shoulders in grey: shown until a face arrives.
-    static void PaintFaceDefault(Canvas& canvas);
+    static void PaintFaceDefault(ArtCanvas& canvas);
     // Darkens the lower part of a card's face area so that a face blends into the card.
-    static void PaintCardFader(Canvas& canvas);
+    static void PaintCardFader(ArtCanvas& canvas);
     // A glyph on a round grey plate: the "any value" pictures of the filters (Cards/Default,
     // Cost/Default).
-    static void PaintPlaceholder(Canvas& canvas, const std::string& glyph);
+    static void PaintPlaceholder(ArtCanvas& canvas, const std::string& glyph);
     // A stack of coins on a gold plate: the cost filter's "Coins".
-    static void PaintCostCoins(Canvas& canvas);
+    static void PaintCostCoins(ArtCanvas& canvas);
     // A white ring for the round gauges to fill clockwise and tint (UI/gaugeRing).
-    static void PaintGaugeRing(Canvas& canvas);
+    static void PaintGaugeRing(ArtCanvas& canvas);
     // The gauge's groove (UI/gaugeTrack): two thin white rings hugging the gauge ring's outer
     // and inner edges, so it shows the empty part and may lie over the fill without hiding it.
-    static void PaintGaugeTrack(Canvas& canvas);
+    static void PaintGaugeTrack(ArtCanvas& canvas);
 };
 
 }

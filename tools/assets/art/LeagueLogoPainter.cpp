@@ -1,31 +1,31 @@
 #include "art/LeagueLogoPainter.h"
 
-#include <cmath>
-#include <vector>
-
 #include "art/BadgePainter.h"
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/Glyphs.h"
 #include "art/IdDice.h"
 #include "art/Lettering.h"
 #include "art/Shapes.h"
 
-namespace korvel::art {
+#include <cmath>
+#include <vector>
+
+namespace korvel {
 
 namespace {
 constexpr double S = LeagueLogoPainter::SIZE;
 
 struct Medal {
-    Colour Ring;
-    Colour Centre;
-    Colour Ink;
+    ArtColor Ring;
+    ArtColor Centre;
+    ArtColor Ink;
     std::string Emblem;
     std::string Name;
     std::string Initials;
     int Stars;
 };
 
-void PaintMedal(Canvas& canvas, const Medal& medal)
+void PaintMedal(ArtCanvas& canvas, const Medal& medal)
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / S, canvas.Height() / S);
@@ -57,7 +57,7 @@ void PaintMedal(Canvas& canvas, const Medal& medal)
     cairo_fill(cr);
     cairo_pattern_destroy(centre);
     Shapes::Circle(cr, cx, cy, 80);
-    SetColour(cr, medal.Ink);
+    SetColor(cr, medal.Ink);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
 
@@ -66,19 +66,19 @@ void PaintMedal(Canvas& canvas, const Medal& medal)
     } else {
         Glyphs::Draw(cr, medal.Emblem, cx, cy - 36, 58, medal.Ink);
         Lettering::CentredPath(cr, medal.Initials, Typeface::Headline, 72, cx, cy + 24, 120);
-        SetColour(cr, medal.Ink);
+        SetColor(cr, medal.Ink);
         cairo_fill(cr);
     }
     if (!medal.Name.empty()) {
         Lettering::ArcPath(cr, medal.Name, Typeface::Headline, 28, cx, cy, 97, false, M_PI * 1.2);
-        SetColour(cr, medal.Ink);
+        SetColor(cr, medal.Ink);
         cairo_fill(cr);
     }
     for (int i = 0; i < medal.Stars; ++i) {
         double angle = M_PI / 2 + (i - (medal.Stars - 1) / 2.0) * 0.26;
         Shapes::Star(cr, cx + 98 * std::cos(angle), cy + 98 * std::sin(angle), 10, 4.2, 5);
     }
-    SetColour(cr, medal.Ink);
+    SetColor(cr, medal.Ink);
     cairo_fill(cr);
 
     cairo_pattern_t* gloss = cairo_pattern_create_linear(0, 0, 0, S);
@@ -92,16 +92,16 @@ void PaintMedal(Canvas& canvas, const Medal& medal)
 }
 }
 
-void LeagueLogoPainter::Paint(Canvas& canvas, const std::string& leagueId, const std::string& leagueName)
+void LeagueLogoPainter::Paint(ArtCanvas& canvas, const std::string& leagueId, const std::string& leagueName)
 {
     IdDice dice(leagueId, 303);
     static const std::vector<std::string> EMBLEMS { "crown", "ball", "star", "laurel", "trophy" };
     // Hues that make a rich medal; the muddy yellow-greens are left out.
     static const std::vector<double> HUES { 0, 12, 150, 168, 195, 210, 225, 250, 270, 290, 320, 340 };
     double hue = dice.Pick(HUES) + dice.Between(-6, 6);
-    Medal medal { Colour::FromHsv(hue, 0.78, 0.66),
-                  Colour::FromHsv(hue + 10, 0.85, 0.42),
-                  dice.Range(0, 1) == 0 ? Colour::FromRgb(0xFFFFFF) : Colour::FromRgb(0xF5D06A),
+    Medal medal { ArtColor::FromHsv(hue, 0.78, 0.66),
+                  ArtColor::FromHsv(hue + 10, 0.85, 0.42),
+                  dice.Range(0, 1) == 0 ? ArtColor::FromRgb(0xFFFFFF) : ArtColor::FromRgb(0xF5D06A),
                   dice.Pick(EMBLEMS),
                   Lettering::Upper(leagueName),
                   BadgePainter::Initials(leagueName),
@@ -109,16 +109,18 @@ void LeagueLogoPainter::Paint(Canvas& canvas, const std::string& leagueId, const
     PaintMedal(canvas, medal);
 }
 
-void LeagueLogoPainter::PaintIcon(Canvas& canvas)
+void LeagueLogoPainter::PaintIcon(ArtCanvas& canvas)
 {
-    PaintMedal(canvas,
-               Medal { Colour::FromRgb(0x2A2418), Colour::FromRgb(0x14110B), Colour::FromRgb(0xE8C766), "star", "ICONS", "", 5 });
+    PaintMedal(
+        canvas,
+        Medal { ArtColor::FromRgb(0x2A2418), ArtColor::FromRgb(0x14110B), ArtColor::FromRgb(0xE8C766), "star", "ICONS", "", 5 });
 }
 
-void LeagueLogoPainter::PaintDefault(Canvas& canvas)
+void LeagueLogoPainter::PaintDefault(ArtCanvas& canvas)
 {
-    PaintMedal(canvas,
-               Medal { Colour::FromRgb(0x8D949C), Colour::FromRgb(0x6E757D), Colour::FromRgb(0xDCE0E4), "trophy", "", "", 0 });
+    PaintMedal(
+        canvas,
+        Medal { ArtColor::FromRgb(0x8D949C), ArtColor::FromRgb(0x6E757D), ArtColor::FromRgb(0xDCE0E4), "trophy", "", "", 0 });
 }
 
 }

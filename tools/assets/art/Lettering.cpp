@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace korvel::art {
+namespace korvel {
 
 namespace {
 void UseFace(cairo_t* cr, std::string_view text, Typeface typeface, double size)

@@ -1,13 +1,13 @@
 #pragma once
+#include "art/Fonts.h"
+
 #include <cairo.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "art/Fonts.h"
-
-namespace korvel::art {
+namespace korvel {
 
 // Sets text on the art: centred, shrunk to fit a width, added to the current path so that the
 // caller fills it with a colour or a gradient and may stroke an outline.

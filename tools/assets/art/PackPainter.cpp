@@ -1,16 +1,16 @@
 #include "art/PackPainter.h"
 
-#include <algorithm>
-#include <cmath>
-#include <sstream>
-
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/IdDice.h"
 #include "art/Lettering.h"
 #include "art/Patterns.h"
 #include "art/Shapes.h"
 
-namespace korvel::art {
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace korvel {
 
 namespace {
 constexpr double W = PackPainter::WIDTH;
@@ -19,9 +19,9 @@ constexpr double LEFT = 34, RIGHT = W - 34, TOP = 22, BOTTOM = H - 22;
 constexpr double CRIMP = 40;
 constexpr int TEETH = 18;
 
-Colour Hex(uint32_t rgb)
+ArtColor Hex(uint32_t rgb)
 {
-    return Colour::FromRgb(rgb);
+    return ArtColor::FromRgb(rgb);
 }
 
 std::vector<int> Numbers(const std::string& text)
@@ -88,18 +88,18 @@ PackPainter::Look PackPainter::LookFor(const PackArt& pack) const
         return { metal.Mid, metal.Dark, metal.Dark.Darker(0.6), metal.Light, metal.Light };
     }
     // Special and premium packs take the colour of the quality they promise.
-    Colour accent = Hex(0x8A5CF6);
+    ArtColor accent = Hex(0x8A5CF6);
     auto colon = pack.OverrideQuality.find(':');
     std::string quality = colon == std::string::npos ? "" : pack.OverrideQuality.substr(0, colon);
     for (const auto& q : _qualities)
         if (q.Id == quality)
-            if (auto lines = Colour::Parse(q.LinesColor); lines && lines->Saturation() > 0.25)
+            if (auto lines = ArtColor::Parse(q.LinesColor); lines && lines->Saturation() > 0.25)
                 accent = *lines;
     double hue = accent.Hue();
     if (grade == 4)
-        return { Colour::FromHsv(hue, 0.55, 1.0), Colour::FromHsv(hue, 0.85, 0.72), Colour::FromHsv(hue + 15, 0.95, 0.25),
+        return { ArtColor::FromHsv(hue, 0.55, 1.0), ArtColor::FromHsv(hue, 0.85, 0.72), ArtColor::FromHsv(hue + 15, 0.95, 0.25),
                  Hex(0xFFFFFF), Hex(0xF8DA7A) };
-    return { Colour::FromHsv(hue, 0.7, 0.42), Hex(0x17141F), Hex(0x07060A), Hex(0xF8DA7A), accent.Lighter(0.3), true };
+    return { ArtColor::FromHsv(hue, 0.7, 0.42), Hex(0x17141F), Hex(0x07060A), Hex(0xF8DA7A), accent.Lighter(0.3), true };
 }
 
 void PackPainter::Outline(cairo_t* cr)
@@ -122,7 +122,7 @@ void PackPainter::Outline(cairo_t* cr)
     cairo_close_path(cr);
 }
 
-void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
+void PackPainter::Paint(ArtCanvas& canvas, const PackArt& pack) const
 {
     Look look = LookFor(pack);
     cairo_t* cr = canvas.Cr();
@@ -157,7 +157,7 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
     if (look.Premium)
         Patterns::Rays(cr, W, H, cx, cy, look.Accent.WithAlpha(0.16), 28);
     else
-        Patterns::Rays(cr, W, H, cx, cy, Colour { 1, 1, 1, 0.14 }, 28);
+        Patterns::Rays(cr, W, H, cx, cy, ArtColor { 1, 1, 1, 0.14 }, 28);
     cairo_pop_group_to_source(cr);
     cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, 30, cx, cy, 260);
     cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
@@ -194,27 +194,27 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
         cairo_set_source(cr, card);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(card);
-        SetColour(cr, look.Light.Lighter(0.5));
+        SetColor(cr, look.Light.Lighter(0.5));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         cairo_restore(cr);
     }
     Shapes::Star(cr, cx, cy + 2, 40, 17, 5);
-    SetColour(cr, look.Ink.Luminance() > 0.5 ? look.Ink : look.Light.Lighter(0.6));
+    SetColor(cr, look.Ink.Luminance() > 0.5 ? look.Ink : look.Light.Lighter(0.6));
     cairo_fill_preserve(cr);
-    SetColour(cr, look.Dark.WithAlpha(0.6));
+    SetColor(cr, look.Dark.WithAlpha(0.6));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
 
     if (look.Premium)
         for (int i = 0; i < 9; ++i)
             Patterns::Sparkle(cr, dice.Between(LEFT + 20, RIGHT - 20), dice.Between(TOP + 60, H * 0.68), dice.Between(7, 16),
-                              Colour { 1, 1, 1, 0.9 });
+                              ArtColor { 1, 1, 1, 0.9 });
 
     // Seals: darker bands with fine vertical ridges.
     for (double y : { TOP, BOTTOM - CRIMP }) {
         cairo_rectangle(cr, 0, y, W, CRIMP);
-        SetColour(cr, look.Dark.WithAlpha(0.35));
+        SetColor(cr, look.Dark.WithAlpha(0.35));
         cairo_fill(cr);
         for (double x = LEFT; x < RIGHT; x += 5) {
             cairo_rectangle(cr, x, y, 1.5, CRIMP);
@@ -225,7 +225,7 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
 
     // The brand on top.
     Lettering::CentredPath(cr, "KORVEL 23", Typeface::Headline, 30, cx, TOP + CRIMP + 32, 200);
-    SetColour(cr, look.Ink.WithAlpha(0.9));
+    SetColor(cr, look.Ink.WithAlpha(0.9));
     cairo_fill(cr);
 
     // The name on a ribbon, the count under it.
@@ -239,17 +239,17 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
     cairo_pattern_destroy(ribbon);
     cairo_rectangle(cr, 0, ribbonY - 40, W, 2.5);
     cairo_rectangle(cr, 0, ribbonY + 38, W, 2.5);
-    SetColour(cr, look.Light.Lighter(0.3));
+    SetColor(cr, look.Light.Lighter(0.3));
     cairo_fill(cr);
     static const char* GRADE_NAMES[] = { "BRONZE PACK", "SILVER PACK", "GOLD PACK", "SPECIAL PACK", "PREMIUM PACK" };
     std::string title = pack.Name.empty() ? GRADE_NAMES[std::clamp(Grade(pack), 1, 5) - 1] : Lettering::Upper(pack.Name);
     Lettering::CentredPath(cr, title, Typeface::Headline, 50, cx, ribbonY, RIGHT - LEFT - 36);
-    SetColour(cr, look.Dark.Luminance() < 0.3 ? Colour { 1, 1, 1, 1 } : Colour::FromRgb(0x111111));
+    SetColor(cr, look.Dark.Luminance() < 0.3 ? ArtColor { 1, 1, 1, 1 } : ArtColor::FromRgb(0x111111));
     cairo_fill(cr);
     if (pack.PlayerCount > 0) {
         std::string count = std::to_string(pack.PlayerCount) + (pack.PlayerCount == 1 ? " PLAYER" : " PLAYERS");
         Lettering::CentredPath(cr, count, Typeface::Bold, 22, cx, ribbonY + 66, 220);
-        SetColour(cr, look.Ink);
+        SetColor(cr, look.Ink);
         cairo_fill(cr);
     }
 
@@ -268,7 +268,7 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
         cairo_translate(cr, RIGHT - 48, TOP + CRIMP + 48);
         cairo_rotate(cr, M_PI / 4);
         cairo_rectangle(cr, -90, -17, 180, 34);
-        SetColour(cr, Hex(0xE53935));
+        SetColor(cr, Hex(0xE53935));
         cairo_fill(cr);
         Lettering::CentredPath(cr, "PROMO", Typeface::Headline, 26, 0, 0, 120);
         cairo_set_source_rgb(cr, 1, 1, 1);
@@ -278,7 +278,7 @@ void PackPainter::Paint(Canvas& canvas, const PackArt& pack) const
     cairo_restore(cr);
 
     Outline(cr);
-    SetColour(cr, look.Dark.Darker(0.4).WithAlpha(0.8));
+    SetColor(cr, look.Dark.Darker(0.4).WithAlpha(0.8));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }

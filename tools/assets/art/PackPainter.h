@@ -1,15 +1,15 @@
 #pragma once
+#include "art/CardArt.h"
+#include "art/ArtColor.h"
+
 #include <cairo.h>
 
 #include <string>
 #include <vector>
 
-#include "art/CardArt.h"
-#include "art/Colour.h"
+namespace korvel {
 
-namespace korvel::art {
-
-class Canvas;
+class ArtCanvas;
 
 // Pack art: a crimped foil pack whose colours follow what it holds (bronze, silver or gold by
 // its odds; special or premium looks when it guarantees such a quality), with a fan of cards,
@@ -28,14 +28,14 @@ public:
     };
 
     explicit PackPainter(std::vector<CardArt> qualities);
-    void Paint(Canvas& canvas, const PackArt& pack) const;
+    void Paint(ArtCanvas& canvas, const PackArt& pack) const;
 
     // The tier (1 to 5) a pack is worth, from its odds and any guarantee; for the tests.
     int Grade(const PackArt& pack) const;
 
 private:
     struct Look {
-        Colour Light, Mid, Dark, Ink, Accent;
+        ArtColor Light, Mid, Dark, Ink, Accent;
         bool Premium = false;
     };
     Look LookFor(const PackArt& pack) const;

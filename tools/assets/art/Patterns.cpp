@@ -1,25 +1,25 @@
 #include "art/Patterns.h"
 
-#include <cmath>
-#include <vector>
-
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/IdDice.h"
 #include "art/Shapes.h"
 
-namespace korvel::art::Patterns {
+#include <cmath>
+#include <vector>
 
-void Brushed(cairo_t* cr, double width, double height, const Colour& colour, IdDice& dice)
+namespace korvel::Patterns {
+
+void Brushed(cairo_t* cr, double width, double height, const ArtColor& color, IdDice& dice)
 {
     cairo_save(cr);
     for (double y = 0; y < height; y += 1.5) {
-        double alpha = colour.A * dice.Between(0.1, 1.0);
+        double alpha = color.A * dice.Between(0.1, 1.0);
         double x0 = dice.Between(-width * 0.2, width * 0.5);
         double length = dice.Between(width * 0.3, width * 1.2);
         cairo_pattern_t* streak = cairo_pattern_create_linear(x0, 0, x0 + length, 0);
-        AddStop(streak, 0, colour.WithAlpha(0));
-        AddStop(streak, 0.5, colour.WithAlpha(alpha));
-        AddStop(streak, 1, colour.WithAlpha(0));
+        AddStop(streak, 0, color.WithAlpha(0));
+        AddStop(streak, 0.5, color.WithAlpha(alpha));
+        AddStop(streak, 1, color.WithAlpha(0));
         cairo_set_source(cr, streak);
         cairo_rectangle(cr, x0, y, length, 1.0);
         cairo_fill(cr);
@@ -28,10 +28,10 @@ void Brushed(cairo_t* cr, double width, double height, const Colour& colour, IdD
     cairo_restore(cr);
 }
 
-void Pinstripes(cairo_t* cr, double width, double height, const Colour& colour, double spacing, double lineWidth)
+void Pinstripes(cairo_t* cr, double width, double height, const ArtColor& color, double spacing, double lineWidth)
 {
     cairo_save(cr);
-    SetColour(cr, colour);
+    SetColor(cr, color);
     cairo_set_line_width(cr, lineWidth);
     for (double x = -height; x < width + height; x += spacing) {
         cairo_move_to(cr, x, 0);
@@ -41,10 +41,10 @@ void Pinstripes(cairo_t* cr, double width, double height, const Colour& colour, 
     cairo_restore(cr);
 }
 
-void Hexes(cairo_t* cr, double width, double height, const Colour& colour, double radius, double lineWidth)
+void Hexes(cairo_t* cr, double width, double height, const ArtColor& color, double radius, double lineWidth)
 {
     cairo_save(cr);
-    SetColour(cr, colour);
+    SetColor(cr, color);
     cairo_set_line_width(cr, lineWidth);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     double dx = radius * std::sqrt(3.0);
@@ -59,10 +59,10 @@ void Hexes(cairo_t* cr, double width, double height, const Colour& colour, doubl
     cairo_restore(cr);
 }
 
-void Rays(cairo_t* cr, double width, double height, double cx, double cy, const Colour& colour, int wedges)
+void Rays(cairo_t* cr, double width, double height, double cx, double cy, const ArtColor& color, int wedges)
 {
     cairo_save(cr);
-    SetColour(cr, colour);
+    SetColor(cr, color);
     double reach = std::hypot(width, height) * 1.2;
     double step = 2 * M_PI / wedges;
     for (int i = 0; i < wedges; i += 2) {
@@ -77,10 +77,10 @@ void Rays(cairo_t* cr, double width, double height, double cx, double cy, const 
     cairo_restore(cr);
 }
 
-void Chevrons(cairo_t* cr, double width, double height, const Colour& colour, double spacing, double thickness)
+void Chevrons(cairo_t* cr, double width, double height, const ArtColor& color, double spacing, double thickness)
 {
     cairo_save(cr);
-    SetColour(cr, colour);
+    SetColor(cr, color);
     cairo_set_line_width(cr, thickness);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     double rise = width * 0.22;
@@ -93,10 +93,10 @@ void Chevrons(cairo_t* cr, double width, double height, const Colour& colour, do
     cairo_restore(cr);
 }
 
-void Waves(cairo_t* cr, double width, double height, const Colour& colour, double spacing, double lineWidth)
+void Waves(cairo_t* cr, double width, double height, const ArtColor& color, double spacing, double lineWidth)
 {
     cairo_save(cr);
-    SetColour(cr, colour);
+    SetColor(cr, color);
     cairo_set_line_width(cr, lineWidth);
     double amplitude = spacing * 0.45;
     for (double y = -spacing; y < height + spacing; y += spacing) {
@@ -108,7 +108,7 @@ void Waves(cairo_t* cr, double width, double height, const Colour& colour, doubl
     cairo_restore(cr);
 }
 
-void Facets(cairo_t* cr, double width, double height, const Colour& base, IdDice& dice, double cell)
+void Facets(cairo_t* cr, double width, double height, const ArtColor& base, IdDice& dice, double cell)
 {
     int columns = static_cast<int>(width / cell) + 2;
     int rows = static_cast<int>(height / cell) + 2;
@@ -123,8 +123,8 @@ void Facets(cairo_t* cr, double width, double height, const Colour& base, IdDice
     }
     auto triangle = [&](size_t a, size_t b, size_t c) {
         double shade = dice.Between(-1, 1);
-        Colour fill = shade > 0 ? base.Lighter(shade * 0.22) : base.Darker(-shade * 0.28);
-        SetColour(cr, fill);
+        ArtColor fill = shade > 0 ? base.Lighter(shade * 0.22) : base.Darker(-shade * 0.28);
+        SetColor(cr, fill);
         cairo_move_to(cr, px[a], py[a]);
         cairo_line_to(cr, px[b], py[b]);
         cairo_line_to(cr, px[c], py[c]);
@@ -144,10 +144,10 @@ void Facets(cairo_t* cr, double width, double height, const Colour& base, IdDice
     }
 }
 
-void Halftone(cairo_t* cr, double width, double height, const Colour& colour, double spacing)
+void Halftone(cairo_t* cr, double width, double height, const ArtColor& color, double spacing)
 {
     cairo_save(cr);
-    SetColour(cr, colour);
+    SetColor(cr, color);
     int row = 0;
     for (double y = 0; y < height + spacing; y += spacing * 0.87, ++row) {
         double offset = row % 2 == 0 ? 0 : spacing / 2;
@@ -163,17 +163,17 @@ void Halftone(cairo_t* cr, double width, double height, const Colour& colour, do
     cairo_restore(cr);
 }
 
-void Sparkle(cairo_t* cr, double cx, double cy, double size, const Colour& colour)
+void Sparkle(cairo_t* cr, double cx, double cy, double size, const ArtColor& color)
 {
     cairo_save(cr);
     cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, 0, cx, cy, size * 0.9);
-    AddStop(halo, 0, colour.WithAlpha(colour.A * 0.55));
-    AddStop(halo, 1, colour.WithAlpha(0));
+    AddStop(halo, 0, color.WithAlpha(color.A * 0.55));
+    AddStop(halo, 1, color.WithAlpha(0));
     cairo_set_source(cr, halo);
     Shapes::Circle(cr, cx, cy, size * 0.9);
     cairo_fill(cr);
     cairo_pattern_destroy(halo);
-    SetColour(cr, colour);
+    SetColor(cr, color);
     Shapes::Star(cr, cx, cy, size, size * 0.14, 4);
     cairo_fill(cr);
     cairo_restore(cr);

@@ -1,11 +1,9 @@
 #pragma once
+#include "art/ArtColor.h"
+
 #include <cairo.h>
 
-#include <cstdint>
-
-#include "art/Colour.h"
-
-namespace korvel::art {
+namespace korvel {
 
 class IdDice;
 
@@ -14,19 +12,19 @@ class IdDice;
 namespace Patterns {
 
 // Fine horizontal streaks of a brushed metal sheet.
-void Brushed(cairo_t* cr, double width, double height, const Colour& colour, IdDice& dice);
+void Brushed(cairo_t* cr, double width, double height, const ArtColor& color, IdDice& dice);
 // Thin diagonal stripes.
-void Pinstripes(cairo_t* cr, double width, double height, const Colour& colour, double spacing, double lineWidth);
-void Hexes(cairo_t* cr, double width, double height, const Colour& colour, double radius, double lineWidth);
+void Pinstripes(cairo_t* cr, double width, double height, const ArtColor& color, double spacing, double lineWidth);
+void Hexes(cairo_t* cr, double width, double height, const ArtColor& color, double radius, double lineWidth);
 // Alternate wedges around a centre.
-void Rays(cairo_t* cr, double width, double height, double cx, double cy, const Colour& colour, int wedges);
-void Chevrons(cairo_t* cr, double width, double height, const Colour& colour, double spacing, double thickness);
-void Waves(cairo_t* cr, double width, double height, const Colour& colour, double spacing, double lineWidth);
+void Rays(cairo_t* cr, double width, double height, double cx, double cy, const ArtColor& color, int wedges);
+void Chevrons(cairo_t* cr, double width, double height, const ArtColor& color, double spacing, double thickness);
+void Waves(cairo_t* cr, double width, double height, const ArtColor& color, double spacing, double lineWidth);
 // Jittered triangles shaded lighter and darker around the base colour.
-void Facets(cairo_t* cr, double width, double height, const Colour& base, IdDice& dice, double cell);
-void Halftone(cairo_t* cr, double width, double height, const Colour& colour, double spacing);
+void Facets(cairo_t* cr, double width, double height, const ArtColor& base, IdDice& dice, double cell);
+void Halftone(cairo_t* cr, double width, double height, const ArtColor& color, double spacing);
 // A four-pointed glint with a soft halo.
-void Sparkle(cairo_t* cr, double cx, double cy, double size, const Colour& colour);
+void Sparkle(cairo_t* cr, double cx, double cy, double size, const ArtColor& color);
 
 }
 

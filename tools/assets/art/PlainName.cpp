@@ -1,6 +1,6 @@
 #include "art/PlainName.h"
 
-namespace korvel::art {
+namespace korvel {
 
 bool PlainName::IsPlain(std::string_view name)
 {

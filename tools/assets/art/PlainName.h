@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-namespace korvel::art {
+namespace korvel {
 
 // Content ids become file names under the package; only plain names may do so.
 class PlainName {

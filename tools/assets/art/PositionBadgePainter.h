@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-namespace korvel::art {
+namespace korvel {
 
-class Canvas;
+class ArtCanvas;
 
 // Position badges: the code on a plate coloured by the role (goalkeeper, defence, midfield,
 // attack).
@@ -11,9 +11,9 @@ class PositionBadgePainter {
 public:
     static constexpr int SIZE = 160;
 
-    static void Paint(Canvas& canvas, const std::string& code);
+    static void Paint(ArtCanvas& canvas, const std::string& code);
     // "Any position": a plate with a small pitch.
-    static void PaintDefault(Canvas& canvas);
+    static void PaintDefault(ArtCanvas& canvas);
 };
 
 }

@@ -1,29 +1,29 @@
 #include "art/SbcPainter.h"
 
-#include <cmath>
-
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
 #include "art/CardPainter.h"
 #include "art/Glyphs.h"
 #include "art/IdDice.h"
 #include "art/Lettering.h"
 #include "art/Shapes.h"
 
-namespace korvel::art {
+#include <cmath>
+
+namespace korvel {
 
 namespace {
 constexpr double S = SbcPainter::SIZE;
 
-void Frame(cairo_t* cr, const Colour& tint)
+void Frame(cairo_t* cr, const ArtColor& tint)
 {
     double cx = S / 2, cy = S / 2;
     Shapes::Polygon(cr, cx, cy + 5, S / 2 - 10, 6, M_PI / 6);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
     cairo_fill(cr);
     cairo_pattern_t* rim = cairo_pattern_create_linear(0, 0, S, S);
-    AddStop(rim, 0, Colour::FromRgb(0xFFF1B8));
-    AddStop(rim, 0.45, Colour::FromRgb(0xD9A534));
-    AddStop(rim, 1, Colour::FromRgb(0x7A5208));
+    AddStop(rim, 0, ArtColor::FromRgb(0xFFF1B8));
+    AddStop(rim, 0.45, ArtColor::FromRgb(0xD9A534));
+    AddStop(rim, 1, ArtColor::FromRgb(0x7A5208));
     cairo_set_source(cr, rim);
     Shapes::Polygon(cr, cx, cy, S / 2 - 10, 6, M_PI / 6);
     cairo_fill(cr);
@@ -56,26 +56,26 @@ void Frame(cairo_t* cr, const Colour& tint)
 }
 }
 
-void SbcPainter::PaintEmptySelection(Canvas& canvas)
+void SbcPainter::PaintEmptySelection(ArtCanvas& canvas)
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / S, canvas.Height() / S);
-    Frame(cr, Colour::FromRgb(0x1D3557));
+    Frame(cr, ArtColor::FromRgb(0x1D3557));
 }
 
-void SbcPainter::PaintChallenge(Canvas& canvas, const std::string& name, const std::optional<CardArt>& quality)
+void SbcPainter::PaintChallenge(ArtCanvas& canvas, const std::string& name, const std::optional<CardArt>& quality)
 {
     cairo_t* cr = canvas.Cr();
     cairo_scale(cr, canvas.Width() / S, canvas.Height() / S);
     IdDice dice(name, 505);
-    Colour tint = Colour::FromHsv(dice.Range(0, 359), 0.7, 0.55);
+    ArtColor tint = ArtColor::FromHsv(dice.Range(0, 359), 0.7, 0.55);
     if (quality)
-        if (auto lines = Colour::Parse(quality->LinesColor))
+        if (auto lines = ArtColor::Parse(quality->LinesColor))
             tint = lines->Saturation() > 0.2 ? lines->Darker(0.2) : tint;
     Frame(cr, tint);
     if (quality) {
         // A small card of that quality, tilted, in the frame.
-        Canvas card(CardPainter::FULL_WIDTH / 4, CardPainter::FULL_HEIGHT / 4);
+        ArtCanvas card(CardPainter::FULL_WIDTH / 4, CardPainter::FULL_HEIGHT / 4);
         CardPainter(*quality, 0).Paint(card);
         cairo_save(cr);
         cairo_translate(cr, S / 2, S / 2);
@@ -84,7 +84,7 @@ void SbcPainter::PaintChallenge(Canvas& canvas, const std::string& name, const s
         cairo_paint(cr);
         cairo_restore(cr);
     } else {
-        Glyphs::Draw(cr, "puzzle", S / 2, S / 2 - 18, 150, Colour { 1, 1, 1, 0.92 });
+        Glyphs::Draw(cr, "puzzle", S / 2, S / 2 - 18, 150, ArtColor { 1, 1, 1, 0.92 });
     }
     // The name on a ribbon across the lower part.
     double y = S * 0.74;
@@ -96,8 +96,8 @@ void SbcPainter::PaintChallenge(Canvas& canvas, const std::string& name, const s
     cairo_line_to(cr, 44, y);
     cairo_close_path(cr);
     cairo_pattern_t* ribbon = cairo_pattern_create_linear(0, y - 26, 0, y + 26);
-    AddStop(ribbon, 0, Colour::FromRgb(0xE53935));
-    AddStop(ribbon, 1, Colour::FromRgb(0x9E1C1C));
+    AddStop(ribbon, 0, ArtColor::FromRgb(0xE53935));
+    AddStop(ribbon, 1, ArtColor::FromRgb(0x9E1C1C));
     cairo_set_source(cr, ribbon);
     cairo_fill(cr);
     cairo_pattern_destroy(ribbon);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-namespace korvel::art::Shapes {
+namespace korvel::Shapes {
 
 void RoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius)
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cairo.h>
 
-namespace korvel::art {
+namespace korvel {
 
 // Path builders shared by the painters; each starts a new sub-path and closes it.
 namespace Shapes {

@@ -1,11 +1,11 @@
 #include "art/SoundSynth.h"
 
+#include "art/IdDice.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "art/IdDice.h"
-
-namespace korvel::art {
+namespace korvel {
 
 namespace {
 constexpr double RATE = SoundSynth::SAMPLE_RATE;

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-namespace korvel::art {
+namespace korvel {
 
 // The game's sounds, synthesised: a music loop and the four effects. Deterministic, so every
 // build writes the same files.

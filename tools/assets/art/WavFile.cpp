@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace korvel::art {
+namespace korvel {
 
 namespace {
 void Put16(std::string& out, uint16_t value)

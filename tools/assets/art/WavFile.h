@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace korvel::art {
+namespace korvel {
 
 // 16-bit PCM WAV files, the form every SDL_mixer build plays.
 class WavFile {

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "art/ArtColor.h"
 
-#include "art/Colour.h"
+#include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
 
-TEST(ColourTest, ReadsTheFormsTheContentWrites)
+TEST(ArtColorTest, ReadsTheFormsTheContentWrites)
 {
     struct Case {
         const char* text;
@@ -20,14 +20,14 @@ TEST(ColourTest, ReadsTheFormsTheContentWrites)
         { "notacolour", false, 0, 0, 0, 0 },
     };
     for (const auto& c : cases) {
-        auto colour = Colour::Parse(c.text);
-        ASSERT_EQ(colour.has_value(), c.valid) << c.text;
+        auto color = ArtColor::Parse(c.text);
+        ASSERT_EQ(color.has_value(), c.valid) << c.text;
         if (!c.valid)
             continue;
-        EXPECT_EQ(static_cast<int>(colour->R * 255 + 0.5), c.r) << c.text;
-        EXPECT_EQ(static_cast<int>(colour->G * 255 + 0.5), c.g) << c.text;
-        EXPECT_EQ(static_cast<int>(colour->B * 255 + 0.5), c.b) << c.text;
-        EXPECT_EQ(static_cast<int>(colour->A * 255 + 0.5), c.a) << c.text;
+        EXPECT_EQ(static_cast<int>(color->R * 255 + 0.5), c.r) << c.text;
+        EXPECT_EQ(static_cast<int>(color->G * 255 + 0.5), c.g) << c.text;
+        EXPECT_EQ(static_cast<int>(color->B * 255 + 0.5), c.b) << c.text;
+        EXPECT_EQ(static_cast<int>(color->A * 255 + 0.5), c.a) << c.text;
     }
 }
 

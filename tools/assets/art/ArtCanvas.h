@@ -1,19 +1,19 @@
 #pragma once
+#include "art/ArtColor.h"
+
 #include <cairo.h>
 
 #include <filesystem>
 
-#include "art/Colour.h"
-
-namespace korvel::art {
+namespace korvel {
 
 // One transparent ARGB picture being drawn: owns the cairo surface and its context.
-class Canvas {
+class ArtCanvas {
 public:
-    Canvas(int width, int height);
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
+    ArtCanvas(int width, int height);
+    ~ArtCanvas();
+    ArtCanvas(const ArtCanvas&) = delete;
+    ArtCanvas& operator=(const ArtCanvas&) = delete;
 
     cairo_t* Cr() const { return _cr; }
     cairo_surface_t* Surface() const { return _surface; }
@@ -33,8 +33,8 @@ private:
 };
 
 // Sets a solid source colour.
-void SetColour(cairo_t* cr, const Colour& colour);
+void SetColor(cairo_t* cr, const ArtColor& color);
 // Adds a colour stop to a gradient.
-void AddStop(cairo_pattern_t* pattern, double offset, const Colour& colour);
+void AddStop(cairo_pattern_t* pattern, double offset, const ArtColor& color);
 
 }

@@ -1,18 +1,18 @@
 #pragma once
-#include "art/Colour.h"
+#include "art/ArtColor.h"
 
 #include <string>
 
-namespace korvel::art {
+namespace korvel {
 
 // The colours that tell the roles apart, so that the formation pictures and the position
 // badges agree.
-class RoleColour {
+class RoleColor {
 public:
     // Goalkeeper orange, defenders blue, midfielders green, attackers red; a code of none of
     // these roles gets other.
-    static Colour Of(const std::string& code, const Colour& other);
-    static Colour Attack();
+    static ArtColor Of(const std::string& code, const ArtColor& other);
+    static ArtColor Attack();
 };
 
 }

@@ -1,12 +1,13 @@
-#include "art/Canvas.h"
+#include "art/ArtCanvas.h"
+
+#include <unistd.h>
 
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
-namespace korvel::art {
+namespace korvel {
 
-Canvas::Canvas(int width, int height)
+ArtCanvas::ArtCanvas(int width, int height)
     : _width(width),
       _height(height),
       _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
@@ -17,13 +18,13 @@ Canvas::Canvas(int width, int height)
     cairo_set_antialias(_cr, CAIRO_ANTIALIAS_BEST);
 }
 
-Canvas::~Canvas()
+ArtCanvas::~ArtCanvas()
 {
     cairo_destroy(_cr);
     cairo_surface_destroy(_surface);
 }
 
-void Canvas::SavePng(const std::filesystem::path& path) const
+void ArtCanvas::SavePng(const std::filesystem::path& path) const
 {
     cairo_surface_flush(_surface);
     if (path.has_parent_path())
@@ -39,14 +40,14 @@ void Canvas::SavePng(const std::filesystem::path& path) const
     std::filesystem::rename(temporary, path);
 }
 
-void SetColour(cairo_t* cr, const Colour& colour)
+void SetColor(cairo_t* cr, const ArtColor& color)
 {
-    cairo_set_source_rgba(cr, colour.R, colour.G, colour.B, colour.A);
+    cairo_set_source_rgba(cr, color.R, color.G, color.B, color.A);
 }
 
-void AddStop(cairo_pattern_t* pattern, double offset, const Colour& colour)
+void AddStop(cairo_pattern_t* pattern, double offset, const ArtColor& color)
 {
-    cairo_pattern_add_color_stop_rgba(pattern, offset, colour.R, colour.G, colour.B, colour.A);
+    cairo_pattern_add_color_stop_rgba(pattern, offset, color.R, color.G, color.B, color.A);
 }
 
 }

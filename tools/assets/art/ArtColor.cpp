@@ -1,4 +1,4 @@
-#include "art/Colour.h"
+#include "art/ArtColor.h"
 
 #include <algorithm>
 #include <array>
@@ -9,13 +9,13 @@
 namespace korvel {
 
 namespace {
-struct NamedColour {
+struct NamedColor {
     std::string_view name;
     uint32_t rgb;
 };
 
 // The HTML names a designer is likely to type into a quality row.
-constexpr std::array<NamedColour, 32> NAMED_COLOURS { {
+constexpr std::array<NamedColor, 32> NAMED_COLORS { {
     { "black", 0x000000 },   { "white", 0xFFFFFF },     { "red", 0xFF0000 },       { "green", 0x008000 },
     { "blue", 0x0000FF },    { "yellow", 0xFFFF00 },    { "cyan", 0x00FFFF },      { "aqua", 0x00FFFF },
     { "magenta", 0xFF00FF }, { "fuchsia", 0xFF00FF },   { "grey", 0x808080 },      { "gray", 0x808080 },
@@ -42,12 +42,12 @@ double Linear(double channel)
 }
 }
 
-Colour Colour::FromRgb(uint32_t rgb, double alpha)
+ArtColor ArtColor::FromRgb(uint32_t rgb, double alpha)
 {
-    return Colour { ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha };
+    return ArtColor { ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha };
 }
 
-Colour Colour::FromHsv(double hue, double saturation, double value, double alpha)
+ArtColor ArtColor::FromHsv(double hue, double saturation, double value, double alpha)
 {
     hue = std::fmod(std::fmod(hue, 360.0) + 360.0, 360.0);
     double c = value * saturation;
@@ -80,10 +80,10 @@ Colour Colour::FromHsv(double hue, double saturation, double value, double alpha
         b = x;
         break;
     }
-    return Colour { r + m, g + m, b + m, alpha };
+    return ArtColor { r + m, g + m, b + m, alpha };
 }
 
-std::optional<Colour> Colour::Parse(std::string_view text)
+std::optional<ArtColor> ArtColor::Parse(std::string_view text)
 {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
         text.remove_prefix(1);
@@ -102,29 +102,29 @@ std::optional<Colour> Colour::Parse(std::string_view text)
                 return std::nullopt;
         }
         if (hex.size() == 3)
-            return Colour { digits[0] * 17 / 255.0, digits[1] * 17 / 255.0, digits[2] * 17 / 255.0, 1 };
+            return ArtColor { digits[0] * 17 / 255.0, digits[1] * 17 / 255.0, digits[2] * 17 / 255.0, 1 };
         auto pair = [&](int i) { return (digits[i] * 16 + digits[i + 1]) / 255.0; };
-        return Colour { pair(0), pair(2), pair(4), hex.size() == 8 ? pair(6) : 1.0 };
+        return ArtColor { pair(0), pair(2), pair(4), hex.size() == 8 ? pair(6) : 1.0 };
     }
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const auto& named : NAMED_COLOURS)
+    for (const auto& named : NAMED_COLORS)
         if (named.name == lower)
             return FromRgb(named.rgb);
     return std::nullopt;
 }
 
-Colour Colour::Mix(const Colour& other, double t) const
+ArtColor ArtColor::Mix(const ArtColor& other, double t) const
 {
-    return Colour { R + (other.R - R) * t, G + (other.G - G) * t, B + (other.B - B) * t, A + (other.A - A) * t };
+    return ArtColor { R + (other.R - R) * t, G + (other.G - G) * t, B + (other.B - B) * t, A + (other.A - A) * t };
 }
 
-double Colour::Luminance() const
+double ArtColor::Luminance() const
 {
     return 0.2126 * Linear(R) + 0.7152 * Linear(G) + 0.0722 * Linear(B);
 }
 
-double Colour::Hue() const
+double ArtColor::Hue() const
 {
     double maxC = std::max({ R, G, B });
     double minC = std::min({ R, G, B });
@@ -142,7 +142,7 @@ double Colour::Hue() const
     return hue < 0 ? hue + 360 : hue;
 }
 
-double Colour::Saturation() const
+double ArtColor::Saturation() const
 {
     double maxC = std::max({ R, G, B });
     double minC = std::min({ R, G, B });
