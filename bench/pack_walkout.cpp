@@ -4,6 +4,7 @@
 // end of the first frame of the walkout (the tap's own work, which saves the cards in one
 // transaction, and that frame), and the frame rate while the walkout runs.
 // Run by hand: build/bin/korvel_bench_pack_walkout
+#include "club/TransferList.h"
 #include "config/BuildConfig.h"
 #include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
@@ -12,9 +13,12 @@
 #include "engine/App.h"
 #include "core/Log.h"
 #include "engine/ParticleEmitter.h"
+#include "matches/DailyOpponents.h"
 #include "packs/PackController.h"
+#include "packs/PackDraw.h"
 #include "packs/PackOpeningView.h"
 #include "packs/PackScreens.h"
+#include "packs/PromoPacks.h"
 #include "progress/AchievementsManager.h"
 #include "ui/HouseAdvertising.h"
 #include "services/HttpClient.h"
@@ -91,7 +95,12 @@ int main()
     HttpClient http;
     HouseAdvertising ads(app.Root(), app.Loop(), {});
     DatabaseManager database(settings, { FileStorage(package), FileStorage(persistent.Path()) }, unseeded, config::APP_VERSION,
-                             config::DATABASE_KEY);
+                             config::DATABASE_KEY,
+                             { .TransferList = TransferList::Select,
+                               .PromoPacks = PromoPacks::Select,
+                               .DailyOpponents = DailyOpponents::Select,
+                               .DailyRewards = DailyOpponents::SetChallengeSquadRewards,
+                               .PackDraw = PackDraw::Create });
     OnlineSync sync(
         http, settings, OnlineSync::NO_SERVER, config::APP_VERSION,
         [&database](const std::string& name, const std::vector<std::uint8_t>& bytes) { database.CopyDatabase(name, bytes); },

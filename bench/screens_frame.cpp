@@ -6,6 +6,7 @@
 // Run by hand: build/bin/korvel_bench_screens_frame
 #include "FrameBench.h"
 
+#include "club/TransferList.h"
 #include "config/BuildConfig.h"
 #include "data/DatabaseManager.h"
 #include "economy/GameManager.h"
@@ -16,6 +17,9 @@
 #include "engine/ScriptRunner.h"
 #include "home/MainScreenSet.h"
 #include "home/PreloadController.h"
+#include "matches/DailyOpponents.h"
+#include "packs/PackDraw.h"
+#include "packs/PromoPacks.h"
 #include "progress/AchievementsManager.h"
 #include "ui/HouseAdvertising.h"
 #include "services/HttpClient.h"
@@ -86,7 +90,12 @@ public:
           GameServices(Settings, persistent),
           Links(SystemBrowser::Mode::LogOnly),
           Database(Settings, { FileStorage(PACKAGE), FileStorage(persistent) }, Unseeded, config::APP_VERSION,
-                   config::DATABASE_KEY),
+                   config::DATABASE_KEY,
+                   { .TransferList = TransferList::Select,
+                     .PromoPacks = PromoPacks::Select,
+                     .DailyOpponents = DailyOpponents::Select,
+                     .DailyRewards = DailyOpponents::SetChallengeSquadRewards,
+                     .PackDraw = PackDraw::Create }),
           Sync(
               Http, Settings, OnlineSync::NO_SERVER, config::APP_VERSION,
               [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Database.CopyDatabase(name, bytes); },

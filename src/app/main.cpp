@@ -1,6 +1,7 @@
 // The composition root: builds the platform, the services and the managers in the order the
 // start-up needs them, then runs the window or a script.
 #include "app/CommandLine.h"
+#include "club/TransferList.h"
 #include "config/BuildConfig.h"
 #include "data/DatabaseManager.h"
 #include "economy/GameManager.h"
@@ -9,6 +10,9 @@
 #include "core/Log.h"
 #include "home/MainScreenSet.h"
 #include "home/PreloadController.h"
+#include "matches/DailyOpponents.h"
+#include "packs/PackDraw.h"
+#include "packs/PromoPacks.h"
 #include "progress/AchievementsManager.h"
 #include "ui/HouseAdvertising.h"
 #include "services/HttpClient.h"
@@ -63,7 +67,12 @@ int Run(const CommandLine& options)
     SystemBrowser browser(options.Headless ? SystemBrowser::Mode::LogOnly : SystemBrowser::Mode::Open);
 
     DatabaseManager database(settings, { FileStorage(options.PackageDir), FileStorage(options.DataDir) }, unseeded,
-                             config::APP_VERSION, config::DATABASE_KEY);
+                             config::APP_VERSION, config::DATABASE_KEY,
+                             { .TransferList = TransferList::Select,
+                               .PromoPacks = PromoPacks::Select,
+                               .DailyOpponents = DailyOpponents::Select,
+                               .DailyRewards = DailyOpponents::SetChallengeSquadRewards,
+                               .PackDraw = PackDraw::Create });
     OnlineSync sync(
         http, settings, options.ContentServer, config::APP_VERSION,
         [&database](const std::string& name, const std::vector<std::uint8_t>& bytes) { database.CopyDatabase(name, bytes); },

@@ -1,4 +1,5 @@
 #pragma once
+#include "club/TransferList.h"
 #include "config/BuildConfig.h"
 #include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
@@ -10,6 +11,9 @@
 #include "engine/ScriptRunner.h"
 #include "home/MainScreenSet.h"
 #include "home/PreloadController.h"
+#include "matches/DailyOpponents.h"
+#include "packs/PackDraw.h"
+#include "packs/PromoPacks.h"
 #include "progress/AchievementsManager.h"
 #include "ui/HouseAdvertising.h"
 #include "services/HttpClient.h"
@@ -70,7 +74,12 @@ public:
           Ads(Engine.Root(), Engine.Loop(), ads),
           Links(SystemBrowser::Mode::LogOnly),
           Database(Settings, { FileStorage(package), FileStorage(persistent) }, Unseeded, config::APP_VERSION,
-                   config::DATABASE_KEY),
+                   config::DATABASE_KEY,
+                   { .TransferList = TransferList::Select,
+                     .PromoPacks = PromoPacks::Select,
+                     .DailyOpponents = DailyOpponents::Select,
+                     .DailyRewards = DailyOpponents::SetChallengeSquadRewards,
+                     .PackDraw = PackDraw::Create }),
           Sync(
               Http, Settings, server, config::APP_VERSION,
               [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { Database.CopyDatabase(name, bytes); },

@@ -1,4 +1,5 @@
 #pragma once
+#include "club/TransferList.h"
 #include "config/BuildConfig.h"
 #include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
@@ -6,6 +7,9 @@
 #include "economy/OnlineSync.h"
 #include "engine/FrameLoop.h"
 #include "core/RealClock.h"
+#include "matches/DailyOpponents.h"
+#include "packs/PackDraw.h"
+#include "packs/PromoPacks.h"
 #include "progress/AchievementsManager.h"
 #include "services/HttpClient.h"
 #include "support/ContentServerProcess.h"
@@ -86,7 +90,12 @@ public:
         Settings = std::make_unique<SettingsStore>(_persistent, config::DATABASE_KEY);
         Database = std::make_unique<DatabaseManager>(
             *Settings, DatabaseManager::Folders { FileStorage(PackPackage()), FileStorage(_persistent) }, Unseeded, 57,
-            config::DATABASE_KEY);
+            config::DATABASE_KEY,
+            CatalogueRules { .TransferList = TransferList::Select,
+                             .PromoPacks = PromoPacks::Select,
+                             .DailyOpponents = DailyOpponents::Select,
+                             .DailyRewards = DailyOpponents::SetChallengeSquadRewards,
+                             .PackDraw = PackDraw::Create });
         Game = std::make_unique<GameManager>(*Settings, *Database);
         Database->OnEnable(GameManager::OnlineDataDownloadDone);
         _http = std::make_unique<HttpClient>();
