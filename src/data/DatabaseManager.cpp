@@ -1,6 +1,7 @@
 #include "data/DatabaseManager.h"
 #include "data/DatabaseFileCheck.h"
 #include "data/SettingsKeys.h"
+#include "data/SpecialIds.h"
 #include "core/Log.h"
 #include "services/SqlError.h"
 
@@ -415,7 +416,7 @@ League DatabaseManager::GetLeague(const std::string& id) const
     for (const auto& league : _leagues)
         if (league.Id == id)
             return league;
-    if (id == "2118") {
+    if (id == SpecialIds::ICON_LEAGUE) {
         League icon;
         icon.Name = "ICON";
         return icon;
@@ -429,9 +430,9 @@ Club DatabaseManager::GetClub(const std::string& id) const
     for (const auto& club : _clubs)
         if (club.Id == id)
             return club;
-    if (id == "112658" || id == "114605") {
+    if (id == SpecialIds::ICON_CLUB || id == SpecialIds::HERO_CLUB) {
         Club special;
-        special.Name = id == "112658" ? "ICON" : "BRIX HERO";
+        special.Name = id == SpecialIds::ICON_CLUB ? "ICON" : "BRIX HERO";
         return special;
     }
     Log::Error("ERROR: CLUB " + id + " NOT FOUND");

@@ -1,6 +1,7 @@
 #include "packs/PackOpening.h"
 #include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
+#include "data/SpecialIds.h"
 #include "economy/GameManager.h"
 #include "core/NumberFormat.h"
 #include "progress/AchievementsManager.h"
@@ -46,8 +47,8 @@ bool PackOpening::PackClick()
 {
     if (!_storePack || _opened)
         return false;
-    const bool freePack = _storePack->Id == StorePack::FREE_PACK_ID;
-    const bool adPack = _storePack->Id == StorePack::AD_PACK_ID;
+    const bool freePack = _storePack->Id == SpecialIds::FREE_PACK;
+    const bool adPack = _storePack->Id == SpecialIds::AD_PACK;
 
     DatabaseManager::SettingsValues settingsValues;
     if (adPack) {
@@ -76,7 +77,7 @@ bool PackOpening::PackClick()
 
 bool PackOpening::RememberOpeningView() const
 {
-    return _storePack && (_storePack->Count > 0 || _storePack->Id == StorePack::FREE_PACK_ID);
+    return _storePack && (_storePack->Count > 0 || _storePack->Id == SpecialIds::FREE_PACK);
 }
 
 std::string PackOpening::CoinsBannerText()

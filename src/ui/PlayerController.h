@@ -39,8 +39,6 @@ public:
 
     static constexpr const char* DEFAULT_FACE = "UI/faceDefault";
     static constexpr const char* FADER = "UI/cardFader";
-    static constexpr const char* HERO_CLUB = "114605";
-    static constexpr const char* FALLBACK_ID = "1";
     static constexpr double FACE_FADE_SECONDS = 0.3;
     // The rating a big walkout counts up from.
     static constexpr int WALKOUT_COUNT_FROM = 65;
