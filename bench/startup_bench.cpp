@@ -1,8 +1,12 @@
 // Start-up and save benchmarks over generated content built by the real content builder.
 // Prints medians; run by hand: build/bin/korvel_bench_startup_bench
+#include "club/TransferList.h"
 #include "config/BuildConfig.h"
 #include "data/DatabaseManager.h"
 #include "core/Log.h"
+#include "matches/DailyOpponents.h"
+#include "packs/PackDraw.h"
+#include "packs/PromoPacks.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
@@ -139,7 +143,12 @@ struct World {
     World(const fs::path& package, const fs::path& persistent)
         : settings(persistent, korvel::config::DATABASE_KEY),
           database(settings, DatabaseManager::Folders { korvel::FileStorage(package), korvel::FileStorage(persistent) }, random,
-                   korvel::config::APP_VERSION, korvel::config::DATABASE_KEY)
+                   korvel::config::APP_VERSION, korvel::config::DATABASE_KEY,
+                   { .TransferList = korvel::TransferList::Select,
+                     .PromoPacks = korvel::PromoPacks::Select,
+                     .DailyOpponents = korvel::DailyOpponents::Select,
+                     .DailyRewards = korvel::DailyOpponents::SetChallengeSquadRewards,
+                     .PackDraw = korvel::PackDraw::Create })
     {
         database.GameManagerDone();
         if (!database.Loaded()) {

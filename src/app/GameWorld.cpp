@@ -1,9 +1,13 @@
 #include "app/GameWorld.h"
 
+#include "club/TransferList.h"
 #include "core/Log.h"
 #include "engine/ScriptRunner.h"
 #include "home/MainScreenSet.h"
 #include "home/PreloadController.h"
+#include "matches/DailyOpponents.h"
+#include "packs/PackDraw.h"
+#include "packs/PromoPacks.h"
 #include "ui/TopMenuController.h"
 #include "ui/UIManager.h"
 #include "ui/UiLook.h"
@@ -57,7 +61,12 @@ GameWorld::GameWorld(GameWorldOptions options)
                         : std::nullopt),
       _browser(_app.Headless() ? SystemBrowser::Mode::LogOnly : SystemBrowser::Mode::Open),
       _database(_settings, { FileStorage(_options.PackageFolder), FileStorage(_options.PersistentFolder) }, _unseeded,
-                _options.AppVersion, config::DATABASE_KEY),
+                _options.AppVersion, config::DATABASE_KEY,
+                CatalogueRules { .TransferList = TransferList::Select,
+                                 .PromoPacks = PromoPacks::Select,
+                                 .DailyOpponents = DailyOpponents::Select,
+                                 .DailyRewards = DailyOpponents::SetChallengeSquadRewards,
+                                 .PackDraw = PackDraw::Create }),
       _sync(
           _http, _settings, _options.ContentServer, _options.AppVersion,
           [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { _database.CopyDatabase(name, bytes); },

@@ -2,12 +2,12 @@
 #include "data/DatabaseFileCheck.h"
 #include "data/SaveUnit.h"
 #include "data/SettingsKeys.h"
+#include "data/SpecialIds.h"
 #include "core/Log.h"
 #include "services/SqlError.h"
 
 #include <algorithm>
 #include <future>
-#include <limits>
 
 namespace korvel {
 
@@ -27,42 +27,16 @@ std::string CardKey(const std::string& id, const std::string& classId)
     // A separator that no id contains, so ("a:b", "c") and ("a", "b:c") stay apart.
     return id + '\x1f' + classId;
 }
-
-// The order of the day's selections: a key per item from the seeded generator, ascending,
-// input order kept among equal keys.
-template <typename T>
-std::vector<T*> SortByDrawnKeys(const std::vector<T*>& items, Random& rnd)
-{
-    std::vector<std::pair<int, T*>> keyed;
-    keyed.reserve(items.size());
-    for (T* item : items)
-        keyed.emplace_back(rnd.NextNonNegative(), item);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<T*> sorted;
-    sorted.reserve(keyed.size());
-    for (auto& [key, item] : keyed)
-        sorted.push_back(item);
-    return sorted;
 }
 
-template <typename T>
-const T* PickSmallestKey(const std::vector<T>& items, Random& rnd)
-{
-    const T* best = nullptr;
-    int bestKey = 0;
-    for (const T& item : items) {
-        const int key = rnd.NextNonNegative();
-        if (!best || key < bestKey) {
-            best = &item;
-            bestKey = key;
-        }
-    }
-    return best;
-}
-}
-
-DatabaseManager::DatabaseManager(SettingsStore& settings, Folders folders, Random& random, int appVersion, std::string key)
-    : _settings(settings), _folders(std::move(folders)), _random(random), _appVersion(appVersion), _key(std::move(key))
+DatabaseManager::DatabaseManager(SettingsStore& settings, Folders folders, Random& random, int appVersion, std::string key,
+                                 CatalogueRules rules)
+    : _settings(settings),
+      _folders(std::move(folders)),
+      _random(random),
+      _appVersion(appVersion),
+      _key(std::move(key)),
+      _rules(std::move(rules))
 {
     _instance = this;
 }
@@ -243,18 +217,13 @@ void DatabaseManager::SetAllPlayers()
     _playersByKey.clear();
     _playersByKey.reserve(_allPlayers.size());
     _newPlayers.clear();
-    std::vector<Player*> eligible;
     for (auto& card : _allPlayers) {
         _playersByKey.emplace(CardKey(card.Id, card.ClassId), &card);
         if (card.IsNew == "1")
             _newPlayers.push_back(&card);
-        if (card.Rating <= TRANSFER_MAX_RATING)
-            eligible.push_back(&card);
     }
-    _transferPlayers = SortByDrawnKeys(eligible, *_rnd);
-    if (_transferPlayers.size() > TRANSFER_LIST_SIZE)
-        _transferPlayers.resize(TRANSFER_LIST_SIZE);
-    _packDraw = std::make_unique<PackDraw>(_allQualities, _allPlayers, _random);
+    _transferPlayers = _rules.TransferList(_allPlayers, *_rnd);
+    _packDraw = _rules.PackDraw(_allQualities, _allPlayers, _random);
 }
 
 void DatabaseManager::SetSavedPacks()
@@ -265,13 +234,7 @@ void DatabaseManager::SetSavedPacks()
 void DatabaseManager::SetStorePacks()
 {
     _storePacks = ReadTable<StorePack>(*_connectionInfo, "storePacks");
-    std::vector<StorePack*> candidates;
-    for (auto& pack : _storePacks)
-        if (pack.IsPromo == "1" && pack.Cost > 0)
-            candidates.push_back(&pack);
-    _promoPacks = SortByDrawnKeys(candidates, *_rnd);
-    if (_promoPacks.size() > PROMO_PACK_COUNT)
-        _promoPacks.resize(PROMO_PACK_COUNT);
+    _promoPacks = _rules.PromoPacks(_storePacks, *_rnd);
 }
 
 void DatabaseManager::SetSavedStorePacks()
@@ -362,59 +325,9 @@ void DatabaseManager::SetPreSavedSquads()
     _preSavedSquads = ReadTable<Squad>(*_connectionInfo, "presavedsquads");
     for (auto& squad : _preSavedSquads)
         squad.SetPlayers([this](const std::string& key) { return SelectSinglePlayer(key); });
-
-    // Today's opponents: easy below 182, middle 182 to 185, hard above 185.
-    _matchPreSavedSquads.clear();
-    constexpr int NO_BOUND = std::numeric_limits<int>::max();
-    struct Band {
-        const char* name;
-        int low;
-        int high;
-    };
-    const Band bands[] = { { "easy", -NO_BOUND, 181 }, { "middle", 182, 185 }, { "hard", 186, NO_BOUND } };
-    for (const auto& [name, low, high] : bands) {
-        std::vector<Squad*> members;
-        for (auto& squad : _preSavedSquads)
-            if (squad.Overall >= low && squad.Overall <= high)
-                members.push_back(&squad);
-        Squad* const* chosen = PickSmallestKey(members, *_rnd);
-        if (!chosen)
-            Log::Error(std::string("ERROR: no prepared squad in the ") + name + " band of daily opponents");
-        _matchPreSavedSquads.push_back(chosen ? *chosen : nullptr);
-    }
-    SetChallengeSquadRewards();
-}
-
-void DatabaseManager::SetChallengeSquadRewards()
-{
+    _matchPreSavedSquads = _rules.DailyOpponents(_preSavedSquads, *_rnd);
     _matchPreSavedSquadsRewards.clear();
-    _matchPreSavedSquadsRewards.push_back(EasyPreSavedSquadRewards());
-    _matchPreSavedSquadsRewards.push_back(MidPreSavedSquadRewards());
-    _matchPreSavedSquadsRewards.push_back(HardPreSavedSquadRewards());
-}
-
-std::string DatabaseManager::BandReward(const std::vector<const char*>& packs, int minCount, int maxCount,
-                                        const std::vector<const char*>& coins)
-{
-    const char* pack = *PickSmallestKey(packs, *_rnd);
-    const int count = _rnd->Range(minCount, maxCount);
-    const char* coin = *PickSmallestKey(coins, *_rnd);
-    return std::string(pack) + ":" + std::to_string(count) + "/" + coin;
-}
-
-std::string DatabaseManager::EasyPreSavedSquadRewards()
-{
-    return BandReward({ "pa#2", "pa#3", "pa#6" }, 1, 3, { "co#5000", "co#20000", "co#10000" });
-}
-
-std::string DatabaseManager::MidPreSavedSquadRewards()
-{
-    return BandReward({ "pa#4", "pa#8", "pa#9" }, 1, 2, { "co#12500", "co#35000", "co#40000" });
-}
-
-std::string DatabaseManager::HardPreSavedSquadRewards()
-{
-    return BandReward({ "pa#5", "pa#20", "pa#10" }, 1, 2, { "co#50000", "co#55000", "co#60000" });
+    _rules.DailyRewards(_matchPreSavedSquadsRewards, *_rnd);
 }
 
 void DatabaseManager::SetDailyMatches()
@@ -507,7 +420,7 @@ League DatabaseManager::GetLeague(const std::string& id) const
     for (const auto& league : _leagues)
         if (league.Id == id)
             return league;
-    if (id == "2118") {
+    if (id == SpecialIds::ICON_LEAGUE) {
         League icon;
         icon.Name = "ICON";
         return icon;
@@ -521,9 +434,9 @@ Club DatabaseManager::GetClub(const std::string& id) const
     for (const auto& club : _clubs)
         if (club.Id == id)
             return club;
-    if (id == "112658" || id == "114605") {
+    if (id == SpecialIds::ICON_CLUB || id == SpecialIds::HERO_CLUB) {
         Club special;
-        special.Name = id == "112658" ? "ICON" : "BRIX HERO";
+        special.Name = id == SpecialIds::ICON_CLUB ? "ICON" : "BRIX HERO";
         return special;
     }
     Log::Error("ERROR: CLUB " + id + " NOT FOUND");

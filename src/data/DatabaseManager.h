@@ -1,11 +1,11 @@
 #pragma once
 #include "data/Achievement.h"
+#include "data/CatalogueRules.h"
 #include "data/Club.h"
 #include "data/Draft.h"
 #include "data/Formation.h"
 #include "data/League.h"
 #include "data/Nation.h"
-#include "data/PackDraw.h"
 #include "data/Player.h"
 #include "data/PlayerQuality.h"
 #include "data/Position.h"
@@ -46,9 +46,6 @@ public:
     static constexpr const char* PLAYERS_DB = "players23.db";
     static constexpr const char* INFO_DB = "info23.db";
     static constexpr const char* SAVED_DB = "saved23.db";
-    static constexpr std::size_t TRANSFER_LIST_SIZE = 250;
-    static constexpr int TRANSFER_MAX_RATING = 90;
-    static constexpr std::size_t PROMO_PACK_COUNT = 4;
 
     struct Folders {
         FileStorage Package; // the packaged databases and Cards/
@@ -56,7 +53,9 @@ public:
     };
 
     // `random` is the unseeded source (pack contents); the seeded Rnd is made at opening.
-    DatabaseManager(SettingsStore& settings, Folders folders, Random& random, int appVersion, std::string key);
+    // `rules` are the day's selections and the draw, run at their steps of the loading order.
+    DatabaseManager(SettingsStore& settings, Folders folders, Random& random, int appVersion, std::string key,
+                    CatalogueRules rules);
     ~DatabaseManager();
     DatabaseManager(const DatabaseManager&) = delete;
     DatabaseManager& operator=(const DatabaseManager&) = delete;
@@ -157,7 +156,7 @@ public:
     // do it earlier to keep the cost out of a tap.
     void AttachSettingsStore();
 
-    // The draw (unseeded).
+    // The draw (unseeded), by the packs' rules.
     std::vector<Player*> GetPlayersFromPack(const StorePack& pack) { return _packDraw->GetPlayersFromPack(pack); }
     const PlayerQuality* GetPackPlayerQuality(const StorePack& pack) { return _packDraw->GetPackPlayerQuality(pack); }
     Player* SelectRandomSinglePlayer(const PlayerQuality& quality, const std::string& nation, const std::string& league,
@@ -174,9 +173,6 @@ public:
     void InsertIntoDailyMatch(const std::string& id);
     void SetDailyMatches();
     void ResetDailyMatches();
-    std::string EasyPreSavedSquadRewards();
-    std::string MidPreSavedSquadRewards();
-    std::string HardPreSavedSquadRewards();
 
     // Achievements.
     const SavedAchievement* GetSavedAchievement(const Achievement& achievement) const;
@@ -209,15 +205,12 @@ private:
     void SetSquadFormations();
     void SetSavedDraft();
     void SetPreSavedSquads();
-    void SetChallengeSquadRewards();
     void SetAllAchievements();
     void SetAllSavedAchievements();
     void SetAllSbc();
     void SetSavedSquads();
     void SetSavedSbc();
     void ReloadSaveTable(SaveTable table);
-    std::string BandReward(const std::vector<const char*>& packs, int minCount, int maxCount,
-                           const std::vector<const char*>& coins);
 
     static DatabaseManager* _instance;
 
@@ -226,6 +219,7 @@ private:
     Random& _random;
     int _appVersion;
     std::string _key;
+    CatalogueRules _rules;
     Subscription _onlineDone;
     std::string _loadError;
     bool _loaded = false;
@@ -262,7 +256,7 @@ private:
     std::vector<Squad> _savedSquads;
     std::vector<Draft> _savedDraft;
     std::vector<DailyMatch> _dailyMatches;
-    std::unique_ptr<PackDraw> _packDraw;
+    std::unique_ptr<IPackDraw> _packDraw;
 };
 
 }

@@ -5,12 +5,9 @@
 
 namespace korvel {
 
-// A pack of the content. "1" is the free pack and "70" the advertisement pack; Count and
-// BoughtCount come from the save database.
+// A pack of the content (the free and the advertisement packs have fixed ids, SpecialIds);
+// Count and BoughtCount come from the save database.
 struct StorePack {
-    static constexpr const char* FREE_PACK_ID = "1";
-    static constexpr const char* AD_PACK_ID = "70";
-
     std::string Id;
     std::string Name;
     std::string Description;

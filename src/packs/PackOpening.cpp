@@ -1,6 +1,7 @@
 #include "packs/PackOpening.h"
 #include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
+#include "data/SpecialIds.h"
 #include "core/NumberFormat.h"
 #include "progress/AchievementsManager.h"
 
@@ -45,8 +46,8 @@ bool PackOpening::PackClick()
 {
     if (!_storePack || _opened)
         return false;
-    const bool freePack = _storePack->Id == StorePack::FREE_PACK_ID;
-    const bool adPack = _storePack->Id == StorePack::AD_PACK_ID;
+    const bool freePack = _storePack->Id == SpecialIds::FREE_PACK;
+    const bool adPack = _storePack->Id == SpecialIds::AD_PACK;
 
     SaveChange change;
     change.AddCards(_playersInPack);
@@ -72,7 +73,7 @@ bool PackOpening::PackClick()
 
 bool PackOpening::RememberOpeningView() const
 {
-    return _storePack && (_storePack->Count > 0 || _storePack->Id == StorePack::FREE_PACK_ID);
+    return _storePack && (_storePack->Count > 0 || _storePack->Id == SpecialIds::FREE_PACK);
 }
 
 std::string PackOpening::CoinsBannerText()

@@ -1,4 +1,5 @@
 #include "packs/PackOpeningView.h"
+#include "data/SpecialIds.h"
 
 #include "engine/Box.h"
 #include "engine/Canvas.h"
@@ -253,7 +254,7 @@ void PackOpeningView::PackClick()
     // The walkout plays on the card and on the view's large copies and effects.
     _playerController.AnimatePlayer({ _walkoutNation, _walkoutClub, _walkoutPosition, _walkoutNationGroup, _walkoutClubGroup,
                                       _walkoutPositionGroup, _particles });
-    if (_opening.PackClick() && _opening.Pack()->Id == StorePack::FREE_PACK_ID)
+    if (_opening.PackClick() && _opening.Pack()->Id == SpecialIds::FREE_PACK)
         ShowCoinsBanner();
 }
 

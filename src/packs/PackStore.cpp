@@ -1,6 +1,7 @@
 #include "packs/PackStore.h"
 #include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
+#include "data/SpecialIds.h"
 #include "economy/GameManager.h"
 #include "core/NumberFormat.h"
 
@@ -71,7 +72,7 @@ StorePackEntry PackStore::MakeEntry(StorePack& pack, bool myPack) const
     if (myPack) {
         if (pack.Count > 0)
             entry.CountText = std::to_string(pack.Count);
-        else if (pack.Id == StorePack::AD_PACK_ID)
+        else if (pack.Id == SpecialIds::AD_PACK)
             entry.CountText = std::to_string(AdPacksLeft());
         return entry;
     }
@@ -104,7 +105,7 @@ PackStoreAction PackStore::OnStorePackClick(StorePack& pack) const
 PackStoreAction PackStore::OnSavedStorePackClick(StorePack& pack)
 {
     _clickedPack = &pack;
-    if (pack.Id != StorePack::AD_PACK_ID)
+    if (pack.Id != SpecialIds::AD_PACK)
         return { PackStoreAction::Kind::OpenPack, {}, &pack };
     // Without the day's values the day's count cannot be trusted, so the pack stays shut.
     if (!_game.InternetUpdateDone())

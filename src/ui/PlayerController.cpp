@@ -4,6 +4,7 @@
 #include "core/TaskScheduler.h"
 #include "data/DatabaseManager.h"
 #include "data/SettingsKeys.h"
+#include "data/SpecialIds.h"
 #include "economy/GameManager.h"
 #include "engine/Box.h"
 #include "engine/Image.h"
@@ -394,19 +395,19 @@ void PlayerController::DrawNationAndClub(const Player& player)
     std::string nation = "Nations/" + player.Nation;
     if (!_context.Images.Has(nation)) {
         Log::Error("ERROR:NationNotFound");
-        nation = std::string("Nations/") + FALLBACK_ID;
+        nation = std::string("Nations/") + SpecialIds::DEFAULT_NATION;
     }
     _nationImage->SetKey(nation);
 
     std::string club;
-    if (player.Club == HERO_CLUB) {
+    if (player.Club == SpecialIds::HERO_CLUB) {
         // The hero club has no badge of its own: the card shows its league's.
         club = "Leagues/" + player.League;
     } else {
         club = "Clubs/" + player.Club;
         if (!_context.Images.Has(club)) {
             Log::Error("ERROR:ClubNotFound -> " + player.Club);
-            club = std::string("Clubs/") + FALLBACK_ID;
+            club = std::string("Clubs/") + SpecialIds::DEFAULT_CLUB;
         }
     }
     _clubImage->SetKey(club);

@@ -42,8 +42,6 @@ public:
 
     static constexpr const char* DEFAULT_FACE = "UI/faceDefault";
     static constexpr const char* FADER = "UI/cardFader";
-    static constexpr const char* HERO_CLUB = "114605";
-    static constexpr const char* FALLBACK_ID = "1";
     static constexpr double FACE_FADE_SECONDS = 0.3;
 
     // The screen's own parts of a walkout (its large nation, club and position, their groups

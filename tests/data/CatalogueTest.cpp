@@ -1,4 +1,3 @@
-#include "data/SettingsKeys.h"
 #include "core/Log.h"
 #include "services/SqlDatabase.h"
 #include "support/DataWorld.h"
@@ -6,59 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
-
 namespace korvel {
 namespace {
-
-namespace fs = std::filesystem;
-
-// Three qualities of `perQuality` cards each; `aboveNinety` of each quality rated 91.
-TestContent ThreeQualities(int perQuality, int aboveNinety)
-{
-    TestContent content;
-    content.Quality("bronze", 1).Quality("silver", 2).Quality("gold", 3);
-    int id = 0;
-    for (const char* quality : { "bronze", "silver", "gold" })
-        for (int i = 0; i < perQuality; ++i, ++id)
-            content.Card({ .Id = std::to_string(id), .ClassId = quality, .Rating = i < aboveNinety ? 91 : 60 + i % 30 });
-    return content;
-}
-
-std::vector<std::string> Keys(const std::vector<Player*>& cards)
-{
-    std::vector<std::string> keys;
-    for (const Player* card : cards)
-        keys.push_back(card->GetSaveId());
-    return keys;
-}
-
-TEST(Catalogue, TransferListSizeRatingBoundAndSameSeedSameOrder)
-{
-    struct Case {
-        int perQuality;
-        int aboveNinety;
-        std::size_t expectedSize;
-    };
-    for (const Case& c : { Case { 100, 14, 250 }, Case { 50, 10, 120 } }) {
-        TempFolder folder;
-        DataWorld world(ThreeQualities(c.perQuality, c.aboveNinety).Build(folder.Path()));
-        world.Start();
-        EXPECT_EQ(world.Database->AllPlayers().size(), static_cast<std::size_t>(3 * c.perQuality));
-        const auto& transfer = world.Database->TransferPlayers();
-        EXPECT_EQ(transfer.size(), c.expectedSize);
-        EXPECT_TRUE(std::all_of(transfer.begin(), transfer.end(), [](const Player* p) { return p->Rating <= 90; }));
-        const auto first = Keys(transfer);
-        EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), transfer.size());
-
-        world.Restart();
-        EXPECT_EQ(Keys(world.Database->TransferPlayers()), first);
-        Set(*world.Settings, SettingsKeys::SEED, 999);
-        world.Restart();
-        EXPECT_NE(Keys(world.Database->TransferPlayers()), first) << "another day, another list";
-    }
-}
 
 TEST(Catalogue, UnionDropsRowsIdenticalInEveryColumn)
 {
@@ -139,40 +87,6 @@ TEST(Catalogue, CountsPerQualityNationAndClub)
     EXPECT_EQ(db.GetNation("2").SavedPlayerNum, 2);
     EXPECT_EQ(db.GetClub("1").AllPlayerNum, 6);
     EXPECT_EQ(db.GetClub("1").SavedPlayerNum, 1);
-}
-
-TEST(Catalogue, PromoPacksAreFourPaidPromosChosenByTheSeed)
-{
-    TempFolder folder;
-    TestContent content;
-    content.Quality("gold", 3);
-    content.Card({ .Id = "1", .ClassId = "gold" });
-    for (int i = 0; i < 10; ++i)
-        content.Pack({ .Id = std::to_string(100 + i), .Cost = 5000, .IsPromo = "1", .DailyCount = 2 });
-    content.Pack({ .Id = "90", .Cost = -1, .IsPromo = "1" });
-    content.Pack({ .Id = "91", .Cost = 5000, .IsPromo = "0" });
-    DataWorld world(content.Build(folder.Path()));
-    world.Start();
-
-    auto ids = [&] {
-        std::vector<std::string> result;
-        for (const StorePack* pack : world.Database->PromoPacks())
-            result.push_back(pack->Id);
-        return result;
-    };
-    const auto today = ids();
-    ASSERT_EQ(today.size(), 4U);
-    for (const auto& id : today)
-        EXPECT_TRUE(id != "90" && id != "91") << id;
-    world.Restart();
-    EXPECT_EQ(ids(), today);
-    std::set<std::vector<std::string>> days { today };
-    for (int seed : { 11, 12, 13, 14 }) {
-        Set(*world.Settings, SettingsKeys::SEED, seed);
-        world.Restart();
-        days.insert(ids());
-    }
-    EXPECT_GT(days.size(), 1U) << "the four change with the day";
 }
 
 }

@@ -1,5 +1,6 @@
 #include "data/SettingsKeys.h"
 #include "core/Log.h"
+#include "packs/PackDraw.h"
 #include "services/SqlDatabase.h"
 #include "support/DataWorld.h"
 
@@ -70,6 +71,53 @@ TEST(Startup, SecondStartSameDayCopiesNothingAndDrawsTheSameDay)
         promoAgain.push_back(pack->Id);
     EXPECT_EQ(transfer, transferAgain);
     EXPECT_EQ(promo, promoAgain);
+}
+
+// Every player sees the same day only while the selections draw from one generator in the
+// loading order: the transfer list, then the promo packs, then the opponents and their rewards.
+TEST(Startup, TheDaysSelectionsDrawFromRndInLoadingOrder)
+{
+    TempFolder persistent;
+    SettingsStore settings(persistent.Path(), config::DATABASE_KEY);
+    Random unseeded(1);
+    std::vector<std::pair<std::string, int>> draws;
+    auto record = [&draws](const char* selection, Random& rnd) { draws.emplace_back(selection, rnd.NextNonNegative()); };
+    CatalogueRules rules {
+        .TransferList = [&](std::vector<Player>& cards, Random& rnd) -> std::vector<Player*> {
+            record("transfer list", rnd);
+            return { &cards.front() };
+        },
+        .PromoPacks = [&](std::vector<StorePack>& packs, Random& rnd) -> std::vector<StorePack*> {
+            record("promo packs", rnd);
+            return { &packs.back() };
+        },
+        .DailyOpponents = [&](std::vector<Squad>& squads, Random& rnd) -> std::vector<Squad*> {
+            record("opponents", rnd);
+            return { &squads.front() };
+        },
+        .DailyRewards =
+            [&](std::vector<std::string>& rewards, Random& rnd) {
+                record("rewards", rnd);
+                rewards.push_back("co#1");
+            },
+        .PackDraw = PackDraw::Create,
+    };
+    DatabaseManager database(settings, { FileStorage(BASIC), FileStorage(persistent.Path()) }, unseeded, 57, config::DATABASE_KEY,
+                             rules);
+    database.GameManagerDone();
+    ASSERT_TRUE(database.Loaded()) << database.LoadError();
+
+    Random day(SettingsKeys::SEED.Default);
+    std::vector<std::pair<std::string, int>> expected;
+    for (const char* selection : { "transfer list", "promo packs", "opponents", "rewards" })
+        expected.emplace_back(selection, day.NextNonNegative());
+    EXPECT_EQ(draws, expected);
+    EXPECT_EQ(database.TransferPlayers(), (std::vector<Player*> { &database.AllPlayers().front() }));
+    EXPECT_EQ(database.PromoPacks(), (std::vector<StorePack*> { &database.StorePacks().back() }));
+    ASSERT_EQ(database.MatchPreSavedSquads().size(), 1U);
+    EXPECT_EQ(database.MatchPreSavedSquads()[0], &database.PreSavedSquads().front());
+    EXPECT_EQ(database.MatchPreSavedSquadsRewards(), (std::vector<std::string> { "co#1" }));
+    EXPECT_EQ(day.NextNonNegative(), database.Rnd().NextNonNegative()) << "nothing else draws from Rnd while loading";
 }
 
 // The copy rule for the content databases against "lastDbUpdate", and the save database,

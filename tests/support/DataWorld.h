@@ -1,6 +1,10 @@
 #pragma once
+#include "club/TransferList.h"
 #include "config/BuildConfig.h"
 #include "data/DatabaseManager.h"
+#include "matches/DailyOpponents.h"
+#include "packs/PackDraw.h"
+#include "packs/PromoPacks.h"
 #include "support/TempFolder.h"
 
 #include <memory>
@@ -41,7 +45,12 @@ private:
         Settings = std::make_unique<SettingsStore>(_persistent.Path(), config::DATABASE_KEY);
         Database = std::make_unique<DatabaseManager>(
             *Settings, DatabaseManager::Folders { FileStorage(_package), FileStorage(_persistent.Path()) }, Unseeded, _appVersion,
-            config::DATABASE_KEY);
+            config::DATABASE_KEY,
+            CatalogueRules { .TransferList = TransferList::Select,
+                             .PromoPacks = PromoPacks::Select,
+                             .DailyOpponents = DailyOpponents::Select,
+                             .DailyRewards = DailyOpponents::SetChallengeSquadRewards,
+                             .PackDraw = PackDraw::Create });
     }
 
     TempFolder _persistent;

@@ -2,9 +2,11 @@
 // DatabaseManager: the content rules the game relies on, and the shape a player should find.
 #include "tools/GameContentCopy.h"
 
+#include "club/TransferList.h"
 #include "config/BuildConfig.h"
 #include "economy/GameManager.h"
 #include "core/SplitText.h"
+#include "packs/PromoPacks.h"
 #include "services/SqlDatabase.h"
 #include "squads/SquadModel.h"
 #include "support/DataWorld.h"
@@ -61,8 +63,8 @@ TEST_F(GameContent, TheGameLoadsItAndMakesTheDaysSelections)
     ASSERT_TRUE(database.Loaded()) << database.LoadError();
     EXPECT_GE(database.AllPlayers().size(), 3500u);
     EXPECT_LE(database.AllPlayers().size(), 4500u);
-    EXPECT_EQ(database.TransferPlayers().size(), DatabaseManager::TRANSFER_LIST_SIZE);
-    EXPECT_EQ(database.PromoPacks().size(), DatabaseManager::PROMO_PACK_COUNT);
+    EXPECT_EQ(database.TransferPlayers().size(), TransferList::SIZE);
+    EXPECT_EQ(database.PromoPacks().size(), PromoPacks::COUNT);
     ASSERT_EQ(database.MatchPreSavedSquads().size(), 3u);
     EXPECT_LT(database.MatchPreSavedSquads()[0]->Overall, 182);
     EXPECT_GE(database.MatchPreSavedSquads()[1]->Overall, 182);

@@ -3,6 +3,7 @@
 
 #include "core/SplitText.h"
 #include "core/SlotText.h"
+#include "data/SpecialIds.h"
 
 #include <algorithm>
 #include <map>
@@ -18,20 +19,11 @@ constexpr int SLOT_COUNT = 11;
 constexpr int ODDS_ROLLS = 500;
 constexpr int RATING_WINDOW = 4;
 
-// Ids that cards name without the tables listing them: the icons' league and club, and the
-// heroes' club (the game makes those records on the fly).
-const std::string ICON_LEAGUE = "2118";
-const std::string ICON_CLUB = "112658";
-const std::string HERO_CLUB = "114605";
-
-// The minigames and the pack filters name these leagues; the image lookups fall back on
-// nation "1" and club "1".
+// The minigames and the pack filters name these leagues.
 const std::vector<std::string> REQUIRED_LEAGUES { "13", "53", "31", "19", "16" };
 
 // Packs that the game's rewards and store name by id.
 const std::vector<std::string> REWARD_PACKS { "2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "21", "30" };
-constexpr const char* FREE_PACK = "1";
-constexpr const char* AD_PACK = "70";
 // The day's four promo packs are drawn from these, so a few more make the days differ.
 constexpr int MIN_PROMO_PACKS = 8;
 constexpr int MIN_FORMATIONS = 5;
@@ -182,10 +174,10 @@ void GameContentRules::CheckRecords(ContentProblems& problems) const
     for (const auto& league : REQUIRED_LEAGUES)
         if (!HasRow("Leagues", league))
             problems.Add("Leagues.json", "no league " + Quoted(league) + ": the minigames and the league filters name it");
-    if (!HasRow("Nations", "1"))
-        problems.Add("Nations.json", "no nation \"1\": a missing flag falls back on it");
-    if (!HasRow("Clubs", "1"))
-        problems.Add("Clubs.json", "no club \"1\": a missing badge falls back on it");
+    if (!HasRow("Nations", SpecialIds::DEFAULT_NATION))
+        problems.Add("Nations.json", "no nation " + Quoted(SpecialIds::DEFAULT_NATION) + ": a missing flag falls back on it");
+    if (!HasRow("Clubs", SpecialIds::DEFAULT_CLUB))
+        problems.Add("Clubs.json", "no club " + Quoted(SpecialIds::DEFAULT_CLUB) + ": a missing badge falls back on it");
     const auto& clubs = _sources.InfoTable("Clubs");
     for (std::size_t row = 0; row < clubs.RowCount(); ++row)
         if (!HasRow("Leagues", clubs.Text(row, "LeagueId")))
@@ -215,14 +207,16 @@ void GameContentRules::CheckCards(ContentProblems& problems) const
         // the first record's picture and name instead.
         if (!nations.contains(nation))
             problems.Add(players.RowLabel(row), "Nation " + Quoted(nation) + " names no nation of Nations.json");
-        if (club == ICON_CLUB) {
-            if (league != ICON_LEAGUE)
+        if (club == SpecialIds::ICON_CLUB) {
+            if (league != SpecialIds::ICON_LEAGUE)
                 problems.Add(players.RowLabel(row),
-                             "an icon (club " + ICON_CLUB + ") plays in league " + ICON_LEAGUE + ", not " + Quoted(league));
-        } else if (club == HERO_CLUB) {
+                             std::string("an icon (club ") + SpecialIds::ICON_CLUB + ") plays in league "
+                                 + SpecialIds::ICON_LEAGUE + ", not " + Quoted(league));
+        } else if (club == SpecialIds::HERO_CLUB) {
             if (!HasRow("Leagues", league))
                 problems.Add(players.RowLabel(row),
-                             "a hero (club " + HERO_CLUB + ") needs a league of Leagues.json, not " + Quoted(league));
+                             std::string("a hero (club ") + SpecialIds::HERO_CLUB + ") needs a league of Leagues.json, not "
+                                 + Quoted(league));
         } else if (const auto found = leagueOfClub.find(club); found == leagueOfClub.end()) {
             problems.Add(players.RowLabel(row), "Club " + Quoted(club) + " names no club of Clubs.json");
         } else if (found->second != league) {
@@ -255,7 +249,8 @@ void GameContentRules::CheckPacks(ContentProblems& problems) const
     for (const auto& id : REWARD_PACKS)
         if (!_index.Pack(id))
             problems.Add(packs.SourceLabel(), "no pack " + Quoted(id) + ": the game's rewards name it");
-    for (const auto& [id, role] : { std::pair { FREE_PACK, "the free pack" }, std::pair { AD_PACK, "the advertisement pack" } }) {
+    for (const auto& [id, role] :
+         { std::pair { SpecialIds::FREE_PACK, "the free pack" }, std::pair { SpecialIds::AD_PACK, "the advertisement pack" } }) {
         const auto row = _index.Pack(id);
         if (!row)
             problems.Add(packs.SourceLabel(), std::string("no pack \"") + id + "\" (" + role + ")");
@@ -453,8 +448,8 @@ void GameContentRules::CheckChallenges(ContentProblems& problems) const
             problems.Add(infos.RowLabel(row), "Id names a group, not a challenge");
         // An objective's id is looked up for its title; an unknown one shows the first record's name.
         for (const auto& [column, table, extra] :
-             { std::tuple { "League", "Leagues", ICON_LEAGUE }, std::tuple { "Nation", "Nations", std::string() },
-               std::tuple { "Club", "Clubs", ICON_CLUB } }) {
+             { std::tuple { "League", "Leagues", SpecialIds::ICON_LEAGUE }, std::tuple { "Nation", "Nations", "" },
+               std::tuple { "Club", "Clubs", SpecialIds::ICON_CLUB } }) {
             const auto& text = infos.Text(row, column);
             if (text.empty())
                 continue;
@@ -462,7 +457,7 @@ void GameContentRules::CheckChallenges(ContentProblems& problems) const
                 const auto dot = entry.find('.');
                 const auto id = dot == std::string::npos ? std::string() : entry.substr(dot + 1);
                 if (dot != std::string::npos && !HasRow(table, id) && id != extra
-                    && !(std::string(column) == "Club" && id == HERO_CLUB))
+                    && !(std::string(column) == "Club" && id == SpecialIds::HERO_CLUB))
                     problems.Add(infos.RowLabel(row),
                                  std::string(column) + " " + Quoted(entry) + " names no row of " + table + ".json");
             }

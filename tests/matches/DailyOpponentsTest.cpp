@@ -1,4 +1,5 @@
 #include "data/SettingsKeys.h"
+#include "matches/DailyOpponents.h"
 #include "services/SqlDatabase.h"
 #include "support/DataWorld.h"
 #include "support/TestContent.h"
@@ -74,10 +75,10 @@ TEST(DailyOpponents, RewardsFollowTheBandTablesAndTheSeed)
     std::set<std::string> easyCounts;
     std::set<std::string> hardPacks;
     for (int draw = 0; draw < 60; ++draw) {
-        const auto easy = world.Database->EasyPreSavedSquadRewards();
-        const auto hard = world.Database->HardPreSavedSquadRewards();
+        const auto easy = DailyOpponents::EasyPreSavedSquadRewards(world.Database->Rnd());
+        const auto hard = DailyOpponents::HardPreSavedSquadRewards(world.Database->Rnd());
         EXPECT_TRUE(std::regex_match(easy, forms[0])) << easy;
-        EXPECT_TRUE(std::regex_match(world.Database->MidPreSavedSquadRewards(), forms[1]));
+        EXPECT_TRUE(std::regex_match(DailyOpponents::MidPreSavedSquadRewards(world.Database->Rnd()), forms[1]));
         EXPECT_TRUE(std::regex_match(hard, forms[2])) << hard;
         easyCounts.insert(easy.substr(easy.find(':'), 2));
         hardPacks.insert(hard.substr(0, hard.find(':')));

@@ -1,4 +1,4 @@
-#include "data/PackDraw.h"
+#include "packs/PackDraw.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/SplitText.h"
@@ -35,6 +35,12 @@ PackDraw::PackDraw(const std::vector<PlayerQuality>& qualities, std::vector<Play
         _inPacks.push_back(&card);
         _inPacksByQuality[card.ClassId].push_back(&card);
     }
+}
+
+std::unique_ptr<IPackDraw> PackDraw::Create(const std::vector<PlayerQuality>& qualities, std::vector<Player>& players,
+                                            Random& random)
+{
+    return std::make_unique<PackDraw>(qualities, players, random);
 }
 
 const std::vector<Player*>& PackDraw::CardsOf(const std::string& qualityId) const

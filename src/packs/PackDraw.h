@@ -1,8 +1,10 @@
 #pragma once
+#include "data/IPackDraw.h"
 #include "data/Player.h"
 #include "data/PlayerQuality.h"
 #include "data/StorePack.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,18 +16,21 @@ class Random;
 // The draw of a pack's cards, over the loaded catalogues and the unseeded random source.
 // On content that breaks the pack rules it still ends: the attempts are bounded and a slot
 // that cannot be filled by the rules gets the nearest card that can be justified.
-class PackDraw {
+class PackDraw final : public IPackDraw {
 public:
     // Natural draws tried per card of the pack before the draw relaxes its rules.
     static constexpr int ATTEMPTS_PER_CARD = 200;
 
     PackDraw(const std::vector<PlayerQuality>& qualities, std::vector<Player>& players, Random& random);
+    // The draw DatabaseManager hands out, over its catalogues once the cards are loaded.
+    static std::unique_ptr<IPackDraw> Create(const std::vector<PlayerQuality>& qualities, std::vector<Player>& players,
+                                             Random& random);
 
-    std::vector<Player*> GetPlayersFromPack(const StorePack& pack);
-    const PlayerQuality* GetPackPlayerQuality(const StorePack& pack);
+    std::vector<Player*> GetPlayersFromPack(const StorePack& pack) override;
+    const PlayerQuality* GetPackPlayerQuality(const StorePack& pack) override;
     Player* SelectRandomSinglePlayer(const PlayerQuality& quality, const std::string& nation, const std::string& league,
-                                     const std::string& position);
-    Player* SelectRandomSinglePlayerOverride(const std::string& quality, int overrideRating);
+                                     const std::string& position) override;
+    Player* SelectRandomSinglePlayerOverride(const std::string& quality, int overrideRating) override;
 
 private:
     const std::vector<Player*>& CardsOf(const std::string& qualityId) const;
