@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <iostream>
 #include <thread>
 
 namespace korvel {
@@ -18,7 +17,8 @@ constexpr std::size_t MAX_FACE_ID = 64;
 
 }
 
-ContentServer::ContentServer(const ContentServerSettings& settings) : _settings(settings), _root(settings.Root), _clock(settings)
+ContentServer::ContentServer(const ContentServerSettings& settings, std::ostream& log)
+    : _settings(settings), _root(settings.Root), _clock(settings), _log(log)
 {
     AddRoutes();
 }
@@ -86,8 +86,10 @@ void ContentServer::AddRoutes()
         std::string page = response.status == 404 ? "404 Not Found\n" : std::to_string(response.status) + " Error\n";
         response.set_content(page, TEXT);
     });
-    _server.set_logger(
-        [this](const httplib::Request& request, const httplib::Response& response) { LogRequest(request, response); });
+    // Called with the final status and body, before anything is sent: a client that has its
+    // reply finds the line already written, so lines follow the order of the replies.
+    _server.set_post_routing_handler(
+        [this](const httplib::Request& request, httplib::Response& response) { LogRequest(request, response); });
 }
 
 void ContentServer::ServeFile(std::string_view relative, const char* contentType, httplib::Response& response) const
@@ -103,8 +105,8 @@ void ContentServer::ServeFile(std::string_view relative, const char* contentType
 void ContentServer::LogRequest(const httplib::Request& request, const httplib::Response& response)
 {
     std::lock_guard lock(_logMutex);
-    std::cout << Printable(request.method, PrintableSpaces::Escape) << ' ' << Printable(request.path, PrintableSpaces::Escape)
-              << ' ' << response.status << ' ' << response.body.size() << std::endl;
+    _log << Printable(request.method, PrintableSpaces::Escape) << ' ' << Printable(request.path, PrintableSpaces::Escape) << ' '
+         << response.status << ' ' << response.body.size() << std::endl;
 }
 
 int ContentServer::Bind()

@@ -1,14 +1,20 @@
+#include "ContentServer.h"
 #include "support/ContentServerProcess.h"
 
 #include <cairo.h>
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <streambuf>
+#include <thread>
 #include <unistd.h>
 
 namespace korvel {
@@ -305,6 +311,72 @@ TEST_F(ContentServerTest, LogsOneLinePerRequest)
               "GET /korvel23/getTime.php 200 9\n"
               "GET /korvel23/missing.db 404 14\n"
               "GET /korvel23/x%0AGET%20/forged%20200%201 404 14\n");
+}
+
+// A log that holds back the first line it is given until the test lets it go: a reply that
+// arrives while the line is held went out before its line was written.
+class HeldLog : public std::streambuf {
+public:
+    // True once a whole line has been written (and is being held).
+    bool WaitForLine(std::chrono::seconds most)
+    {
+        std::unique_lock lock(_mutex);
+        return _changed.wait_for(lock, most, [this] { return _held; });
+    }
+
+    void Release()
+    {
+        std::lock_guard lock(_mutex);
+        _released = true;
+        _changed.notify_all();
+    }
+
+protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+    // The server ends each line with a flush.
+    int sync() override
+    {
+        std::unique_lock lock(_mutex);
+        _held = true;
+        _changed.notify_all();
+        _changed.wait(lock, [this] { return _released; });
+        return 0;
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _held = false;
+    bool _released = false;
+};
+
+TEST_F(ContentServerTest, WritesTheLogLineBeforeTheReply)
+{
+    ContentServerSettings settings;
+    settings.Root = _root;
+    settings.Port = 0;
+    HeldLog held;
+    std::ostream log(&held);
+    ContentServer server(settings, log);
+    int port = server.Bind();
+    ASSERT_GT(port, 0);
+    std::thread serving([&server] { server.Serve(); });
+
+    std::future<int> status = std::async(std::launch::async, [port] {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(10);
+        httplib::Result result = client.Get("/korvel23/brix23Version.txt");
+        return result ? result->status : 0;
+    });
+    EXPECT_TRUE(held.WaitForLine(std::chrono::seconds(5)));
+    // The reply, had it been sent, would be here well within this time.
+    EXPECT_EQ(status.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+        << "the reply went out before its line was written";
+    held.Release();
+    EXPECT_EQ(status.get(), 200);
+    server.Stop();
+    serving.join();
 }
 
 TEST_F(ContentServerTest, StopsCleanlyOnTerminateAndInterrupt)
