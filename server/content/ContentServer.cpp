@@ -46,7 +46,8 @@ void ContentServer::AddRoutes()
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    // An idle kept-alive connection holds up a stop until it times out.
+    // An idle kept-alive connection keeps its place under the connection limits; a client's
+    // next request comes well within a second.
     _server.set_keep_alive_timeout(1);
 
     _server.Get("/korvel23/getTime.php", [this](const httplib::Request&, httplib::Response& response) {
@@ -111,10 +112,7 @@ void ContentServer::LogRequest(const httplib::Request& request, const httplib::R
 
 int ContentServer::Bind()
 {
-    if (_settings.Port == 0) {
-        return _server.bind_to_any_port(_settings.Host);
-    }
-    return _server.bind_to_port(_settings.Host, _settings.Port) ? _settings.Port : -1;
+    return _server.Bind(_settings.Host, _settings.Port);
 }
 
 bool ContentServer::Serve()

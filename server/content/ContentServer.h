@@ -1,4 +1,5 @@
 #pragma once
+#include "BoundedHttpServer.h"
 #include "ContentRoot.h"
 #include "ContentServerSettings.h"
 #include "FaceCache.h"
@@ -41,7 +42,7 @@ private:
     ContentRoot _root;
     ServerClock _clock;
     FaceCache _faces;
-    httplib::Server _server;
+    BoundedHttpServer _server;
     std::ostream& _log;
     std::mutex _logMutex;
     std::atomic<bool> _serveEnded = false;
