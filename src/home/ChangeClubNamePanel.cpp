@@ -1,5 +1,6 @@
 #include "home/ChangeClubNamePanel.h"
 
+#include "core/UnicodeText.h"
 #include "data/SettingsKeys.h"
 #include "economy/GameManager.h"
 #include "engine/Canvas.h"
@@ -138,8 +139,9 @@ void ChangeClubNamePanel::ShowCurrentName()
 
 void ChangeClubNamePanel::NameCheck(const std::string& text)
 {
-    // The input keeps what the player typed; the name is its upper case.
-    currentName = text.empty() ? std::string() : ToUpperCase(text);
+    // The input keeps what the player typed; the name is its upper case, without the spaces
+    // around it (a name of spaces only is no name).
+    currentName = ToUpperCase(std::string(UnicodeText::TrimSpaces(text)));
     _confirmButton.SetInteractable(!currentName.empty());
 }
 
