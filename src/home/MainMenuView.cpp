@@ -1,7 +1,9 @@
 #include "home/MainMenuView.h"
 
+#include "club/BuyPlayersView.h"
 #include "club/CollectionsCategoryView.h"
 #include "club/NewPlayersView.h"
+#include "club/SellPlayersView.h"
 #include "data/DatabaseManager.h"
 #include "economy/GameManager.h"
 #include "progress/AchievementsView.h"
@@ -149,13 +151,15 @@ void MainMenuView::BindModeButtons()
     Bindings() += _newPlayersButton.Clicked.Subscribe([this] { _ui.ShowView<NewPlayersView>(true); });
     Bindings() += _achievementsButton.Clicked.Subscribe([this] { _ui.ShowView<AchievementsView>(true); });
     BindOnlineMode(_dailyRewardsButton, [this] { _ui.ShowView<DailyRewardView>(true); });
-    // The modes behind the other buttons arrive with their screens.
-    for (Button* online : { &_buyPlayersButton, &_matchSelectionButton })
-        BindOnlineMode(*online, {});
+    BindOnlineMode(_buyPlayersButton, [this] { _ui.ShowView<BuyPlayersView>(true); });
+    // The mode behind the other button arrives with its screens.
+    BindOnlineMode(_matchSelectionButton, {});
     Bindings() += _sellPlayersButton.Clicked.Subscribe([this] {
         const auto& cards = _database.AllPlayers();
         if (std::none_of(cards.begin(), cards.end(), [](const Player& card) { return card.SavedCount > 1; }))
             Warn(NO_DUPLICATES);
+        else
+            _ui.ShowView<SellPlayersView>(true);
     });
 }
 

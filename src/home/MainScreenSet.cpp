@@ -3,6 +3,7 @@
 #include "club/ClubScreens.h"
 #include "club/DropdownPanel.h"
 #include "club/FullCardPanel.h"
+#include "club/TransferScreens.h"
 #include "economy/GameManager.h"
 #include "home/ChangeClubNamePanel.h"
 #include "home/MainMenuView.h"
@@ -46,6 +47,9 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
         },
         [this, &s] {
             RegisterClubScreens(*_ui, { s.Database, s.Cards });
+        },
+        [this, &s] {
+            RegisterTransferScreens(*_ui, { s.Cards, s.Achievements });
         },
         [this, &s] {
             RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, {} });

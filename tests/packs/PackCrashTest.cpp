@@ -1,3 +1,4 @@
+#include "club/TransferMarket.h"
 #include "packs/PackOpening.h"
 #include "packs/PackPurchase.h"
 #include "progress/AchievementRows.h"
@@ -48,6 +49,8 @@ struct SaveState {
     int GiftDay = 0;
     int GiftsInRun = 0;
     int AchievementsCollected = 0;
+    int CardsBought = 0;
+    int CardsSold = 0;
 
     bool operator==(const SaveState&) const = default;
 };
@@ -57,7 +60,8 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
     out << "coins " << state.Coins << ", copies " << state.Copies << ", timesPlayed " << state.TimesPlayed << ", ad packs "
         << state.AdPacksOpened << " on day " << state.AdPackDay << ", opened " << state.SpecialPacksOpened << " special and "
         << state.FreePacksOpened << " free, gift day " << state.GiftDay << " (" << state.GiftsInRun << " in the run), "
-        << state.AchievementsCollected << " achievements collected, packs";
+        << state.AchievementsCollected << " achievements collected, " << state.CardsBought << " cards bought and "
+        << state.CardsSold << " sold, packs";
     for (const auto& [id, count] : state.PackCounts)
         out << " " << id << ":" << count;
     return out;
@@ -80,6 +84,8 @@ SaveState ReadAtStart(const fs::path& persistent)
     state.GiftDay = world.Setting(SettingsKeys::GIFT_DAY);
     state.GiftsInRun = world.Setting(SettingsKeys::CURRENT_GIFT_DAY);
     state.AchievementsCollected = static_cast<int>(world.Database->AllSavedAchievements().size());
+    state.CardsBought = world.Achievements->GetAchievementCounter(TransferMarket::BUY_COUNTER);
+    state.CardsSold = world.Achievements->GetAchievementCounter(TransferMarket::SELL_COUNTER);
     return state;
 }
 
@@ -183,6 +189,30 @@ const Case CASES[] = {
           return [grant] { grant->Shown({ "co#1000", "pa#2:1", "pl#50:gold" }); };
       },
       [](SaveState& s) { s.Coins += 1000, s.PackCounts["2"] += 1, s.Copies += 1; } },
+    { "BuyingATransferCard",
+      [](PackWorld& game) -> std::function<void()> {
+          auto market = std::make_shared<TransferMarket>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [market, &game] { market->Buy(*game.Database->SelectSinglePlayer("1:bronze")); };
+      },
+      [](SaveState& s) { s.Coins -= 100, s.Copies += 1, s.CardsBought += 1; } },
+    // The base owns card 50 twice and card 51 three times.
+    { "QuickSellingOneSpareCopy",
+      [](PackWorld& game) -> std::function<void()> {
+          auto market = std::make_shared<TransferMarket>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [market, &game] { market->SellOne(*game.Database->SelectSinglePlayer("51:gold")); };
+      },
+      [](SaveState& s) { s.Coins += 2500, s.Copies -= 1, s.CardsSold += 1; } },
+    { "QuickSellingEverySpareCopy",
+      [](PackWorld& game) -> std::function<void()> {
+          auto market = std::make_shared<TransferMarket>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [market, &game] {
+              market->SellAll({ game.Database->SelectSinglePlayer("50:gold"), game.Database->SelectSinglePlayer("51:gold") });
+          };
+      },
+      [](SaveState& s) { s.Coins += 2000 + 5000, s.Copies -= 3, s.CardsSold += 2; } },
 };
 
 class PackCrashTest : public testing::TestWithParam<Case> { };
@@ -202,6 +232,8 @@ TEST_P(PackCrashTest, AKillAtAnyWriteLeavesTheStepWholeOrUndone)
         Set(*world.Settings, SettingsKeys::TIMES_PLAYED, 3);
         Set(*world.Settings, SettingsKeys::DAY_OF_YEAR, 100);
         world.Achievements->SetAchievementCounter("SquadSavedNum", 1);
+        world.Database->InsertIntoPlayerSave(std::vector<Player*>(2, world.Database->SelectSinglePlayer("50:gold")));
+        world.Database->InsertIntoPlayerSave(std::vector<Player*>(3, world.Database->SelectSinglePlayer("51:gold")));
     }
     const SaveState before = ReadAtStart(base.Path());
     SaveState after = before;
