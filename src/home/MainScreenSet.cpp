@@ -9,6 +9,7 @@
 #include "home/SettingsPanel.h"
 #include "packs/PackScreens.h"
 #include "progress/ProgressScreens.h"
+#include "squads/SquadScreens.h"
 #include "ui/TopMenuController.h"
 #include "ui/UIManager.h"
 #include "ui/WarningPanel.h"
@@ -46,6 +47,9 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
         },
         [this, &s] {
             RegisterClubScreens(*_ui, { s.Database, s.Cards });
+        },
+        [this, &s] {
+            RegisterSquadScreens(*_ui, { s.Cards, s.Achievements });
         },
         [this, &s] {
             RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, {} });
