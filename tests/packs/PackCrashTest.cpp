@@ -3,10 +3,12 @@
 #include "progress/AchievementRows.h"
 #include "progress/DailyGifts.h"
 #include "progress/RewardGrant.h"
+#include "squads/SavedSquadStore.h"
 #include "PackWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <dlfcn.h>
 #include <functional>
@@ -48,6 +50,9 @@ struct SaveState {
     int GiftDay = 0;
     int GiftsInRun = 0;
     int AchievementsCollected = 0;
+    int SquadsSaved = 0;
+    // Each saved squad as name, formation, card keys and Overall.
+    std::vector<std::string> SavedSquads;
 
     bool operator==(const SaveState&) const = default;
 };
@@ -60,7 +65,36 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
         << state.AchievementsCollected << " achievements collected, packs";
     for (const auto& [id, count] : state.PackCounts)
         out << " " << id << ":" << count;
+    out << ", " << state.SquadsSaved << " squads saved, kept:";
+    for (const std::string& squad : state.SavedSquads)
+        out << " [" << squad << "]";
     return out;
+}
+
+std::string SquadText(const std::string& name, const std::string& formation,
+                      const std::array<std::string, Squad::SLOT_COUNT>& keys, int overall)
+{
+    std::string text = name + " " + formation;
+    for (const std::string& key : keys)
+        text += " " + key;
+    return text + " " + std::to_string(overall);
+}
+
+// Eleven of the bronze cards, from card `first` on.
+std::vector<Player*> BronzeCards(PackWorld& world, int first)
+{
+    std::vector<Player*> cards;
+    for (int id = first; id < first + Squad::SLOT_COUNT; ++id)
+        cards.push_back(world.Database->SelectSinglePlayer(std::to_string(id) + ":bronze"));
+    return cards;
+}
+
+std::array<std::string, Squad::SLOT_COUNT> BronzeKeys(int first)
+{
+    std::array<std::string, Squad::SLOT_COUNT> keys;
+    for (int i = 0; i < Squad::SLOT_COUNT; ++i)
+        keys[static_cast<std::size_t>(i)] = std::to_string(first + i) + ":bronze";
+    return keys;
 }
 
 SaveState ReadAtStart(const fs::path& persistent)
@@ -80,6 +114,9 @@ SaveState ReadAtStart(const fs::path& persistent)
     state.GiftDay = world.Setting(SettingsKeys::GIFT_DAY);
     state.GiftsInRun = world.Setting(SettingsKeys::CURRENT_GIFT_DAY);
     state.AchievementsCollected = static_cast<int>(world.Database->AllSavedAchievements().size());
+    state.SquadsSaved = world.Achievements->GetAchievementCounter(SavedSquadStore::SQUADS_SAVED);
+    for (const Squad& squad : world.Database->SavedSquads())
+        state.SavedSquads.push_back(SquadText(squad.Name, squad.Formation, squad.Player, squad.Overall));
     return state;
 }
 
@@ -183,6 +220,15 @@ const Case CASES[] = {
           return [grant] { grant->Shown({ "co#1000", "pa#2:1", "pl#50:gold" }); };
       },
       [](SaveState& s) { s.Coins += 1000, s.PackCounts["2"] += 1, s.Copies += 1; } },
+    // The squad saved before under the name is replaced: never lost, never two of them.
+    { "SavingASquadUnderANameAlreadySaved",
+      [](PackWorld& game) -> std::function<void()> {
+          auto store = std::make_shared<SavedSquadStore>(*game.Database, *game.Achievements);
+          auto cards = BronzeCards(game, 2);
+          game.Database->AttachSettingsStore();
+          return [store, cards] { store->InsertSquadToSave("MAIN", "4-4-2", cards, 84, 97); };
+      },
+      [](SaveState& s) { s.SquadsSaved += 1, s.SavedSquads = { SquadText("MAIN", "4-4-2", BronzeKeys(2), 181) }; } },
 };
 
 class PackCrashTest : public testing::TestWithParam<Case> { };
@@ -202,6 +248,7 @@ TEST_P(PackCrashTest, AKillAtAnyWriteLeavesTheStepWholeOrUndone)
         Set(*world.Settings, SettingsKeys::TIMES_PLAYED, 3);
         Set(*world.Settings, SettingsKeys::DAY_OF_YEAR, 100);
         world.Achievements->SetAchievementCounter("SquadSavedNum", 1);
+        SavedSquadStore(*world.Database, *world.Achievements).InsertSquadToSave("MAIN", "3-5-2", BronzeCards(world, 1), 60, 50);
     }
     const SaveState before = ReadAtStart(base.Path());
     SaveState after = before;
