@@ -22,8 +22,6 @@ public:
     // The question names the squad, in yellow on its own line.
     void Show(const Squad& squad);
 
-    const std::optional<Squad>& ShownSquad() const { return _squad; }
-
 protected:
     void WhenShown() override;
 

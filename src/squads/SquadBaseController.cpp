@@ -16,6 +16,9 @@ namespace {
 // The formations' slot texts count 0 to 100 across the pitch and along it from the near goal.
 constexpr float SLOT_UNITS = 100.0f;
 constexpr float BENCH_GAP = 6.0f;
+// The room the squads screen's pitch has on the shortest canvas: its cards at full size fit it
+// without overlapping in any formation; a smaller pitch shrinks them alike.
+constexpr Vec2 FULL_PITCH { 1080.0f, 1640.0f };
 
 std::size_t MostLinks(const std::vector<Formation>& formations)
 {
@@ -36,8 +39,7 @@ Image& AddPitch(Node& base)
 SquadBaseController::SquadBaseController(std::string name, PlayerControllerContext& cards,
                                          const std::vector<Formation>& formations, int benchSlots)
     : Node(std::move(name)),
-      _pitch(
-          formations, [&database = cards.Database](const std::string& id) { return database.GetPlayerQuality(id); }, benchSlots),
+      _pitch([&database = cards.Database](const std::string& id) { return database.GetPlayerQuality(id); }, benchSlots),
       _pitchImage(AddPitch(*this))
 {
     AddLines(MostLinks(formations));
@@ -140,6 +142,7 @@ void SquadBaseController::Layout(const Rect& rect)
     const int benchSlots = static_cast<int>(_pitch.Slots().size()) - SquadPitch::PITCH_SLOTS;
     const float pitchHeight = benchSlots > 0 ? std::max(0.0f, rect.Height - BENCH_HEIGHT) : rect.Height;
     const float pitchShare = rect.Height > 0.0f ? pitchHeight / rect.Height : 1.0f;
+    const float cardScale = std::min({ 1.0f, rect.Width / FULL_PITCH.X, pitchHeight / FULL_PITCH.Y });
     _pitchImage.SetAnchors({ 0.0f, 0.0f }, { 1.0f, pitchShare });
     _pitchImage.SetPivot({ 0.5f, 0.5f });
     _pitchImage.SetPosition({});
@@ -160,6 +163,7 @@ void SquadBaseController::Layout(const Rect& rect)
         } else {
             const PitchPoint point = PitchPerspective::Project(slot.Place.X / SLOT_UNITS, slot.Place.Y / SLOT_UNITS);
             anchor = { point.X, point.Y * pitchShare };
+            widget.SetScale(cardScale);
         }
         widget.SetAnchor(anchor);
         widget.SetPosition({});

@@ -36,8 +36,6 @@ public:
     // The cards of slots 0 to 10, in slot order.
     std::vector<Player*> GetPlayersForSave() const;
 
-    Node& SelectedPlayerButtons() { return _selectedPlayerButtons; }
-
     // The selected card's buttons follow its slot.
     void Layout(const Rect& rect) override;
 

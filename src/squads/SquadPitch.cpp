@@ -23,8 +23,8 @@ int LockedSlot(const std::string& entry)
 }
 }
 
-SquadPitch::SquadPitch(const std::vector<Formation>& formations, QualityLookup qualityOf, int benchSlots)
-    : _formations(formations), _qualityOf(std::move(qualityOf)), _slots(static_cast<std::size_t>(PITCH_SLOTS + benchSlots))
+SquadPitch::SquadPitch(QualityLookup qualityOf, int benchSlots)
+    : _qualityOf(std::move(qualityOf)), _slots(static_cast<std::size_t>(PITCH_SLOTS + benchSlots))
 {
     for (std::size_t i = PITCH_SLOTS; i < _slots.size(); ++i)
         _slots[i].Bench = true;

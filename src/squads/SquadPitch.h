@@ -22,11 +22,11 @@ public:
 
     using QualityLookup = std::function<const PlayerQuality*(const std::string& qualityId)>;
 
-    // `formations` is the catalogue (it must outlive the pitch); `benchSlots` slots follow
-    // the eleven. `qualityOf` finds a card's quality, for its hero and universal-link flags.
-    SquadPitch(const std::vector<Formation>& formations, QualityLookup qualityOf, int benchSlots = 0);
+    // `qualityOf` finds a card's quality, for its hero and universal-link flags; `benchSlots`
+    // slots follow the eleven.
+    explicit SquadPitch(QualityLookup qualityOf, int benchSlots = 0);
 
-    const std::vector<Formation>& Formations() const { return _formations; }
+    // The formation applied last (it must outlive the pitch, as the catalogue's do).
     const Formation* SelectedFormation() const { return _selectedFormation; }
     // The formation's slot texts on the eleven slots (which keep their cards, each with its
     // fit worked out again), its links on the lines and, for each entry "n.anything" of
@@ -88,7 +88,6 @@ private:
     void Forget(const korvel::Player* card);
     std::vector<SquadSlot> ModelSlots() const;
 
-    const std::vector<Formation>& _formations;
     QualityLookup _qualityOf;
     std::vector<PitchSlot> _slots;
     std::vector<PitchLine> _lines;

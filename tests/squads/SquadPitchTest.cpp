@@ -61,8 +61,7 @@ class SquadPitchTest : public testing::Test {
 protected:
     SquadPitch MakePitch(int benchSlots = 0)
     {
-        SquadPitch pitch(
-            FORMATIONS, [](const std::string&) { return &PLAIN; }, benchSlots);
+        SquadPitch pitch([](const std::string&) { return &PLAIN; }, benchSlots);
         pitch.SetFormation(FORMATIONS[0]);
         return pitch;
     }
@@ -213,7 +212,7 @@ TEST_F(SquadPitchTest, ASavedSquadsMissingCardsLeaveTheirSlotsEmpty)
 
 TEST_F(SquadPitchTest, LockedEntriesLockTheirSlotsAndAResetLeavesNoSlotOnThePitch)
 {
-    SquadPitch pitch(FORMATIONS, [](const std::string&) { return &PLAIN; });
+    SquadPitch pitch([](const std::string&) { return &PLAIN; });
     pitch.SetFormation(FORMATIONS[0], "3.2:rb/10.x/twelve.y");
     for (int i = 0; i < SquadPitch::PITCH_SLOTS; ++i)
         EXPECT_EQ(pitch.Slot(i).Tappable, i != 3 && i != 10) << "slot " << i;

@@ -1,3 +1,4 @@
+#include "squads/LineObjectController.h"
 #include "squads/SavedSquadStore.h"
 #include "squads/ShowOrDeletePanel.h"
 #include "squads/SquadSavePanel.h"
@@ -16,6 +17,20 @@ namespace {
 using Ids = std::vector<std::string>;
 
 const char* const BUTTONS = "SquadsView/_squadCreateController/_selectedPlayerButtons";
+
+std::size_t SiblingIndex(const Node& node)
+{
+    for (std::size_t i = 0; i < node.Parent()->ChildCount(); ++i)
+        if (&node.Parent()->ChildAt(i) == &node)
+            return i;
+    return node.Parent()->ChildCount();
+}
+
+// Where a node lies on the canvas, in design units.
+Rect CanvasRect(const Node& node)
+{
+    return node.WorldTransform().Bounds(node.LayoutRect());
+}
 
 TEST(SquadScreensTest, ASlotTapSelectsSwapsMovesOrOpensThePicker)
 {
@@ -307,6 +322,102 @@ TEST(SquadScreensTest, EveryVisitStartsOnAnEmptyPitchInTheFirstFormation)
     EXPECT_FALSE(world.Shown("SquadsView/_currentSquadObj"));
     EXPECT_EQ(world.KeyAt(SquadScreenWorld::Slot(10) + "/_emptySlotButton"), SquadSlotController::EMPTY_SLOT);
     EXPECT_EQ(world.TextAt(SquadScreenWorld::Slot(10) + "/_emptySlotButton/_squadSlotPositionText"), "GK");
+}
+
+TEST(SquadScreensTest, TheLinkLinesLieUnderTheCardsAndReadWithoutColour)
+{
+    struct Case {
+        int Strength;
+        Color Colour;
+        LineObjectController::Pattern Pattern;
+    };
+    const Case cases[] = {
+        { -1, UIManager::RedColor, LineObjectController::Pattern::Dotted },
+        { 0, UIManager::RedColor, LineObjectController::Pattern::Dotted },
+        { 1, UIManager::OrangeColor, LineObjectController::Pattern::Dashed },
+        { 2, UIManager::GreenColor, LineObjectController::Pattern::Solid },
+        { 3, UIManager::GreenColor, LineObjectController::Pattern::Solid },
+    };
+    LineObjectController line("line");
+    for (const Case& c : cases) {
+        line.UpdateLineColor(c.Strength);
+        EXPECT_EQ(line.LineColor(), c.Colour) << c.Strength;
+        EXPECT_EQ(line.LinePattern(), c.Pattern) << c.Strength;
+    }
+
+    SquadScreenWorld world;
+    world.FillPitch();
+    world.TapAndWait(SquadScreenWorld::Slot(3));
+    world.TapAndWait(std::string(BUTTONS) + "/_removeSelectedPlayerButton");
+    const SquadCreateController& pitch = world.Pitch();
+    const auto& links = pitch.Pitch().Lines();
+    const auto& lines = pitch.LineObjectControllers();
+    const Node& firstSlot = *pitch.SquadSlotControllers().front();
+    ASSERT_GE(lines.size(), links.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE("line " + std::to_string(k));
+        ASSERT_EQ(lines[k]->ActiveSelf(), k < links.size());
+        if (k >= links.size())
+            continue;
+        EXPECT_EQ(lines[k]->LinkStrength(), links[k].LinkStrength);
+        EXPECT_EQ(links[k].LinkStrength == -1, links[k].Obj1 == 3 || links[k].Obj2 == 3)
+            << "only the emptied slot's links are none";
+        // From one slot's centre to the other's, drawn before any card.
+        const Vec2 from = pitch.SquadSlotControllers()[static_cast<std::size_t>(links[k].Obj1)]->WorldPoint({ 0.5f, 0.5f });
+        const Vec2 to = pitch.SquadSlotControllers()[static_cast<std::size_t>(links[k].Obj2)]->WorldPoint({ 0.5f, 0.5f });
+        const Vec2 start = lines[k]->WorldPoint({ 0.0f, 0.5f }), end = lines[k]->WorldPoint({ 1.0f, 0.5f });
+        EXPECT_NEAR(start.X, from.X, 0.5f);
+        EXPECT_NEAR(start.Y, from.Y, 0.5f);
+        EXPECT_NEAR(end.X, to.X, 0.5f);
+        EXPECT_NEAR(end.Y, to.Y, 0.5f);
+        EXPECT_LT(SiblingIndex(*lines[k]), SiblingIndex(firstSlot));
+    }
+}
+
+// The game's own formations on the squads screen of the shortest canvas: every card on the
+// pitch, the goalkeeper lowest, no card over another.
+TEST(SquadScreensTest, EveryFormationOfTheGameFitsItsElevenCardsOnThePitch)
+{
+    ScreenWorld world(KORVEL_PACKAGE_DIR);
+    HomeView& home = world.UI.AddView<HomeView>();
+    RegisterClubScreens(world.UI, { *world.Data.Database, world.Cards });
+    RegisterSquadScreens(world.UI, { world.Cards, world.Achievements });
+    world.Start(home);
+    world.UI.ShowView<SquadsView>(true);
+    world.Wait(0.5);
+    SquadCreateController& pitch = world.UI.GetView<SquadsView>()->Controller();
+    std::vector<Player*> cards;
+    for (int i = 0; i < SquadPitch::PITCH_SLOTS; ++i)
+        cards.push_back(&world.Data.Database->AllPlayers().at(static_cast<std::size_t>(i)));
+    pitch.SetAllPlayers(cards);
+    const Rect area = CanvasRect(*pitch.FindChild("pitch"));
+    // Card shapes may touch; a sliver of a few units is the 5-3-2's goalkeeper under its centre back.
+    constexpr float TOUCH = 4.0f;
+    ASSERT_FALSE(world.Data.Database->SquadFormations().empty());
+    for (const Formation& formation : world.Data.Database->SquadFormations()) {
+        SCOPED_TRACE(formation.Name);
+        pitch.SetFormation(formation);
+        world.Wait(0.6);
+        world.Engine.Root().UpdateLayout();
+        std::vector<Rect> placed;
+        for (int i = 0; i < SquadPitch::PITCH_SLOTS; ++i)
+            placed.push_back(CanvasRect(pitch.SquadSlotControllers()[static_cast<std::size_t>(i)]->Player()));
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Rect& card = placed[i];
+            EXPECT_TRUE(card.X >= area.X && card.Y >= area.Y && card.X + card.Width <= area.X + area.Width
+                        && card.Y + card.Height <= area.Y + area.Height)
+                << "slot " << i << " leaves the pitch";
+            if (i != 10) {
+                EXPECT_GT(placed[10].Y, card.Y) << "slot " << i << " is below the goalkeeper";
+            }
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                const Rect& other = placed[j];
+                const float overlapX = std::min(card.X + card.Width, other.X + other.Width) - std::max(card.X, other.X);
+                const float overlapY = std::min(card.Y + card.Height, other.Y + other.Height) - std::max(card.Y, other.Y);
+                EXPECT_FALSE(overlapX > TOUCH && overlapY > TOUCH) << "slots " << i << " and " << j << " overlap";
+            }
+        }
+    }
 }
 
 }
