@@ -27,9 +27,9 @@ public:
     // The bench strip's height under the pitch.
     static constexpr float BENCH_HEIGHT = 190.0f;
 
-    // The creation step: the formation catalogue (it must outlive the controller) and how
-    // many bench slots follow the eleven. Every derived controller calls SetupSlotClick once
-    // it is made.
+    // The creation step: the formation catalogue (its most links give the line widgets; a
+    // formation with more, loaded later, adds them when applied) and how many bench slots
+    // follow the eleven. Every derived controller calls SetupSlotClick once it is made.
     SquadBaseController(std::string name, PlayerControllerContext& cards, const std::vector<Formation>& formations,
                         int benchSlots = 0);
     ~SquadBaseController() override;
