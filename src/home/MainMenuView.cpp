@@ -5,6 +5,8 @@
 #include "club/NewPlayersView.h"
 #include "club/SellPlayersView.h"
 #include "data/DatabaseManager.h"
+#include "draft/DraftMatchesView.h"
+#include "draft/DraftView.h"
 #include "economy/GameManager.h"
 #include "progress/AchievementsView.h"
 #include "progress/DailyRewardView.h"
@@ -150,6 +152,13 @@ void MainMenuView::BindModeButtons()
     Bindings() += _packStoreButton.Clicked.Subscribe([this] { _ui.ShowView<PackStoreView>(true); });
     Bindings() += _collectionsCategoryButton.Clicked.Subscribe([this] { _ui.ShowView<CollectionsCategoryView>(true); });
     Bindings() += _squadsButton.Clicked.Subscribe([this] { _ui.ShowView<SquadsView>(true); });
+    // A saved draft goes on with its matches; otherwise a new draft starts.
+    Bindings() += _draftOfflineButton.Clicked.Subscribe([this] {
+        if (_database.SavedDraft().empty())
+            _ui.ShowView<DraftView>(true);
+        else
+            _ui.ShowView<DraftMatchesView>(true);
+    });
     Bindings() += _newPlayersButton.Clicked.Subscribe([this] { _ui.ShowView<NewPlayersView>(true); });
     Bindings() += _achievementsButton.Clicked.Subscribe([this] { _ui.ShowView<AchievementsView>(true); });
     BindOnlineMode(_dailyRewardsButton, [this] { _ui.ShowView<DailyRewardView>(true); });

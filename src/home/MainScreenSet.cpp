@@ -4,6 +4,7 @@
 #include "club/DropdownPanel.h"
 #include "club/FullCardPanel.h"
 #include "club/TransferScreens.h"
+#include "draft/DraftScreens.h"
 #include "economy/GameManager.h"
 #include "home/ChangeClubNamePanel.h"
 #include "home/MainMenuView.h"
@@ -11,6 +12,7 @@
 #include "packs/PackScreens.h"
 #include "progress/ProgressScreens.h"
 #include "squads/SquadScreens.h"
+#include "ui/PlayerControllerContext.h"
 #include "ui/TopMenuController.h"
 #include "ui/UIManager.h"
 #include "ui/WarningPanel.h"
@@ -54,7 +56,12 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
             RegisterSquadScreens(*_ui, { s.Cards, s.Achievements });
         },
         [this, &s] {
-            RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, {} });
+            RegisterDraftScreens(*_ui, { s.Cards, s.Game, s.Achievements,
+                                         [this](Player& card) { _ui->ShowPanel(*_ui->GetPanel<FullCardPanel>(), card); } });
+        },
+        [this, &s] {
+            RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards,
+                                            DraftPanelRewards(*_ui, s.Cards.Unseeded) });
         },
     };
 }
