@@ -1,4 +1,7 @@
 #include "club/TransferMarket.h"
+#include "draft/DraftRewards.h"
+#include "draft/DraftRunEnd.h"
+#include "draft/DraftStore.h"
 #include "packs/PackOpening.h"
 #include "packs/PackPurchase.h"
 #include "progress/AchievementRows.h"
@@ -56,6 +59,9 @@ struct SaveState {
     int SquadsSaved = 0;
     // Each saved squad as name, formation, card keys and Overall.
     std::vector<std::string> SavedSquads;
+    // The saved draft's match entries ("" when there is none) and the drafts won.
+    std::string SavedDraft;
+    int DraftsWon = 0;
 
     bool operator==(const SaveState&) const = default;
 };
@@ -72,6 +78,7 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
     out << ", " << state.SquadsSaved << " squads saved, kept:";
     for (const std::string& squad : state.SavedSquads)
         out << " [" << squad << "]";
+    out << ", draft [" << state.SavedDraft << "], " << state.DraftsWon << " drafts won";
     return out;
 }
 
@@ -123,6 +130,10 @@ SaveState ReadAtStart(const fs::path& persistent)
     state.SquadsSaved = world.Achievements->GetAchievementCounter(SavedSquadStore::SQUADS_SAVED);
     for (const Squad& squad : world.Database->SavedSquads())
         state.SavedSquads.push_back(SquadText(squad.Name, squad.Formation, squad.Player, squad.Overall));
+    for (const Draft& draft : world.Database->SavedDraft())
+        for (const std::string& match : draft.Match)
+            state.SavedDraft += match + ";";
+    state.DraftsWon = world.Achievements->GetAchievementCounter(DraftRunEnd::WIN_COUNTER);
     return state;
 }
 
@@ -259,6 +270,23 @@ const Case CASES[] = {
           return [store, cards] { store->InsertSquadToSave("MAIN", "4-4-2", cards, 84, 97); };
       },
       [](SaveState& s) { s.SquadsSaved += 1, s.SavedSquads = { SquadText("MAIN", "4-4-2", BronzeKeys(2), 181) }; } },
+    // The base's draft lost its first match: ending the run deletes it and pays the reward of no
+    // wins, together. The run's generator is the same in every run, so is the reward drawn.
+    { "EndingADraftRunWithItsReward",
+      [](PackWorld& game) -> std::function<void()> {
+          auto store = std::make_shared<DraftStore>(*game.Database, game.Unseeded);
+          auto end = std::make_shared<DraftRunEnd>(*game.Database, *store, *game.Game, *game.Achievements, game.Unseeded);
+          game.Database->AttachSettingsStore();
+          return [store, end] { end->EndDraft(); };
+      },
+      [](SaveState& s) {
+          Random unseeded(42);
+          const std::string reward = DraftRewards::GetDraftRewards(0, unseeded);
+          const auto colon = reward.find(':'), slash = reward.find('/');
+          s.PackCounts[reward.substr(3, colon - 3)] += std::stoi(reward.substr(colon + 1, slash - colon - 1));
+          s.Coins += std::stoi(reward.substr(slash + 4));
+          s.SavedDraft.clear();
+      } },
 };
 
 class PackCrashTest : public testing::TestWithParam<Case> { };
@@ -281,6 +309,11 @@ TEST_P(PackCrashTest, AKillAtAnyWriteLeavesTheStepWholeOrUndone)
         world.Database->InsertIntoPlayerSave(std::vector<Player*>(2, world.Database->SelectSinglePlayer("50:gold")));
         world.Database->InsertIntoPlayerSave(std::vector<Player*>(3, world.Database->SelectSinglePlayer("51:gold")));
         SavedSquadStore(*world.Database, *world.Achievements).InsertSquadToSave("MAIN", "3-5-2", BronzeCards(world, 1), 60, 50);
+        DraftStore draft(*world.Database, world.Unseeded);
+        Formation formation;
+        formation.Name = "4-4-2";
+        draft.InsertIntoDraftSave(formation, BronzeCards(world, 1), 60, 50);
+        draft.SetDraftMatch(1, draft.SavedDraft()->Match[0], 0, 1);
     }
     const SaveState before = ReadAtStart(base.Path());
     SaveState after = before;
