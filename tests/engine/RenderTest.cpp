@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/ImageLibrary.h"
 #include "engine/SdlLibraries.h"
+#include "support/PngBytes.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -184,6 +185,36 @@ TEST(ImageLibrary, KeysFromThePackageFoldersAndBytes)
     EXPECT_EQ(images.Picture("Test/red")->w, 64);
     images.Forget("Nations/999");
     EXPECT_FALSE(images.Has("Nations/999"));
+}
+
+// Stored card images are outside input: a file is decoded only as a PNG picture, and only
+// once its header declares a size the game can afford; a face is held to a smaller size.
+TEST(ImageLibrary, DecodesOnlyPngPicturesOfASaneSize)
+{
+    EnginePackage package;
+    SdlLibraries sdl;
+    ImageLibrary images(package.Path());
+    const auto cards = package.Path() / "Cards";
+    std::filesystem::create_directories(cards);
+    auto write = [&](const char* name, const PngBytes::Bytes& bytes) {
+        std::ofstream(cards / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    write("widest.png", PngBytes::Grey(MAX_CARD_PICTURE_SIDE, 1));
+    write("wider.png", PngBytes::Grey(MAX_CARD_PICTURE_SIDE + 1, 1));
+    // Another format under a PNG name: the header check must not be stepped around.
+    SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(0, MAX_CARD_PICTURE_SIDE + 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SaveBMP(bitmap, (cards / "bitmap.png").string().c_str());
+    SDL_FreeSurface(bitmap);
+    EXPECT_EQ(images.RegisterFolder(cards), 3);
+    ASSERT_NE(images.Picture("widest"), nullptr);
+    EXPECT_EQ(images.Picture("widest")->w, static_cast<int>(MAX_CARD_PICTURE_SIDE));
+    EXPECT_EQ(images.Picture("wider"), nullptr);
+    EXPECT_EQ(images.Picture("bitmap"), nullptr);
+
+    EXPECT_TRUE(images.RegisterPng("Faces/1", PngBytes::Grey(MAX_FACE_PICTURE_SIDE, 2), MAX_FACE_PICTURE_SIDE));
+    EXPECT_FALSE(images.RegisterPng("Faces/2", PngBytes::Grey(MAX_FACE_PICTURE_SIDE + 1, 2), MAX_FACE_PICTURE_SIDE));
+    EXPECT_FALSE(images.Has("Faces/2"));
 }
 
 }
