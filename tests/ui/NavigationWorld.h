@@ -76,7 +76,8 @@ public:
 class AnyPanel : public Panel {
 public:
     static constexpr const char* NAME = "AnyPanel";
-    AnyPanel(std::string name, UIManager& ui) : Panel(std::move(name), ui, {})
+    AnyPanel(std::string name, UIManager& ui, UIAnimator::Setup animation = {})
+        : Panel(std::move(name), ui, { std::move(animation) })
     {
         Add<Button>("_closeButton").SetRect({ 0, 0, 200, 200 });
     }
@@ -88,11 +89,16 @@ public:
     void Show(const std::string& text, const std::string& other) { Open("text " + text + " text " + other); }
 
     std::string ShownWith;
+    // How often its close button's handler ran.
+    int Closes = 0;
 
 protected:
     void WhenShown() override
     {
-        Bindings() += FindAs<Button>("_closeButton")->Clicked.Subscribe([this] { _ui.HidePanel(*this); });
+        Bindings() += FindAs<Button>("_closeButton")->Clicked.Subscribe([this] {
+            ++Closes;
+            _ui.HidePanel(*this);
+        });
     }
 
 private:

@@ -196,6 +196,35 @@ TEST(UIManagerTest, TheAnimatorPlaysFromItsRestingValues)
     EXPECT_FLOAT_EQ(sliding.Opacity(), 1.0f);
 }
 
+TEST(UIManagerTest, ShowingAPanelAgainWhileItFadesOutLeavesOneSetOfBindings)
+{
+    NavigationWorld world;
+    Moments moments;
+    auto& main = world.UI.AddView<MainView>(moments);
+    world.UI.SetStartingView(main);
+    auto& panel = world.UI.AddPanel<AnyPanel>(Panel::PopUpAnimation());
+    world.Start();
+    Button& close = *panel.FindAs<Button>("_closeButton");
+
+    world.UI.ShowPanel<AnyPanel>();
+    world.Wait(0.3);
+    close.Click();
+    world.Wait(0.05);
+    ASSERT_TRUE(panel.Hiding()) << "still fading out";
+    world.UI.ShowPanel<AnyPanel>();
+    EXPECT_FALSE(panel.Hiding()) << "the fade is cancelled";
+    world.Wait(0.3);
+    EXPECT_EQ(world.Panels(), (std::vector<std::string> { "AnyPanel" })) << "the cancelled fade never hides it";
+    EXPECT_TRUE(panel.TakesTouchesSelf());
+
+    panel.Closes = 0;
+    close.Click();
+    EXPECT_EQ(panel.Closes, 1) << "one set of bindings";
+    world.Wait(0.3);
+    EXPECT_TRUE(world.Panels().empty());
+    EXPECT_TRUE(main.TakesTouchesSelf());
+}
+
 // Each way of opening a panel while the warning is open, and whether the panel opens.
 struct PanelCase {
     const char* Variant;
