@@ -5,6 +5,7 @@
 
 namespace korvel {
 
+class Box;
 class Button;
 class DatabaseManager;
 class FillBar;
@@ -22,6 +23,8 @@ public:
     static constexpr const char* NO_DUPLICATES = "No duplicate players!";
 
     MainMenuView(std::string name, UIManager& ui, GameManager& game, DatabaseManager& database, PlayerControllerContext& cards);
+
+    void Layout(const Rect& rect) override;
 
 protected:
     void WhenShown() override;
@@ -54,6 +57,7 @@ private:
     RichText& _collectionsText;
     PlayerController& _bestPlayer;
     PlayerController& _bestPlayer2;
+    Box& _showcase;
 };
 
 }

@@ -80,7 +80,8 @@ void UIManager::InitializeUI()
 {
     Log::Line("Initializing UI");
     _root->SetActive(true);
-    _screenHeight = _app.Root().ScreenRect().Height;
+    _screenSize = _app.Root().ScreenRect().Size();
+    _pixelScale = _app.Root().PixelScale();
     for (View* view : _views) {
         view->Initialize();
         view->SetActive(false);
@@ -182,13 +183,16 @@ void UIManager::ApplyBannerRule(const View& view)
 
 void UIManager::UpdateViewHeights()
 {
-    // The banner keeps its share of the screen when the window changes size.
-    const float screenHeight = _app.Root().ScreenRect().Height;
-    if (_screenHeight > 0.0f && screenHeight > 0.0f && screenHeight != _screenHeight && _adBannerHeight > 0.0f) {
-        _adBannerHeight *= screenHeight / _screenHeight;
+    // A window that changes size: the banner keeps its height in design units, and every
+    // screen's room is worked out again, since the canvas's height follows the window's.
+    const Canvas& canvas = _app.Root();
+    const Vec2 screen = canvas.ScreenRect().Size();
+    if (_screenSize.X > 0.0f && screen.X > 0.0f && (screen.X != _screenSize.X || screen.Y != _screenSize.Y)) {
+        _adBannerHeight *= canvas.PixelScale() / _pixelScale;
         _mustUpdateViewHeights = true;
     }
-    _screenHeight = screenHeight;
+    _screenSize = screen;
+    _pixelScale = canvas.PixelScale();
     if (!_mustUpdateViewHeights)
         return;
     for (View* view : _views)

@@ -250,7 +250,8 @@ private:
     std::vector<View*> _history;
     float _adBannerHeight = 0.0f;
     bool _mustUpdateViewHeights = false;
-    float _screenHeight = 0.0f;
+    Vec2 _screenSize;
+    float _pixelScale = 1.0f;
     SubscriptionSet _subscriptions;
 };
 

@@ -339,7 +339,7 @@ TEST(PackResultsScreenTest, TheGridOfEachPackSizeOnScreenAndItsValueCountingUp)
         EXPECT_FLOAT_EQ(world.At("PackPlayersView/_nextCanvasGroup").Opacity(), 1.0f);
 
         world.Engine.Root().UpdateLayout();
-        const Rect screen { 0, 0, Canvas::DESIGN_WIDTH, Canvas::DESIGN_HEIGHT };
+        const Rect screen = world.Engine.Root().DesignRect();
         const Vec2 cell { PackPlayersView::GRID_RECT.Width / static_cast<float>(c.columns),
                           PackPlayersView::GRID_RECT.Height / c.heightDivisor };
         std::vector<Rect> cells;

@@ -114,9 +114,11 @@ private:
 // stand-in; the test adds the screens it needs to the world's UIManager.
 class NavigationWorld {
 public:
-    explicit NavigationWorld(HouseAdvertising::Options ads = {})
+    explicit NavigationWorld(HouseAdvertising::Options ads = {}, int width = 540, int height = 960)
         : _world(GameWorldOptions { .PersistentFolder = _folder.Path(),
                                     .PackageFolder = _package.Path(),
+                                    .Width = width,
+                                    .Height = height,
                                     .Ads = ads,
                                     .GameServices = GameWorldOptions::GameServicesChoice::None,
                                     .ScreenSet = GameWorldOptions::Screens::Own,
