@@ -141,6 +141,7 @@ void DatabaseManager::CopyCards()
         if (_folders.Persistent.Exists(relative))
             continue; // downloaded or earlier copies are never overwritten
         _folders.Persistent.CopyFrom(_folders.Package.PathOf(relative), relative);
+        Log::Line("Copied to: " + _folders.Persistent.PathOf(relative).string());
     }
 }
 
