@@ -33,6 +33,28 @@ TEST(RewardPanelTest, RewardsAreGivenAsThePanelIsShownOncePerShow)
     EXPECT_EQ(world.Panels(), Strings { "RewardPanel" });
 }
 
+TEST(RewardPanelTest, TheBackKeyAndTheBackgroundCloseItLikeCollect)
+{
+    const std::vector<std::pair<const char*, std::function<void(ProgressScreenWorld&)>>> closes {
+        { "background", [](ProgressScreenWorld& world) { world.TapAndWait("RewardPanel/_backgroundButton"); } },
+        { "back key",
+          [](ProgressScreenWorld& world) {
+              world.Engine.GetInput().PressKey(InputKey::Back);
+              world.Wait(0.5);
+          } },
+    };
+    for (const auto& [how, close] : closes) {
+        SCOPED_TRACE(how);
+        ProgressScreenWorld world;
+        const int coins = world.Game.Coins();
+        world.UI.ShowPanel(world.Rewards(), world.Find("squad1"));
+        world.Wait(0.5);
+        close(world);
+        EXPECT_TRUE(world.Panels().empty());
+        EXPECT_EQ(world.Game.Coins(), coins + 5000) << "given once, when shown";
+    }
+}
+
 // The challenge, match and draft modes grant within their own change and only show the panel.
 TEST(RewardPanelTest, AlreadyGrantedRewardsAreShownAndGivenNoMore)
 {
