@@ -2,7 +2,7 @@
 
 #include "engine/NodeRef.h"
 #include "engine/Tweener.h"
-#include "packs/PackController.h"
+#include "ui/PackController.h"
 #include "ui/ScreenParts.h"
 #include "ui/UIManager.h"
 #include "ui/UiLook.h"

@@ -8,7 +8,7 @@
 #include "engine/RichText.h"
 #include "engine/NodeRef.h"
 #include "engine/Tweener.h"
-#include "packs/PackController.h"
+#include "ui/PackController.h"
 #include "packs/PackPlayersView.h"
 #include "packs/ParticleGradient.h"
 #include "ui/ScreenParts.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Box.h"
 #include "engine/Button.h"
-#include "packs/PackController.h"
+#include "ui/PackController.h"
 #include "ui/ScreenParts.h"
 #include "ui/UiLook.h"
 

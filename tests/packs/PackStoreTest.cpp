@@ -1,5 +1,5 @@
 #include "packs/PackOpening.h"
-#include "packs/PackPicture.h"
+#include "ui/PackPicture.h"
 #include "packs/PackPurchase.h"
 #include "packs/PackStore.h"
 #include "PackWorld.h"
