@@ -103,7 +103,7 @@ Box& AddBackdrop(Node& view)
     line.SetAnchors({ 0.0f, 0.5f }, { 1.0f, 0.5f });
     line.SetPosition({ 0.0f, 30.0f });
     line.SetSize({ 0.0f, 6.0f });
-    AddHeading(showcase, "title", "NEW THIS WEEK", { 40, 14, 600, 66 }, 60.0f, TextAlign::Left).SetTint(UiLook::GOLD);
+    AddHeading(showcase, "title", "NEW THIS SEASON", { 40, 14, 600, 66 }, 60.0f, TextAlign::Left).SetTint(UiLook::GOLD);
     return showcase;
 }
 }
@@ -117,7 +117,7 @@ MainMenuView::MainMenuView(std::string name, UIManager& ui, GameManager& game, D
       _collectionsCategoryButton(AddModeTile(*this, "_collectionsCategoryButton", "COLLECTION", "UI/collection", 0, 0)),
       _squadsButton(AddModeTile(*this, "_squadsButton", "SQUADS", "UI/squad", 1, 0)),
       _achievementsButton(AddModeTile(*this, "_achievementsButton", "ACHIEVEMENTS", "UI/trophy", 1, 2)),
-      _newPlayersButton(AddModeTile(*this, "_newPlayersButton", "NEW CARDS", "UI/star", 3, 1)),
+      _newPlayersButton(AddModeTile(*this, "_newPlayersButton", NewPlayersView::TITLE, "UI/star", 3, 1)),
       _dailyRewardsButton(AddModeTile(*this, "_dailyRewardsButton", "DAILY GIFT", "UI/gift", 0, 2)),
       _draftOfflineButton(AddModeTile(*this, "_draftOfflineButton", "DRAFT", "UI/draft", 3, 0)),
       _sbcButton(AddModeTile(*this, "_sbcButton", "CHALLENGES", "UI/puzzle", 2, 0)),

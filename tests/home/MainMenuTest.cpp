@@ -1,5 +1,6 @@
 #include "home/HomeWorld.h"
 
+#include "club/NewPlayersView.h"
 #include "home/MainMenuView.h"
 #include "ui/FillBar.h"
 #include "ui/PlayerController.h"
@@ -135,6 +136,20 @@ TEST(MainMenuTest, TheShowcaseShowsTheBestNewCardsOncePerRun)
     promoted->Rating = 99;
     run.UI()->ShowView<MainMenuView>(false);
     EXPECT_EQ(first.CurrentPlayer()->GetSaveId(), "7001:icon");
+}
+
+TEST(MainMenuTest, TheWordsAgreeWithTheNewPlayersScreen)
+{
+    HomeWorld world;
+    HomeRun& run = world.Run();
+    ASSERT_TRUE(run.RunToMainMenu());
+    run.Script("tap ChangeClubNamePanel/_closeButton\nwait 0.3\n");
+    EXPECT_EQ(run.Find<RichText>("MainMenuView/_newPlayersButton/Text").Text(), NewPlayersView::TITLE);
+    run.Script("tap MainMenuView/_newPlayersButton\nwait 0.3\n");
+    EXPECT_EQ(run.Find<RichText>("TopMenu/MiddleButton/Text").Text(), NewPlayersView::TITLE);
+    // The showcase and the list speak of the same new players: this season's.
+    EXPECT_NE(run.Find<RichText>("TopMenu/MiddleButton/Text2").Text().find("this season"), std::string::npos);
+    EXPECT_EQ(run.Find<RichText>("MainMenuView/showcase/title").Text(), "NEW THIS SEASON");
 }
 
 TEST(MainMenuTest, TheTopMenuShowsTheBalanceAndTheClubAndOpensThePanels)
