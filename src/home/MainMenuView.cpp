@@ -56,6 +56,11 @@ Button& AddModeTile(Node& view, std::string name, std::string label, std::string
     PinToBottom(tile, rect, SHORT_HEIGHT);
     AddPicture(tile, "icon", std::move(icon), { 80, 18, 80, 80 }).SetTint(UiLook::GOLD);
     AddHeading(tile, "Text", std::move(label), { 10, 100, 220, 52 }, 46.0f);
+    // The tag of a mode that is not there yet.
+    auto& soon = AddBox(tile, "soon", { 130, -14, 120, 44 }, BoxLook { UiLook::BRAND_RED, UiLook::TEXT, 3.0f, 22.0f });
+    AddHeading(soon, "Text", "SOON", { 0, 0, 120, 44 }, 36.0f);
+    soon.SetBlocksTouches(false);
+    soon.SetActive(false);
     return tile;
 }
 
@@ -133,6 +138,19 @@ MainMenuView::MainMenuView(std::string name, UIManager& ui, GameManager& game, D
       _showcase(AddBackdrop(*this))
 {
     PinToBottom(_collectionsText, { MARGIN + 880, 920, 120, 90 }, SHORT_HEIGHT);
+    _modes = { { &_packStoreButton, PackStoreView::NAME },
+               { &_collectionsCategoryButton, CollectionsCategoryView::NAME },
+               { &_squadsButton, "SquadsView" },
+               { &_achievementsButton, AchievementsView::NAME },
+               { &_newPlayersButton, NewPlayersView::NAME },
+               { &_dailyRewardsButton, DailyRewardView::NAME },
+               { &_draftOfflineButton, "DraftView" },
+               { &_sbcButton, "SbcCategoryView" },
+               { &_buyPlayersButton, "BuyPlayersView" },
+               { &_sellPlayersButton, "SellPlayersView" },
+               { &_matchSelectionButton, "MatchSelectionView" },
+               { &_minigamesButton, "MinigamesView" },
+               { &_playerPickerButton, "PlayerPickerOnlineView" } };
     _collectionsText.SetTint(UiLook::GOLD);
     TopMenuController& topMenu = ui.TopMenu();
     MiddleButton = &topMenu.Middle();
@@ -168,6 +186,7 @@ void MainMenuView::WhenShown()
     BindTopMenu(RightButton->GetButton(), [this] { _ui.ShowPanel<SettingsPanel>(); });
 
     BindModeButtons();
+    ShowComingSoonModes();
     UpdateCollectionProgress();
     FillShowcase();
 }
@@ -192,6 +211,28 @@ void MainMenuView::BindModeButtons()
         if (std::none_of(cards.begin(), cards.end(), [](const Player& card) { return card.SavedCount > 1; }))
             Warn(NO_DUPLICATES);
     });
+}
+
+void MainMenuView::ShowComingSoonModes()
+{
+    for (const Mode& mode : _modes) {
+        const bool built = _ui.HasScreen(mode.FirstScreen);
+        // The tile dims, its tag stays bright.
+        for (std::size_t i = 0; i < mode.Tile->ChildCount(); ++i) {
+            Node& part = mode.Tile->ChildAt(i);
+            const bool tag = part.Name() == "soon";
+            part.SetOpacity(built || tag ? 1.0f : COMING_SOON_OPACITY);
+            if (tag)
+                part.SetActive(!built);
+        }
+        if (built)
+            continue;
+        // After the mode's own handlers: a refusal they showed (no internet) is answer enough.
+        Bindings() += mode.Tile->Clicked.Subscribe([this] {
+            if (_ui.CurrentView() == this && !_ui.CurrentPanel())
+                Warn(COMING_SOON);
+        });
+    }
 }
 
 void MainMenuView::BindOnlineMode(Button& button, std::function<void()> open)

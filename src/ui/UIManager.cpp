@@ -11,6 +11,8 @@
 #include "ui/TopMenuObjectMiddle.h"
 #include "ui/TopMenuObjectRight.h"
 
+#include <algorithm>
+
 namespace korvel {
 
 UIManager* UIManager::_instance = nullptr;
@@ -244,6 +246,12 @@ std::vector<std::string> UIManager::OpenPanelNames() const
             names.push_back(panel->Name());
     }
     return names;
+}
+
+bool UIManager::HasScreen(std::string_view name) const
+{
+    return std::any_of(_views.begin(), _views.end(), [name](const View* view) { return view->Name() == name; })
+        || std::any_of(_panels.begin(), _panels.end(), [name](const Panel* panel) { return panel->Name() == name; });
 }
 
 Node* UIManager::ResolveRoot(std::string_view name) const

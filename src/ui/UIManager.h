@@ -88,6 +88,10 @@ public:
         return nullptr;
     }
 
+    // Whether a view or panel of that name is registered: a mode whose screens have not been
+    // built yet has none.
+    bool HasScreen(std::string_view name) const;
+
     View* CurrentView() const { return _currentView; }
     Panel* CurrentPanel() const { return _currentPanel; }
     const std::vector<View*>& History() const { return _history; }
