@@ -144,6 +144,7 @@ void DatabaseManager::CopyCards()
             Log::Error("DatabaseManager: " + relative + " is no card picture; the packaged one takes its place");
         }
         _folders.Persistent.CopyFrom(_folders.Package.PathOf(relative), relative);
+        Log::Line("Copied to: " + _folders.Persistent.PathOf(relative).string());
     }
 }
 

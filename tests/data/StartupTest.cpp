@@ -45,6 +45,8 @@ TEST(Startup, FirstStartWithoutNetworkCopiesAndLoads)
         EXPECT_TRUE(log.Contains("Copied to: " + (world.PersistentPath() / name).string())) << name;
     }
     EXPECT_FALSE(fs::is_empty(world.PersistentPath() / "Cards"));
+    for (const auto& card : fs::directory_iterator(world.PersistentPath() / "Cards"))
+        EXPECT_TRUE(log.Contains("Copied to: " + card.path().string())) << "each card image's copy is logged";
     EXPECT_EQ(Get(*world.Settings, SettingsKeys::LAST_DB_UPDATE), "57");
     EXPECT_EQ(Get(*world.Settings, SettingsKeys::SEED), 1234);
     EXPECT_EQ(Get(*world.Settings, SettingsKeys::LAST_SEED), 1234);

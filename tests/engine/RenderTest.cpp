@@ -99,6 +99,50 @@ TEST_F(Rendering, LetterboxedInAWideFrame)
     EXPECT_EQ(app.Root().OutputToDesign({ 210, 0 }), Vec2(0, 0));
 }
 
+TEST_F(Rendering, ACanvasAsTallAsTheScreenDownTo9By16)
+{
+    struct Case {
+        int Width, Height;
+        float DesignHeight, PixelScale;
+        Rect Screen;
+    };
+    const std::vector<Case> cases {
+        { 540, 960, 1920, 0.5f, { 0, 0, 540, 960 } },
+        { 720, 1280, 1920, 2.0f / 3.0f, { 0, 0, 720, 1280 } },
+        { 1080, 2340, 2340, 1.0f, { 0, 0, 1080, 2340 } },
+        { 1440, 3200, 2400, 4.0f / 3.0f, { 0, 0, 1440, 3200 } },
+        // Wider than 9:16: 1920 tall, bars at the sides.
+        { 1200, 1600, 1920, 1600.0f / 1920.0f, { 150, 0, 900, 1600 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height));
+        app.GetRenderer().Resize(c.Width, c.Height);
+        app.Root().SetOutputSize(c.Width, c.Height);
+        EXPECT_NEAR(app.Root().DesignHeight(), c.DesignHeight, 0.01f);
+        EXPECT_FLOAT_EQ(app.Root().PixelScale(), c.PixelScale);
+        const Rect screen = app.Root().ScreenRect();
+        EXPECT_EQ(screen.X, c.Screen.X);
+        EXPECT_EQ(screen.Y, c.Screen.Y);
+        EXPECT_EQ(screen.Width, c.Screen.Width);
+        EXPECT_EQ(screen.Height, c.Screen.Height);
+    }
+
+    // On a tall screen a strip anchored at the canvas's bottom is drawn at the frame's bottom.
+    app.GetRenderer().Resize(1080, 2340);
+    app.Root().SetOutputSize(1080, 2340);
+    auto& fill = app.Root().Add<Box>("fill", BoxLook { Color::White() });
+    fill.Stretch();
+    auto& strip = app.Root().Add<Box>("strip", BoxLook { Color::FromBytes(255, 0, 0) });
+    strip.SetAnchors({ 0.0f, 1.0f }, { 1.0f, 1.0f });
+    strip.SetPivot({ 0.5f, 1.0f });
+    strip.SetSize({ 0.0f, 150.0f });
+    app.Render();
+    EXPECT_EQ(RawPixel(540, 0), 0xFFFFFFu) << "no bar above";
+    EXPECT_EQ(RawPixel(540, 2339), 0xFF0000u);
+    EXPECT_EQ(RawPixel(540, 2340 - 151), 0xFFFFFFu);
+    EXPECT_EQ(app.Root().OutputToDesign({ 1080, 2340 }), Vec2(1080, 2340));
+}
+
 TEST_F(Rendering, PicturesAreUploadedAtTheirSizeOnlyOnceTheSizeHoldsStill)
 {
     auto& image = Square("Test/red", { 0, 0 });
