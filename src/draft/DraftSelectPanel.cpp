@@ -45,7 +45,6 @@ DraftSelectPanel::DraftSelectPanel(std::string name, UIManager& ui, PlayerContro
 
 void DraftSelectPanel::Show(const std::vector<const Formation*>& formations)
 {
-    ClosingOfferDone();
     _offersFormations = true;
     _formationList = formations;
     _playerList.clear();
@@ -54,21 +53,10 @@ void DraftSelectPanel::Show(const std::vector<const Formation*>& formations)
 
 void DraftSelectPanel::Show(const std::vector<Player*>& players)
 {
-    ClosingOfferDone();
     _offersFormations = false;
     _playerList = players;
     _formationList.clear();
     Panel::Show();
-}
-
-void DraftSelectPanel::ClosingOfferDone()
-{
-    // The next offer often comes while the last one still fades out: showing again stops that
-    // fade before its end, so the end's clearing is done here.
-    if (!Hiding())
-        return;
-    WhenHidden();
-    Bindings().Clear();
 }
 
 void DraftSelectPanel::WhenShown()

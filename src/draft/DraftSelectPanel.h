@@ -51,7 +51,6 @@ protected:
     void WhenHidden() override;
 
 private:
-    void ClosingOfferDone();
     void Confirm();
     void DrawConfirm();
 
