@@ -53,6 +53,12 @@ DraftMatchesView::DraftMatchesView(std::string name, UIManager& ui, PlayerContro
                    BoxLook { UiLook::OUTLINE })
                 .SetBlocksTouches(false);
     }
+    // Drawn for the shortest screen; on a taller one the ladder keeps to the middle.
+    for (std::size_t i = 0; i < ChildCount(); ++i) {
+        Node& part = ChildAt(i);
+        if (&part != &_nextButton && &part != &_captionText)
+            PinToMiddle(part, { part.Position().X, part.Position().Y, part.Size().X, part.Size().Y }, ShortViewHeight(true));
+    }
     _captionText.SetAnchor({ 0.0f, 1.0f });
     _captionText.SetPivot({ 0.0f, 1.0f });
     _captionText.SetPosition({ 40.0f, -60.0f - NEXT_HEIGHT - 20.0f });

@@ -75,6 +75,12 @@ DraftSummaryView::DraftSummaryView(std::string name, UIManager& ui, PlayerContro
     }
     _topLeagues.Group = &AddTopGroup(*this, "_topLeagues", 30, _topLeagues.Text, _topLeagues.Images);
     _topNations.Group = &AddTopGroup(*this, "_topNations", 555, _topNations.Text, _topNations.Images);
+    // Drawn for the shortest screen; on a taller one the summary keeps to the middle.
+    for (std::size_t i = 0; i < ChildCount(); ++i) {
+        Node& part = ChildAt(i);
+        if (&part != &backdrop && &part != &_finishedButton)
+            PinToMiddle(part, { part.Position().X, part.Position().Y, part.Size().X, part.Size().Y }, ShortViewHeight(false));
+    }
     _finishedButton.SetAnchor({ 0.5f, 1.0f });
     _finishedButton.SetPivot({ 0.5f, 1.0f });
     _finishedButton.SetPosition({ 0.0f, -60.0f });

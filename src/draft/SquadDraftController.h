@@ -25,7 +25,7 @@ public:
     static constexpr int BENCH_SLOTS = 12;
     // The bench slots' position codes; "/" joins the codes a slot takes.
     static constexpr std::array<const char*, BENCH_SLOTS> BENCH_CODES {
-        "GK", "CB", "CB", "LB/RB", "LWB/RWB", "CDM/CM", "CM/CAM", "LM/RM", "LW/RW", "CF/ST", "ST", "GK",
+        "GK", "CB", "CB", "LB/RB", "CDM", "CM", "CAM", "LM/RM", "LW/RW", "CF/ST", "ST", "GK",
     };
     static constexpr double BENCH_FADE_SECONDS = 0.2;
 

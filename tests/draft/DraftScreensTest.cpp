@@ -290,7 +290,7 @@ TEST(DraftScreensTest, TheMatchesShowTheRunAndNextEndsItWithItsReward)
         world.Wait(0.5);
         auto& matches = *world.UI.GetView<DraftMatchesView>();
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(matches.Node(i).Outline(), run.Outlines[static_cast<std::size_t>(i)]) << "node " << i;
+            EXPECT_EQ(matches.MatchObject(i).Outline(), run.Outlines[static_cast<std::size_t>(i)]) << "node " << i;
         EXPECT_EQ(world.TextAt("DraftMatchesView/node1/_scoreText"), run.Scores[0]);
         EXPECT_EQ(world.TextAt("DraftMatchesView/_nextButton/Text"), "COLLECT REWARD");
 
