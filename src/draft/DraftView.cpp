@@ -3,6 +3,7 @@
 #include "club/DropdownPanel.h"
 #include "data/DatabaseManager.h"
 #include "draft/DraftOffers.h"
+#include "draft/DraftSelectPanel.h"
 #include "draft/DraftStore.h"
 #include "draft/SquadDraftController.h"
 #include "engine/Tweener.h"
@@ -64,6 +65,13 @@ void DraftView::Initialize()
     View::Initialize();
     _dropdown = _ui.GetPanel<DropdownPanel>();
     _dropdownButtons = { &_dropdown->MainMenuButton(), &_dropdown->AddButton("_newDraftButton", "NEW DRAFT", "UI/refresh") };
+}
+
+void DraftView::Hide()
+{
+    View::Hide();
+    if (auto* panel = _ui.GetPanel<DraftSelectPanel>(); panel && panel->ActiveSelf() && !panel->Hiding())
+        _ui.HidePanel(*panel);
 }
 
 void DraftView::WhenShown()

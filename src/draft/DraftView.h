@@ -28,6 +28,8 @@ public:
     ~DraftView() override;
 
     void Initialize() override;
+    // Leaving the screen ends the draft being picked: an open offer goes with it.
+    void Hide() override;
 
     void ResetDraft();
     // The top menu's gauges: each number, its ring's fill out of 100 and colour.

@@ -200,6 +200,13 @@ TEST(DraftScreensTest, LeavingBeforeTheLastPickStartsANewDraft)
     world.FillDraft(15);
     world.TapAndWait("TopMenu/LeftButton/Button");
     EXPECT_EQ(world.View(), "HomeView");
+    // Left another way while an offer is open (the offer covers the back button), the offer
+    // goes with the screen.
+    world.OpenDraft();
+    ASSERT_TRUE(world.PanelOpen());
+    world.UI.ShowPreviousView();
+    world.Wait(0.5);
+    EXPECT_TRUE(world.Panels().empty());
     world.OpenDraft();
     EXPECT_EQ(world.Pitch().CurrentSquadPlayers().size(), 0u);
     EXPECT_EQ(world.Pitch().SelectedFormation(), nullptr);
