@@ -324,5 +324,19 @@ TEST(DraftScreensTest, TheMatchesShowTheRunAndNextEndsItWithItsReward)
     }
 }
 
+// Outside the end of a draft the reward panel draws the draft's reward anew: the online pick
+// game's prize is the row of no wins, given as the panel is shown.
+TEST(DraftScreensTest, ThePickGamesPrizeIsTheRowOfNoWins)
+{
+    DraftScreenWorld world;
+    const int coins = world.Game.Coins();
+    world.UI.ShowPanel(*world.UI.GetPanel<RewardPanel>(), std::string("playerPicker:3:1"));
+    world.Wait(0.5);
+    const auto& rewards = world.UI.GetPanel<RewardPanel>()->Content().Rewards;
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_TRUE(std::regex_match(rewards[0] + "/" + rewards[1], std::regex("pa#(3|6):[12]/co#(9000|10000|11000)")));
+    EXPECT_EQ(world.Game.Coins(), coins + std::stoi(rewards[1].substr(3)));
+}
+
 }
 }
