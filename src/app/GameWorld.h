@@ -11,6 +11,7 @@
 #include "progress/AchievementsManager.h"
 #include "services/HttpClient.h"
 #include "services/LocalGameServices.h"
+#include "services/LocalShareSheet.h"
 #include "services/SettingsStore.h"
 #include "ui/HouseAdvertising.h"
 #include "ui/FaceLibrary.h"
@@ -112,6 +113,7 @@ private:
     HouseAdvertising _ads;
     std::optional<LocalGameServices> _gameServices;
     SystemBrowser _browser;
+    LocalShareSheet _shareSheet;
     DatabaseManager _database;
     OnlineSync _sync;
     GameManager _game;

@@ -17,6 +17,7 @@
 #include "ui/WarningPanel.h"
 #include "home/ChangeClubNamePanel.h"
 #include "home/SettingsPanel.h"
+#include "minigames/MinigamesView.h"
 #include "packs/PackStoreView.h"
 
 #include <algorithm>
@@ -148,6 +149,7 @@ void MainMenuView::BindModeButtons()
     Bindings() += _collectionsCategoryButton.Clicked.Subscribe([this] { _ui.ShowView<CollectionsCategoryView>(true); });
     Bindings() += _newPlayersButton.Clicked.Subscribe([this] { _ui.ShowView<NewPlayersView>(true); });
     Bindings() += _achievementsButton.Clicked.Subscribe([this] { _ui.ShowView<AchievementsView>(true); });
+    Bindings() += _minigamesButton.Clicked.Subscribe([this] { _ui.ShowView<MinigamesView>(true); });
     BindOnlineMode(_dailyRewardsButton, [this] { _ui.ShowView<DailyRewardView>(true); });
     // The modes behind the other buttons arrive with their screens.
     for (Button* online : { &_buyPlayersButton, &_matchSelectionButton })

@@ -7,6 +7,7 @@
 #include "home/ChangeClubNamePanel.h"
 #include "home/MainMenuView.h"
 #include "home/SettingsPanel.h"
+#include "minigames/MinigameScreens.h"
 #include "packs/PackScreens.h"
 #include "progress/ProgressScreens.h"
 #include "ui/TopMenuController.h"
@@ -45,10 +46,13 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
                                   } });
         },
         [this, &s] {
-            RegisterClubScreens(*_ui, { s.Database, s.Cards });
+            RegisterClubScreens(*_ui, { s.Database, s.Cards, s.Platform, s.Share });
         },
         [this, &s] {
             RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, {} });
+        },
+        [this, &s] {
+            RegisterMinigameScreens(*_ui, { s.Database, s.Settings, s.Ads, s.Cards });
         },
     };
 }

@@ -9,6 +9,7 @@
 #include "club/MinMaxPanel.h"
 #include "club/NewPlayersView.h"
 #include "club/SelectPlayerPanel.h"
+#include "services/LocalShareSheet.h"
 #include "support/HomeView.h"
 #include "support/RecordKeys.h"
 #include "support/ScreenWorld.h"
@@ -65,9 +66,12 @@ public:
     ClubScreenWorld() : ScreenWorld(ClubPackage())
     {
         HomeView& home = UI.AddView<HomeView>();
-        RegisterClubScreens(UI, { *Data.Database, Cards });
+        RegisterClubScreens(UI, { *Data.Database, Cards, Engine, Shares });
         Start(home);
     }
+
+    // Where the dropdown's pictures of the screen go: Shared/ of the player's folder.
+    LocalShareSheet Shares { Data.PersistentPath() };
 
     // Opens a collection category from the category view, as the player does.
     void OpenCategory(const std::string& button)
