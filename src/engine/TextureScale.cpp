@@ -1,6 +1,7 @@
 #include "engine/TextureScale.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -66,12 +67,19 @@ void TextureScale::Scale(PixelImage& image, int newWidth, int newHeight, int ban
         // The workers only read the source and each writes its own rows of the target.
         std::vector<std::thread> workers;
         workers.reserve(static_cast<std::size_t>(bands));
-        for (int band = 0; band < bands; ++band) {
-            const int first = newHeight * band / bands, end = newHeight * (band + 1) / bands;
-            workers.emplace_back([&, first, end] { ScaleRows(image, target, columns, rows, first, end); });
+        int started = 0;
+        try {
+            for (; started < bands; ++started) {
+                const int first = newHeight * started / bands, end = newHeight * (started + 1) / bands;
+                workers.emplace_back([&, first, end] { ScaleRows(image, target, columns, rows, first, end); });
+            }
+        } catch (const std::system_error&) {
+            // No more threads to be had: the bands left are done here.
         }
         for (std::thread& worker : workers)
             worker.join();
+        if (started < bands)
+            ScaleRows(image, target, columns, rows, newHeight * started / bands, newHeight);
     }
     image = std::move(target);
 }

@@ -9,7 +9,7 @@ Minigame::Minigame(MinigameStage& stage, TaskScheduler& tasks) : _stage(stage), 
 void Minigame::Reset()
 {
     _sequence.Cancel();
-    _clock.Cancel();
+    _countdown.Cancel();
     _streak = 0;
     _prize = 0;
     _timer.Reset();
@@ -39,13 +39,13 @@ void Minigame::StartClock()
 {
     _timer.Restart();
     _stage.ShowTimer(_timer.Label(), _timer.Fill());
-    _clock = _tasks.Start(Count());
+    _countdown = _tasks.Start(CountDown());
 }
 
 void Minigame::StopClock()
 {
     _timer.Stop();
-    _clock.Cancel();
+    _countdown.Cancel();
 }
 
 void Minigame::OpenAnswers(bool open)
@@ -73,7 +73,7 @@ Task Minigame::Finish(MinigameEnd::Ending ending)
     _stage.GameOver(end);
 }
 
-Task Minigame::Count()
+Task Minigame::CountDown()
 {
     const Clock& clock = _tasks.GetClock();
     double last = clock.Now();

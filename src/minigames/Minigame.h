@@ -35,7 +35,7 @@ public:
     // Whether an answer is taken now.
     bool AnswersOpen() const { return _answersOpen; }
     // Whether a game is under way (from its start until it is over or reset).
-    bool Playing() const { return _sequence.Running() || _clock.Running(); }
+    bool Playing() const { return _sequence.Running() || _countdown.Running(); }
 
     // The screen is going: the game stops where it is, without a payout; streak and prize 0,
     // the clock stopped and full, the answers closed, the question empty.
@@ -67,14 +67,14 @@ protected:
     TaskScheduler& _tasks;
 
 private:
-    Task Count();
+    Task CountDown();
 
     RoundTimer _timer;
     int _streak = 0;
     int _prize = 0;
     bool _answersOpen = false;
     TaskHandle _sequence;
-    TaskHandle _clock;
+    TaskHandle _countdown;
 };
 
 }

@@ -1,3 +1,4 @@
+#include "minigames/MinigamePayout.h"
 #include "packs/PackOpening.h"
 #include "packs/PackPurchase.h"
 #include "progress/AchievementRows.h"
@@ -48,6 +49,7 @@ struct SaveState {
     int GiftDay = 0;
     int GiftsInRun = 0;
     int AchievementsCollected = 0;
+    int MinigameStarts = 0;
 
     bool operator==(const SaveState&) const = default;
 };
@@ -57,7 +59,7 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
     out << "coins " << state.Coins << ", copies " << state.Copies << ", timesPlayed " << state.TimesPlayed << ", ad packs "
         << state.AdPacksOpened << " on day " << state.AdPackDay << ", opened " << state.SpecialPacksOpened << " special and "
         << state.FreePacksOpened << " free, gift day " << state.GiftDay << " (" << state.GiftsInRun << " in the run), "
-        << state.AchievementsCollected << " achievements collected, packs";
+        << state.AchievementsCollected << " achievements collected, " << state.MinigameStarts << " minigame starts, packs";
     for (const auto& [id, count] : state.PackCounts)
         out << " " << id << ":" << count;
     return out;
@@ -80,6 +82,7 @@ SaveState ReadAtStart(const fs::path& persistent)
     state.GiftDay = world.Setting(SettingsKeys::GIFT_DAY);
     state.GiftsInRun = world.Setting(SettingsKeys::CURRENT_GIFT_DAY);
     state.AchievementsCollected = static_cast<int>(world.Database->AllSavedAchievements().size());
+    state.MinigameStarts = world.Setting(SettingsKeys::TIMES_PLAYED_MINIGAME);
     return state;
 }
 
@@ -183,6 +186,14 @@ const Case CASES[] = {
           return [grant] { grant->Shown({ "co#1000", "pa#2:1", "pl#50:gold" }); };
       },
       [](SaveState& s) { s.Coins += 1000, s.PackCounts["2"] += 1, s.Copies += 1; } },
+    // After fifteen starts a wrong answer pays the streak and starts the count again, together.
+    { "PayingAMinigameStreak",
+      [](PackWorld& game) -> std::function<void()> {
+          auto payout = std::make_shared<MinigamePayout>(*game.Database, *game.Settings);
+          game.Database->AttachSettingsStore();
+          return [payout] { payout->Pay({ .Streak = 3, .Prize = 1500, .How = MinigameEnd::Ending::Wrong }, true); };
+      },
+      [](SaveState& s) { s.Coins += 1500, s.MinigameStarts = 0; } },
 };
 
 class PackCrashTest : public testing::TestWithParam<Case> { };
@@ -201,6 +212,7 @@ TEST_P(PackCrashTest, AKillAtAnyWriteLeavesTheStepWholeOrUndone)
         Set(*world.Settings, SettingsKeys::DATE_OF_WEEK, 4);
         Set(*world.Settings, SettingsKeys::TIMES_PLAYED, 3);
         Set(*world.Settings, SettingsKeys::DAY_OF_YEAR, 100);
+        Set(*world.Settings, SettingsKeys::TIMES_PLAYED_MINIGAME, 15);
         world.Achievements->SetAchievementCounter("SquadSavedNum", 1);
     }
     const SaveState before = ReadAtStart(base.Path());
