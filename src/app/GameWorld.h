@@ -23,6 +23,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace korvel {
@@ -87,6 +88,7 @@ public:
     // Empty when the options chose none.
     GameServices* Services() { return _gameServices ? &*_gameServices : nullptr; }
     SystemBrowser& Links() { return _browser; }
+    LocalShareSheet& Shares() { return _shareSheet; }
     DatabaseManager& Database() { return _database; }
     OnlineSync& Sync() { return _sync; }
     GameManager& Game() { return _game; }
@@ -105,6 +107,8 @@ public:
 private:
     GameWorldOptions _options;
     App _app;
+    // Why the player's settings store cannot be used; the world then starts no stage.
+    std::string _settingsError;
     SettingsStore _settings;
     std::optional<Random> _ownUnseeded;
     Random& _unseeded;

@@ -14,12 +14,19 @@
 #include "ui/UIManager.h"
 #include "ui/UiLook.h"
 
+#include <algorithm>
+
 namespace korvel {
 
 namespace {
 constexpr float MARGIN = 60.0f;
 constexpr Rect TIMER { MARGIN, 300, 1080 - 2 * MARGIN, 110 };
-constexpr float CARD_TOP = 436.0f;
+// Laid out for the shortest screen; on a taller one the card's stage grows and the card with it.
+const float SHORT_HEIGHT = ShortViewHeight(false);
+constexpr float STAGE_TOP = 412.0f;
+constexpr float FRAME = 24.0f;
+constexpr float STAGE_HEIGHT = GuessCardMinigameView::CARD_SIZE.Y + 2 * FRAME;
+constexpr float MAX_CARD_SCALE = 1.3f;
 constexpr Rect QUESTION { MARGIN, 1170, 1080 - 2 * MARGIN, 130 };
 constexpr float ANSWERS_TOP = 1330.0f;
 constexpr float ANSWER_HEIGHT = 150.0f;
@@ -49,19 +56,29 @@ void PlaceByCentre(Node& node, const Rect& rect)
     node.SetPosition(rect.Min() + rect.Size() * 0.5f);
 }
 
-PlayerController& AddCard(Node& view, PlayerControllerContext& cards)
+// The card's stage, in the middle of the room between the clock and the question.
+Node& AddStage(Node& view)
 {
-    auto& card = view.Add<PlayerController>("_playerController", cards, PlayerController::CardLayout::Full);
+    auto& area = view.Add("area");
+    StretchDown(area, 0.0f, STAGE_TOP, 1080.0f, SHORT_HEIGHT - STAGE_TOP - STAGE_HEIGHT);
+    auto& stage = area.Add("stage");
+    stage.SetSize({ 1080.0f, STAGE_HEIGHT });
+    return stage;
+}
+
+PlayerController& AddCard(Node& stage, PlayerControllerContext& cards)
+{
+    auto& card = stage.Add<PlayerController>("_playerController", cards, PlayerController::CardLayout::Full);
     const Vec2 size = GuessCardMinigameView::CARD_SIZE;
-    PlaceByCentre(card, { (1080.0f - size.X) * 0.5f, CARD_TOP, size.X, size.Y });
+    PlaceByCentre(card, { (1080.0f - size.X) * 0.5f, FRAME, size.X, size.Y });
     card.SetTakesTouches(false);
     return card;
 }
 
-Box& AddGlow(Node& view)
+Box& AddGlow(Node& stage)
 {
     const Vec2 size = GuessCardMinigameView::CARD_SIZE;
-    auto& glow = AddBox(view, "glow", { (1080.0f - size.X) * 0.5f - 24.0f, CARD_TOP - 24.0f, size.X + 48.0f, size.Y + 48.0f },
+    auto& glow = AddBox(stage, "glow", { (1080.0f - size.X) * 0.5f - FRAME, 0.0f, size.X + 2 * FRAME, STAGE_HEIGHT },
                         BoxLook { Color::Clear(), UIManager::GreenColor, 12.0f, 56.0f });
     glow.SetBlocksTouches(false);
     glow.SetOpacity(0.0f);
@@ -75,19 +92,22 @@ GuessCardMinigameView::GuessCardMinigameView(std::string name, UIManager& ui, Da
       _ads(ads),
       _payout(database, settings),
       _timer(Add<MinigameTimerBar>("_timer")),
-      _glow(AddGlow(*this)),
-      _card(AddCard(*this, cards)),
+      _stage(AddStage(*this)),
+      _glow(AddGlow(_stage)),
+      _card(AddCard(_stage, cards)),
       _covers(std::make_unique<FrostedCovers>(_card)),
       _questionBox(AddBox(*this, "question", QUESTION, QUESTION_LOOK)),
       _questionText(AddText(_questionBox, "_questionText", "", {}, 60.0f, TextAlign::Centre)),
       _game(*this, database.AllPlayers(), cards.Unseeded, cards.Tasks)
 {
     _timer.SetRect(TIMER);
+    PinToBottom(_questionBox, QUESTION, SHORT_HEIGHT);
     _questionText.Stretch(16.0f);
     for (std::size_t i = 0; i < _answers.size(); ++i) {
         const float top = ANSWERS_TOP + static_cast<float>(i) * (ANSWER_HEIGHT + ANSWER_GAP);
-        Button& answer = AddLabelButton(*this, "option" + std::to_string(i), "",
-                                        { MARGIN, top, 1080 - 2 * MARGIN, ANSWER_HEIGHT }, ANSWER_LOOK, UiLook::TEXT);
+        const Rect rect { MARGIN, top, 1080 - 2 * MARGIN, ANSWER_HEIGHT };
+        Button& answer = AddLabelButton(*this, "option" + std::to_string(i), "", rect, ANSWER_LOOK, UiLook::TEXT);
+        PinToBottom(answer, rect, SHORT_HEIGHT);
         // Names are written as they are, in the text font.
         auto& label = *answer.FindAs<RichText>("Text");
         label.SetFontFamily(UiLook::TEXT_FONT);
@@ -101,6 +121,13 @@ GuessCardMinigameView::GuessCardMinigameView(std::string name, UIManager& ui, Da
 }
 
 GuessCardMinigameView::~GuessCardMinigameView() = default;
+
+void GuessCardMinigameView::Layout(const Rect& rect)
+{
+    View::Layout(rect);
+    const float room = rect.Height - SHORT_HEIGHT + STAGE_HEIGHT;
+    _stage.SetScale(std::clamp(room / STAGE_HEIGHT, 1.0f, MAX_CARD_SCALE));
+}
 
 void GuessCardMinigameView::Initialize()
 {

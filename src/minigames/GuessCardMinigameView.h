@@ -35,6 +35,7 @@ public:
     void Initialize() override;
     void Hide() override;
     void Update(double seconds) override;
+    void Layout(const Rect& rect) override;
 
     GuessTheCardGame& Game() { return _game; }
     PlayerController& Card() { return _card; }
@@ -62,6 +63,8 @@ private:
     Advertising& _ads;
     MinigamePayout _payout;
     MinigameTimerBar& _timer;
+    // What holds the card at its size, and the frame that lights up around it.
+    Node& _stage;
     Box& _glow;
     PlayerController& _card;
     std::unique_ptr<FrostedCovers> _covers;

@@ -23,7 +23,11 @@ namespace korvel {
 namespace {
 constexpr float MARGIN = 60.0f;
 constexpr Rect TIMER { MARGIN, 300, 1080 - 2 * MARGIN, 110 };
-constexpr Rect AREA { 0, 440, HigherOrLowerMinigameView::AREA_WIDTH, 800 };
+// Laid out for the shortest screen; on a taller one the play area grows and the cards with it.
+const float SHORT_HEIGHT = ShortViewHeight(false);
+constexpr float AREA_TOP = 440.0f;
+constexpr float AREA_HEIGHT = 800.0f;
+constexpr float MAX_CARD_SCALE = 1.25f;
 constexpr Rect QUESTION { MARGIN, 1270, 1080 - 2 * MARGIN, 180 };
 constexpr float BUTTONS_TOP = 1490.0f;
 constexpr float BUTTON_HEIGHT = 200.0f;
@@ -56,6 +60,7 @@ Button& AddAnswer(Node& view, const char* name, const char* label, float x, bool
     const Color colour = up ? UIManager::GreenColor : UIManager::RedColor;
     auto& button = AddBoxButton(view, name, { x, BUTTONS_TOP, 465, BUTTON_HEIGHT },
                                 BoxLook { UiLook::SURFACE_RAISED, colour, 6.0f, UiLook::CORNER });
+    PinToBottom(button, { x, BUTTONS_TOP, 465, BUTTON_HEIGHT }, SHORT_HEIGHT);
     auto& arrow = AddPicture(button, "icon", "UI/arrow", { 40, 50, 100, 100 });
     arrow.SetPivot({ 0.5f, 0.5f });
     arrow.SetPosition({ 90.0f, 100.0f });
@@ -72,6 +77,7 @@ HigherOrLowerMinigameView::HigherOrLowerMinigameView(std::string name, UIManager
       _ads(ads),
       _payout(database, settings),
       _area(Add("area")),
+      _table(_area.Add("table")),
       _slots { MakeSlot("card0", cards), MakeSlot("card1", cards) },
       _timer(Add<MinigameTimerBar>("_timer")),
       _questionBox(AddBox(*this, "question", QUESTION, QUESTION_LOOK)),
@@ -80,9 +86,11 @@ HigherOrLowerMinigameView::HigherOrLowerMinigameView(std::string name, UIManager
       _lowerButton(AddAnswer(*this, "option1", "LOWER", 1080 - MARGIN - 465, false)),
       _game(*this, database.AllPlayers(), cards.Unseeded, cards.Tasks)
 {
-    _area.SetRect(AREA);
+    StretchDown(_area, 0.0f, AREA_TOP, AREA_WIDTH, SHORT_HEIGHT - AREA_TOP - AREA_HEIGHT);
     _area.SetClipsChildren(true);
     _area.SetSiblingIndex(0);
+    _table.SetSize({ AREA_WIDTH, AREA_HEIGHT });
+    PinToBottom(_questionBox, QUESTION, SHORT_HEIGHT);
     _timer.SetRect(TIMER);
     _questionText.Stretch(24.0f);
     _questionText.SetWrap(true);
@@ -95,7 +103,7 @@ HigherOrLowerMinigameView::~HigherOrLowerMinigameView() = default;
 
 HigherOrLowerMinigameView::CardSlot HigherOrLowerMinigameView::MakeSlot(const char* name, PlayerControllerContext& cards)
 {
-    auto& place = _area.Add(name);
+    auto& place = _table.Add(name);
     place.SetSize({ CARD_SIZE.X, CARD_SIZE.Y + 160.0f });
     auto& card = place.Add<PlayerController>("player", cards, PlayerController::CardLayout::Full);
     card.SetRect({ 0, 0, CARD_SIZE.X, CARD_SIZE.Y });
@@ -120,6 +128,14 @@ HigherOrLowerMinigameView::CardSlot HigherOrLowerMinigameView::MakeSlot(const ch
 PlayerController& HigherOrLowerMinigameView::Slot(int slot) const
 {
     return *_slots.at(static_cast<std::size_t>(slot)).Card;
+}
+
+void HigherOrLowerMinigameView::Layout(const Rect& rect)
+{
+    View::Layout(rect);
+    // The cards grow with the play area, as far as two of them fit side by side.
+    const float room = rect.Height - SHORT_HEIGHT + AREA_HEIGHT;
+    _table.SetScale(std::clamp(room / AREA_HEIGHT, 1.0f, MAX_CARD_SCALE));
 }
 
 void HigherOrLowerMinigameView::Initialize()

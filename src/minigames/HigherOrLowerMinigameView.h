@@ -34,6 +34,7 @@ public:
 
     void Initialize() override;
     void Hide() override;
+    void Layout(const Rect& rect) override;
 
     HigherOrLowerGame& Game() { return _game; }
     // The card widget of slot 0 (the current card) and slot 1 (the next one).
@@ -74,7 +75,9 @@ private:
 
     Advertising& _ads;
     MinigamePayout _payout;
+    // The play area, and the table in it that holds the cards at their size.
     Node& _area;
+    Node& _table;
     std::array<CardSlot, 2> _slots;
     MinigameTimerBar& _timer;
     Box& _questionBox;

@@ -15,7 +15,7 @@ namespace korvel {
 
 namespace {
 constexpr float MARGIN = 30.0f;
-constexpr float TILES_TOP = 330.0f;
+constexpr float TILES_TOP = 420.0f;
 constexpr float TILE_HEIGHT = 560.0f;
 constexpr float TILE_GAP = 40.0f;
 constexpr Vec2 BACK { 180.0f, 252.0f };
@@ -26,6 +26,8 @@ Button& AddTile(Node& view, const char* name, const char* title, const char* hin
 {
     const Rect rect { MARGIN, TILES_TOP + row * (TILE_HEIGHT + TILE_GAP), 1080.0f - 2 * MARGIN, TILE_HEIGHT };
     auto& tile = AddBoxButton(view, name, rect, UiLook::RAISED_BOX);
+    // On a taller screen the tiles keep to the middle of the room under the top menu.
+    PinToMiddle(tile, rect, ShortViewHeight(true));
     auto& stage = AddBox(tile, "stage", { 24, 24, 420, TILE_HEIGHT - 48.0f },
                          BoxLook { UiLook::BACKGROUND, UiLook::OUTLINE, 3.0f, 22.0f });
     stage.SetBlocksTouches(false);

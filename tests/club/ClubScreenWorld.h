@@ -9,7 +9,6 @@
 #include "club/MinMaxPanel.h"
 #include "club/NewPlayersView.h"
 #include "club/SelectPlayerPanel.h"
-#include "services/LocalShareSheet.h"
 #include "support/HomeView.h"
 #include "support/RecordKeys.h"
 #include "support/ScreenWorld.h"
@@ -69,9 +68,6 @@ public:
         RegisterClubScreens(UI, { *Data.Database, Cards, Engine, Shares });
         Start(home);
     }
-
-    // Where the dropdown's pictures of the screen go: Shared/ of the player's folder.
-    LocalShareSheet Shares { Data.PersistentPath() };
 
     // Opens a collection category from the category view, as the player does.
     void OpenCategory(const std::string& button)

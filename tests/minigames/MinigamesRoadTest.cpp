@@ -52,7 +52,7 @@ std::array<unsigned, 2> PngSize(const std::filesystem::path& file)
     return { word(16), word(20) };
 }
 
-TEST(MinigamesRoadTest, BothGamesPayTheirStreaksAndTheCollectionIsSharedAsASquare)
+TEST(MinigamesRoadTest, BothGamesPayTheirStreaksAndTheSquadsScreenIsSharedAsASquare)
 {
     TempFolder folder;
     const auto script = std::filesystem::path(KORVEL_SOURCE_DIR) / "tests/scripts/minigames.txt";
@@ -63,7 +63,7 @@ TEST(MinigamesRoadTest, BothGamesPayTheirStreaksAndTheCollectionIsSharedAsASquar
         + script.string() + "' --data-dir '" + data.string() + "' --package-dir '" + std::string(KORVEL_PACKAGE_DIR)
         + "' --content-server none --random-seed 23 --log '" + (folder.Path() / "game.log").string() + "' 2>/dev/null");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_NE(run.Output.find("view CollectionsSelectionView\n"), std::string::npos) << "the menu closed for the picture";
+    EXPECT_NE(run.Output.find("view SquadsView\n"), std::string::npos) << "the menu closed for the picture";
     for (const char* shot : { "02_higher_or_lower_round.png", "04_higher_or_lower_loss.png", "06_guess_the_card_round.png",
                               "09_guess_the_card_time_over.png" })
         EXPECT_GT(std::filesystem::file_size(folder.Path() / shot), 10000u) << shot;

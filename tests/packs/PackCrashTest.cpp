@@ -1,13 +1,16 @@
+#include "club/TransferMarket.h"
 #include "minigames/MinigamePayout.h"
 #include "packs/PackOpening.h"
 #include "packs/PackPurchase.h"
 #include "progress/AchievementRows.h"
 #include "progress/DailyGifts.h"
 #include "progress/RewardGrant.h"
+#include "squads/SavedSquadStore.h"
 #include "PackWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <dlfcn.h>
 #include <functional>
@@ -49,6 +52,11 @@ struct SaveState {
     int GiftDay = 0;
     int GiftsInRun = 0;
     int AchievementsCollected = 0;
+    int CardsBought = 0;
+    int CardsSold = 0;
+    int SquadsSaved = 0;
+    // Each saved squad as name, formation, card keys and Overall.
+    std::vector<std::string> SavedSquads;
     int MinigameStarts = 0;
 
     bool operator==(const SaveState&) const = default;
@@ -59,10 +67,40 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
     out << "coins " << state.Coins << ", copies " << state.Copies << ", timesPlayed " << state.TimesPlayed << ", ad packs "
         << state.AdPacksOpened << " on day " << state.AdPackDay << ", opened " << state.SpecialPacksOpened << " special and "
         << state.FreePacksOpened << " free, gift day " << state.GiftDay << " (" << state.GiftsInRun << " in the run), "
-        << state.AchievementsCollected << " achievements collected, " << state.MinigameStarts << " minigame starts, packs";
+        << state.AchievementsCollected << " achievements collected, " << state.CardsBought << " cards bought and "
+        << state.CardsSold << " sold, " << state.MinigameStarts << " minigame starts, packs";
     for (const auto& [id, count] : state.PackCounts)
         out << " " << id << ":" << count;
+    out << ", " << state.SquadsSaved << " squads saved, kept:";
+    for (const std::string& squad : state.SavedSquads)
+        out << " [" << squad << "]";
     return out;
+}
+
+std::string SquadText(const std::string& name, const std::string& formation,
+                      const std::array<std::string, Squad::SLOT_COUNT>& keys, int overall)
+{
+    std::string text = name + " " + formation;
+    for (const std::string& key : keys)
+        text += " " + key;
+    return text + " " + std::to_string(overall);
+}
+
+// Eleven of the bronze cards, from card `first` on.
+std::vector<Player*> BronzeCards(PackWorld& world, int first)
+{
+    std::vector<Player*> cards;
+    for (int id = first; id < first + Squad::SLOT_COUNT; ++id)
+        cards.push_back(world.Database->SelectSinglePlayer(std::to_string(id) + ":bronze"));
+    return cards;
+}
+
+std::array<std::string, Squad::SLOT_COUNT> BronzeKeys(int first)
+{
+    std::array<std::string, Squad::SLOT_COUNT> keys;
+    for (int i = 0; i < Squad::SLOT_COUNT; ++i)
+        keys[static_cast<std::size_t>(i)] = std::to_string(first + i) + ":bronze";
+    return keys;
 }
 
 SaveState ReadAtStart(const fs::path& persistent)
@@ -82,6 +120,11 @@ SaveState ReadAtStart(const fs::path& persistent)
     state.GiftDay = world.Setting(SettingsKeys::GIFT_DAY);
     state.GiftsInRun = world.Setting(SettingsKeys::CURRENT_GIFT_DAY);
     state.AchievementsCollected = static_cast<int>(world.Database->AllSavedAchievements().size());
+    state.CardsBought = world.Achievements->GetAchievementCounter(TransferMarket::BUY_COUNTER);
+    state.CardsSold = world.Achievements->GetAchievementCounter(TransferMarket::SELL_COUNTER);
+    state.SquadsSaved = world.Achievements->GetAchievementCounter(SavedSquadStore::SQUADS_SAVED);
+    for (const Squad& squad : world.Database->SavedSquads())
+        state.SavedSquads.push_back(SquadText(squad.Name, squad.Formation, squad.Player, squad.Overall));
     state.MinigameStarts = world.Setting(SettingsKeys::TIMES_PLAYED_MINIGAME);
     return state;
 }
@@ -186,6 +229,39 @@ const Case CASES[] = {
           return [grant] { grant->Shown({ "co#1000", "pa#2:1", "pl#50:gold" }); };
       },
       [](SaveState& s) { s.Coins += 1000, s.PackCounts["2"] += 1, s.Copies += 1; } },
+    { "BuyingATransferCard",
+      [](PackWorld& game) -> std::function<void()> {
+          auto market = std::make_shared<TransferMarket>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [market, &game] { market->Buy(*game.Database->SelectSinglePlayer("1:bronze")); };
+      },
+      [](SaveState& s) { s.Coins -= 100, s.Copies += 1, s.CardsBought += 1; } },
+    // The base owns card 50 twice and card 51 three times.
+    { "QuickSellingOneSpareCopy",
+      [](PackWorld& game) -> std::function<void()> {
+          auto market = std::make_shared<TransferMarket>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [market, &game] { market->SellOne(*game.Database->SelectSinglePlayer("51:gold")); };
+      },
+      [](SaveState& s) { s.Coins += 2500, s.Copies -= 1, s.CardsSold += 1; } },
+    { "QuickSellingEverySpareCopy",
+      [](PackWorld& game) -> std::function<void()> {
+          auto market = std::make_shared<TransferMarket>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [market, &game] {
+              market->SellAll({ game.Database->SelectSinglePlayer("50:gold"), game.Database->SelectSinglePlayer("51:gold") });
+          };
+      },
+      [](SaveState& s) { s.Coins += 2000 + 5000, s.Copies -= 3, s.CardsSold += 2; } },
+    // The squad saved before under the name is replaced: never lost, never two of them.
+    { "SavingASquadUnderANameAlreadySaved",
+      [](PackWorld& game) -> std::function<void()> {
+          auto store = std::make_shared<SavedSquadStore>(*game.Database, *game.Achievements);
+          auto cards = BronzeCards(game, 2);
+          game.Database->AttachSettingsStore();
+          return [store, cards] { store->InsertSquadToSave("MAIN", "4-4-2", cards, 84, 97); };
+      },
+      [](SaveState& s) { s.SquadsSaved += 1, s.SavedSquads = { SquadText("MAIN", "4-4-2", BronzeKeys(2), 181) }; } },
     // After fifteen starts a wrong answer pays the streak and starts the count again, together.
     { "PayingAMinigameStreak",
       [](PackWorld& game) -> std::function<void()> {
@@ -214,6 +290,9 @@ TEST_P(PackCrashTest, AKillAtAnyWriteLeavesTheStepWholeOrUndone)
         Set(*world.Settings, SettingsKeys::DAY_OF_YEAR, 100);
         Set(*world.Settings, SettingsKeys::TIMES_PLAYED_MINIGAME, 15);
         world.Achievements->SetAchievementCounter("SquadSavedNum", 1);
+        world.Database->InsertIntoPlayerSave(std::vector<Player*>(2, world.Database->SelectSinglePlayer("50:gold")));
+        world.Database->InsertIntoPlayerSave(std::vector<Player*>(3, world.Database->SelectSinglePlayer("51:gold")));
+        SavedSquadStore(*world.Database, *world.Achievements).InsertSquadToSave("MAIN", "3-5-2", BronzeCards(world, 1), 60, 50);
     }
     const SaveState before = ReadAtStart(base.Path());
     SaveState after = before;
