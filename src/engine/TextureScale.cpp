@@ -1,6 +1,7 @@
 #include "engine/TextureScale.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -8,6 +9,9 @@
 namespace korvel {
 
 namespace {
+// Rows of a band: enough to keep a worker busy between two takes.
+constexpr int BAND_ROWS = 32;
+
 // Where a target pixel's centre falls between two source pixels along one axis.
 struct Sample {
     int Low;
@@ -53,33 +57,36 @@ void TextureScale::ThreadedScale(PixelImage& image, int newWidth, int newHeight)
     Scale(image, newWidth, newHeight, Cores());
 }
 
-void TextureScale::Scale(PixelImage& image, int newWidth, int newHeight, int bands)
+void TextureScale::Scale(PixelImage& image, int newWidth, int newHeight, int threads)
 {
     if (newWidth <= 0 || newHeight <= 0 || image.Width <= 0 || image.Height <= 0)
         return;
     PixelImage target(newWidth, newHeight);
     const std::vector<Sample> columns = Samples(image.Width, newWidth);
     const std::vector<Sample> rows = Samples(image.Height, newHeight);
-    bands = std::clamp(bands, 1, newHeight);
-    if (bands == 1) {
+    if (threads <= 1) {
         ScaleRows(image, target, columns, rows, 0, newHeight);
     } else {
-        // The workers only read the source and each writes its own rows of the target.
+        // The workers only read the source and each writes its own rows of the target. They take
+        // the bands in turn as they come free, so a worker the system holds back takes fewer.
+        std::atomic<int> nextBand { 0 };
+        const int bandCount = (newHeight + BAND_ROWS - 1) / BAND_ROWS;
+        const auto work = [&] {
+            for (int band = nextBand++; band < bandCount; band = nextBand++)
+                ScaleRows(image, target, columns, rows, band * BAND_ROWS, std::min(newHeight, (band + 1) * BAND_ROWS));
+        };
         std::vector<std::thread> workers;
-        workers.reserve(static_cast<std::size_t>(bands));
-        int started = 0;
+        workers.reserve(static_cast<std::size_t>(threads));
         try {
-            for (; started < bands; ++started) {
-                const int first = newHeight * started / bands, end = newHeight * (started + 1) / bands;
-                workers.emplace_back([&, first, end] { ScaleRows(image, target, columns, rows, first, end); });
-            }
+            while (static_cast<int>(workers.size()) < threads)
+                workers.emplace_back(work);
         } catch (const std::system_error&) {
-            // No more threads to be had: the bands left are done here.
+            // No more threads to be had: those running share the bands.
         }
+        if (workers.empty())
+            work();
         for (std::thread& worker : workers)
             worker.join();
-        if (started < bands)
-            ScaleRows(image, target, columns, rows, newHeight * started / bands, newHeight);
     }
     image = std::move(target);
 }

@@ -9,10 +9,10 @@ namespace korvel {
 // then does the picture take its new size, so nothing sees it half resized.
 class TextureScale {
 public:
-    // Bands over one worker thread per core.
+    // The bands shared by one worker thread per core.
     static void ThreadedScale(PixelImage& image, int newWidth, int newHeight);
-    // With this many bands; one band runs on the calling thread alone.
-    static void Scale(PixelImage& image, int newWidth, int newHeight, int bands);
+    // With this many worker threads; one or less: on the calling thread alone.
+    static void Scale(PixelImage& image, int newWidth, int newHeight, int threads);
     // The cores of this machine, at least one.
     static int Cores();
 };

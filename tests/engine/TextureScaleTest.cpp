@@ -44,7 +44,7 @@ PixelImage Reference(const PixelImage& source, int width, int height)
     return target;
 }
 
-TEST(TextureScaleTest, EveryBandingGivesThePixelsOfOnePlainPass)
+TEST(TextureScaleTest, BandsOnAnyNumberOfThreadsGiveThePixelsOfOnePlainPass)
 {
     struct Case {
         int width, height, newWidth, newHeight;
@@ -54,11 +54,12 @@ TEST(TextureScaleTest, EveryBandingGivesThePixelsOfOnePlainPass)
          { Case { 1080, 2340, 886, 1920 }, Case { 37, 53, 23, 31 }, Case { 50, 40, 101, 83 }, Case { 1, 1, 3, 2 } }) {
         const PixelImage source = RandomImage(c.width, c.height, static_cast<unsigned>(c.width * 7919 + c.height));
         const PixelImage expected = Reference(source, c.newWidth, c.newHeight);
-        // More bands than rows leaves a row to each.
-        for (int bands : { 1, 3, 8, TextureScale::Cores(), c.newHeight + 5 }) {
-            SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " in " + std::to_string(bands) + " bands");
+        // More workers than rows leaves some idle.
+        for (int threads : { 1, 3, 8, TextureScale::Cores(), c.newHeight + 5 }) {
+            SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " on " + std::to_string(threads)
+                         + " threads");
             PixelImage image = source;
-            TextureScale::Scale(image, c.newWidth, c.newHeight, bands);
+            TextureScale::Scale(image, c.newWidth, c.newHeight, threads);
             ASSERT_EQ(image.Width, c.newWidth);
             ASSERT_EQ(image.Height, c.newHeight);
             EXPECT_TRUE(image.Pixels == expected.Pixels);
