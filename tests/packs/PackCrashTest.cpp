@@ -1,4 +1,5 @@
 #include "club/TransferMarket.h"
+#include "minigames/MinigamePayout.h"
 #include "packs/PackOpening.h"
 #include "packs/PackPurchase.h"
 #include "progress/AchievementRows.h"
@@ -56,6 +57,7 @@ struct SaveState {
     int SquadsSaved = 0;
     // Each saved squad as name, formation, card keys and Overall.
     std::vector<std::string> SavedSquads;
+    int MinigameStarts = 0;
 
     bool operator==(const SaveState&) const = default;
 };
@@ -66,7 +68,7 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
         << state.AdPacksOpened << " on day " << state.AdPackDay << ", opened " << state.SpecialPacksOpened << " special and "
         << state.FreePacksOpened << " free, gift day " << state.GiftDay << " (" << state.GiftsInRun << " in the run), "
         << state.AchievementsCollected << " achievements collected, " << state.CardsBought << " cards bought and "
-        << state.CardsSold << " sold, packs";
+        << state.CardsSold << " sold, " << state.MinigameStarts << " minigame starts, packs";
     for (const auto& [id, count] : state.PackCounts)
         out << " " << id << ":" << count;
     out << ", " << state.SquadsSaved << " squads saved, kept:";
@@ -123,6 +125,7 @@ SaveState ReadAtStart(const fs::path& persistent)
     state.SquadsSaved = world.Achievements->GetAchievementCounter(SavedSquadStore::SQUADS_SAVED);
     for (const Squad& squad : world.Database->SavedSquads())
         state.SavedSquads.push_back(SquadText(squad.Name, squad.Formation, squad.Player, squad.Overall));
+    state.MinigameStarts = world.Setting(SettingsKeys::TIMES_PLAYED_MINIGAME);
     return state;
 }
 
@@ -259,6 +262,14 @@ const Case CASES[] = {
           return [store, cards] { store->InsertSquadToSave("MAIN", "4-4-2", cards, 84, 97); };
       },
       [](SaveState& s) { s.SquadsSaved += 1, s.SavedSquads = { SquadText("MAIN", "4-4-2", BronzeKeys(2), 181) }; } },
+    // After fifteen starts a wrong answer pays the streak and starts the count again, together.
+    { "PayingAMinigameStreak",
+      [](PackWorld& game) -> std::function<void()> {
+          auto payout = std::make_shared<MinigamePayout>(*game.Database, *game.Settings);
+          game.Database->AttachSettingsStore();
+          return [payout] { payout->Pay({ .Streak = 3, .Prize = 1500, .How = MinigameEnd::Ending::Wrong }, true); };
+      },
+      [](SaveState& s) { s.Coins += 1500, s.MinigameStarts = 0; } },
 };
 
 class PackCrashTest : public testing::TestWithParam<Case> { };
@@ -277,6 +288,7 @@ TEST_P(PackCrashTest, AKillAtAnyWriteLeavesTheStepWholeOrUndone)
         Set(*world.Settings, SettingsKeys::DATE_OF_WEEK, 4);
         Set(*world.Settings, SettingsKeys::TIMES_PLAYED, 3);
         Set(*world.Settings, SettingsKeys::DAY_OF_YEAR, 100);
+        Set(*world.Settings, SettingsKeys::TIMES_PLAYED_MINIGAME, 15);
         world.Achievements->SetAchievementCounter("SquadSavedNum", 1);
         world.Database->InsertIntoPlayerSave(std::vector<Player*>(2, world.Database->SelectSinglePlayer("50:gold")));
         world.Database->InsertIntoPlayerSave(std::vector<Player*>(3, world.Database->SelectSinglePlayer("51:gold")));
