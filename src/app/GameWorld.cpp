@@ -87,6 +87,7 @@ GameWorld::GameWorld(GameWorldOptions options)
                         ? std::optional<LocalGameServices>(std::in_place, _settings, _options.PersistentFolder)
                         : std::nullopt),
       _browser(_app.Headless() ? SystemBrowser::Mode::LogOnly : SystemBrowser::Mode::Open),
+      _shareSheet(_options.PersistentFolder),
       _database(_settings, { FileStorage(_options.PackageFolder), FileStorage(_options.PersistentFolder) }, _unseeded,
                 _options.AppVersion, config::DATABASE_KEY,
                 CatalogueRules { .TransferList = TransferList::Select,
@@ -118,7 +119,7 @@ GameWorld::GameWorld(GameWorldOptions options)
     switch (_options.ScreenSet) {
     case GameWorldOptions::Screens::Main:
         _screens = std::make_unique<MainScreenSet>(
-            MainScreenServices { _app, _settings, _game, _database, _sound, _ads, _browser, _cards, _achievements });
+            MainScreenServices { _app, _settings, _game, _database, _sound, _ads, _browser, _cards, _achievements, _shareSheet });
         _preload = &_app.Root().Add<PreloadController>(PreloadController::NAME, _app, _database, _screens->Load());
         break;
     case GameWorldOptions::Screens::Own:

@@ -12,6 +12,7 @@
 #include "services/FolderLock.h"
 #include "services/HttpClient.h"
 #include "services/LocalGameServices.h"
+#include "services/LocalShareSheet.h"
 #include "services/SettingsStore.h"
 #include "ui/HouseAdvertising.h"
 #include "ui/FaceLibrary.h"
@@ -88,6 +89,7 @@ public:
     // Empty when the options chose none.
     GameServices* Services() { return _gameServices ? &*_gameServices : nullptr; }
     SystemBrowser& Links() { return _browser; }
+    LocalShareSheet& Shares() { return _shareSheet; }
     DatabaseManager& Database() { return _database; }
     OnlineSync& Sync() { return _sync; }
     GameManager& Game() { return _game; }
@@ -118,6 +120,7 @@ private:
     HouseAdvertising _ads;
     std::optional<LocalGameServices> _gameServices;
     SystemBrowser _browser;
+    LocalShareSheet _shareSheet;
     DatabaseManager _database;
     OnlineSync _sync;
     GameManager _game;

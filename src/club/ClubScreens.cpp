@@ -24,7 +24,7 @@ void RegisterClubScreens(UIManager& ui, const ClubScreenServices& services)
     ui.AddPanel<SelectPlayerPanel>(services.Cards);
     ui.AddPanel<FilterPanel>(services.Database, services.Cards.Images);
     ui.AddPanel<MinMaxPanel>();
-    ui.AddPanel<DropdownPanel>();
+    ui.AddPanel<DropdownPanel>(services.Platform, services.Share);
 }
 
 }

@@ -2,7 +2,9 @@
 
 namespace korvel {
 
+class App;
 class DatabaseManager;
+class ShareSheet;
 struct PlayerControllerContext;
 class UIManager;
 
@@ -10,6 +12,9 @@ class UIManager;
 struct ClubScreenServices {
     DatabaseManager& Database;
     PlayerControllerContext& Cards;
+    // The frames that the dropdown's share button takes, and where they go.
+    App& Platform;
+    ShareSheet& Share;
 };
 
 // Registers the collection views, the new cards, the full-card panel and the shared pickers

@@ -44,7 +44,8 @@ void CollectionsPlayersView::Initialize()
     _allPlayersButton = &_dropdown->AddButton("_allPlayersButton", "ALL CARDS", "UI/cards");
     _notOwnedButton = &_dropdown->AddButton("_notOwnedButton", "NOT OWNED", "UI/lock");
     _ownedButton = &_dropdown->AddButton("_ownedButton", "OWNED", "UI/check");
-    _dropdownButtons = { &_dropdown->MainMenuButton(), _allPlayersButton, _notOwnedButton, _ownedButton };
+    _dropdownButtons = { &_dropdown->MainMenuButton(), _allPlayersButton, _notOwnedButton, _ownedButton,
+                         &_dropdown->ShareButton() };
 }
 
 void CollectionsPlayersView::Show(CollectionGroup group)

@@ -53,8 +53,9 @@ void CollectionsSelectionView::Initialize()
     _clubsCategoryButton = &_dropdown->AddButton("_clubsCategoryButton", "CLUBS", "UI/squad");
     _leagueFilterButton = &_dropdown->AddButton("_leagueFilterButton", "BY LEAGUE", "UI/filter");
     _allClubsButton = &_dropdown->AddButton("_allClubsButton", "ALL CLUBS", "UI/refresh");
-    _dropdownButtons = { &_dropdown->MainMenuButton(), _cardsCategoryButton, _nationsCategoryButton, _clubsCategoryButton };
-    _dropdownClubsButtons = { &_dropdown->MainMenuButton(), _leagueFilterButton, _allClubsButton };
+    _dropdownButtons = { &_dropdown->MainMenuButton(), _cardsCategoryButton, _nationsCategoryButton, _clubsCategoryButton,
+                         &_dropdown->ShareButton() };
+    _dropdownClubsButtons = { &_dropdown->MainMenuButton(), _leagueFilterButton, _allClubsButton, &_dropdown->ShareButton() };
 }
 
 void CollectionsSelectionView::Show(const std::string& category)

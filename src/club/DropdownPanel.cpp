@@ -28,10 +28,12 @@ Box& Build(Node& panel)
 }
 }
 
-DropdownPanel::DropdownPanel(std::string name, UIManager& ui)
+DropdownPanel::DropdownPanel(std::string name, UIManager& ui, App& app, ShareSheet& shareSheet)
     : Panel(std::move(name), ui, Setup {}),
       _menu(Build(*this)),
-      _mainMenuButton(AddButton("_mainMenuButton", "MAIN MENU", "UI/home"))
+      _mainMenuButton(AddButton("_mainMenuButton", "MAIN MENU", "UI/home")),
+      _shareButton(AddButton("_shareButton", "SHARE", "UI/share")),
+      _share(ui, *this, app, shareSheet)
 {
 }
 
@@ -45,7 +47,10 @@ Button& DropdownPanel::AddButton(std::string name, std::string label, std::strin
                         BoxLook { UiLook::OUTLINE });
     line.SetBlocksTouches(false);
     button.SetActive(false);
-    _allButtons.push_back(&button);
+    // The menu's own two come first; every later button goes before the share button, so that
+    // it stays the last.
+    const bool ownButtonsMade = _allButtons.size() >= 2;
+    _allButtons.insert(ownButtonsMade ? _allButtons.end() - 1 : _allButtons.end(), &button);
     return button;
 }
 
@@ -85,6 +90,7 @@ void DropdownPanel::WhenShown()
         _ui.ResetHistoryToMainView();
         _ui.ShowPreviousView();
     });
+    Bindings() += _shareButton.Clicked.Subscribe([this] { _share.DropdownOneStepSharing(); });
 }
 
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "club/ScreenShotShare.h"
 #include "ui/Panel.h"
 
 #include <string>
@@ -6,25 +7,32 @@
 
 namespace korvel {
 
+class App;
 class Box;
 class Button;
+class ShareSheet;
 
 // The small menu a screen opens from its right top-menu button. It holds every button any
 // screen offers in it (a screen adds its own once, when it is initialised) and shows exactly
 // the ones it is given, unfolding from the top. What a button does is bound by the screen that
 // offers it, which also closes the menu; a tap beside the menu closes it. The first button,
-// back to the main menu, is the menu's own: every screen may offer it.
+// back to the main menu, and the last one, sharing a picture of the screen, are the menu's
+// own: every screen may offer them.
 class DropdownPanel : public Panel {
 public:
     static constexpr const char* NAME = "DropdownPanel";
     static constexpr double UNFOLD_SECONDS = 0.2;
 
-    DropdownPanel(std::string name, UIManager& ui);
+    // Pictures of the screen go to `shareSheet`.
+    DropdownPanel(std::string name, UIManager& ui, App& app, ShareSheet& shareSheet);
 
     // Closes the menu and goes back to the main menu (the bottom of the history).
     Button& MainMenuButton() { return _mainMenuButton; }
+    // Closes the menu and shares a picture of the screen (ScreenShotShare).
+    Button& ShareButton() { return _shareButton; }
+    ScreenShotShare& Share() { return _share; }
 
-    // A new button at the end of the menu's buttons: an icon and a label.
+    // A new button among the menu's buttons, before the share button: an icon and a label.
     Button& AddButton(std::string name, std::string label, std::string icon);
     // Shows these buttons (in the order they were added, whatever the order given), sizes the
     // menu to them and unfolds it.
@@ -42,6 +50,8 @@ private:
     std::vector<Button*> _activeButtons;
     Box& _menu;
     Button& _mainMenuButton;
+    Button& _shareButton;
+    ScreenShotShare _share;
 };
 
 }

@@ -21,6 +21,7 @@
 #include "ui/WarningPanel.h"
 #include "home/ChangeClubNamePanel.h"
 #include "home/SettingsPanel.h"
+#include "minigames/MinigamesView.h"
 #include "packs/PackStoreView.h"
 #include "squads/SquadsView.h"
 
@@ -154,7 +155,7 @@ MainMenuView::MainMenuView(std::string name, UIManager& ui, GameManager& game, D
                { &_buyPlayersButton, "BuyPlayersView" },
                { &_sellPlayersButton, "SellPlayersView" },
                { &_matchSelectionButton, "MatchSelectionView" },
-               { &_minigamesButton, "MinigamesView" },
+               { &_minigamesButton, MinigamesView::NAME },
                { &_playerPickerButton, "PlayerPickerOnlineView" } };
     _collectionsText.SetTint(UiLook::GOLD);
     TopMenuController& topMenu = ui.TopMenu();
@@ -215,6 +216,7 @@ void MainMenuView::BindModeButtons()
     });
     Bindings() += _newPlayersButton.Clicked.Subscribe([this] { _ui.ShowView<NewPlayersView>(true); });
     Bindings() += _achievementsButton.Clicked.Subscribe([this] { _ui.ShowView<AchievementsView>(true); });
+    Bindings() += _minigamesButton.Clicked.Subscribe([this] { _ui.ShowView<MinigamesView>(true); });
     BindOnlineMode(_dailyRewardsButton, [this] { _ui.ShowView<DailyRewardView>(true); });
     BindOnlineMode(_buyPlayersButton, [this] { _ui.ShowView<BuyPlayersView>(true); });
     // The mode behind the other button arrives with its screens.

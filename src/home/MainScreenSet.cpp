@@ -9,6 +9,7 @@
 #include "home/ChangeClubNamePanel.h"
 #include "home/MainMenuView.h"
 #include "home/SettingsPanel.h"
+#include "minigames/MinigameScreens.h"
 #include "packs/PackScreens.h"
 #include "progress/ProgressScreens.h"
 #include "squads/SquadScreens.h"
@@ -49,7 +50,7 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
                                   } });
         },
         [this, &s] {
-            RegisterClubScreens(*_ui, { s.Database, s.Cards });
+            RegisterClubScreens(*_ui, { s.Database, s.Cards, s.Platform, s.Share });
         },
         [this, &s] {
             RegisterTransferScreens(*_ui, { s.Cards, s.Achievements });
@@ -62,6 +63,9 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
         [this, &s] {
             RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards,
                                             DraftPanelRewards(*_ui, s.Cards.Unseeded) });
+        },
+        [this, &s] {
+            RegisterMinigameScreens(*_ui, { s.Database, s.Settings, s.Ads, s.Cards });
         },
     };
 }

@@ -14,6 +14,7 @@ class DatabaseManager;
 class GameManager;
 struct PlayerControllerContext;
 class SettingsStore;
+class ShareSheet;
 class SoundManager;
 class UIManager;
 
@@ -28,6 +29,7 @@ struct MainScreenServices {
     Browser& Links;
     PlayerControllerContext& Cards;
     AchievementsManager& Achievements;
+    ShareSheet& Share;
 };
 
 // The main screen set: UIManager with every view and panel, built in the background while the

@@ -72,10 +72,12 @@ void SquadsView::Initialize()
     View::Initialize();
     _filterPanel = _ui.GetPanel<FilterPanel>();
     _dropdown = _ui.GetPanel<DropdownPanel>();
-    _dropdownButtons = { &_dropdown->MainMenuButton(), &_dropdown->AddButton("_resetSquadButton", "NEW SQUAD", "UI/refresh"),
+    _dropdownButtons = { &_dropdown->MainMenuButton(),
+                         &_dropdown->AddButton("_resetSquadButton", "NEW SQUAD", "UI/refresh"),
                          &_dropdown->AddButton("_formationsButton", "FORMATION", "UI/pitch"),
                          &_dropdown->AddButton("_loadSquadButton", "LOAD SQUAD", "UI/squad"),
-                         &_dropdown->AddButton("_saveSquadButton", "SAVE SQUAD", "UI/check") };
+                         &_dropdown->AddButton("_saveSquadButton", "SAVE SQUAD", "UI/check"),
+                         &_dropdown->ShareButton() };
 }
 
 void SquadsView::WhenShown()

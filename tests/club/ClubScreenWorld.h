@@ -65,7 +65,7 @@ public:
     ClubScreenWorld() : ScreenWorld(ClubPackage())
     {
         HomeView& home = UI.AddView<HomeView>();
-        RegisterClubScreens(UI, { *Data.Database, Cards });
+        RegisterClubScreens(UI, { *Data.Database, Cards, Engine, Shares });
         Start(home);
     }
 

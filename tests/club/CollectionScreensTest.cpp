@@ -1,9 +1,12 @@
 #include "ClubScreenWorld.h"
+#include "club/ScreenShotShare.h"
+#include "engine/ScreenShotPicture.h"
 #include "club/SelectionController.h"
 #include "engine/Button.h"
 #include "ui/FillBar.h"
 #include "ui/PlayerController.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,7 +94,8 @@ TEST_F(CollectionScreensTest, AGroupShowsItsCardsBestFirstAndTheDropdownNarrowsT
          { Case { "_notOwnedButton", { "3:silver", "1:silver" } }, Case { "_ownedButton", { "1:gold", "5:bronze" } },
            Case { "_allPlayersButton", { "1:gold", "3:silver", "1:silver", "5:bronze" } } }) {
         world.TapAndWait("TopMenu/RightButton/Button");
-        EXPECT_EQ(DropdownButtons(), (Strings { "_mainMenuButton", "_allPlayersButton", "_notOwnedButton", "_ownedButton" }));
+        EXPECT_EQ(DropdownButtons(),
+                  (Strings { "_mainMenuButton", "_allPlayersButton", "_notOwnedButton", "_ownedButton", "_shareButton" }));
         world.TapAndWait("DropdownPanel/menu/" + std::string(c.button));
         EXPECT_TRUE(world.Panels().empty()) << c.button;
         EXPECT_EQ(ShownCards(), c.cards) << c.button;
@@ -116,7 +120,7 @@ TEST_F(CollectionScreensTest, TheLeagueFilterListsItsClubsThatHaveCards)
 {
     world.OpenCategory("_clubsButton");
     world.TapAndWait("TopMenu/RightButton/Button");
-    EXPECT_EQ(DropdownButtons(), (Strings { "_mainMenuButton", "_leagueFilterButton", "_allClubsButton" }));
+    EXPECT_EQ(DropdownButtons(), (Strings { "_mainMenuButton", "_leagueFilterButton", "_allClubsButton", "_shareButton" }));
     world.TapAndWait("DropdownPanel/menu/_leagueFilterButton");
 
     EXPECT_EQ(world.Panels(), Strings { "FilterPanel" });
@@ -138,7 +142,8 @@ TEST_F(CollectionScreensTest, TheCardsAndNationsDropdownSwitchesCategory)
     world.OpenCategory("_cardsButton");
     world.TapAndWait("TopMenu/RightButton/Button");
     EXPECT_EQ(DropdownButtons(),
-              (Strings { "_mainMenuButton", "_cardsCategoryButton", "_nationsCategoryButton", "_clubsCategoryButton" }));
+              (Strings { "_mainMenuButton", "_cardsCategoryButton", "_nationsCategoryButton", "_clubsCategoryButton",
+                         "_shareButton" }));
     world.TapAndWait("DropdownPanel/menu/_nationsCategoryButton");
 
     EXPECT_EQ(world.Title(), "Nations");
@@ -196,6 +201,47 @@ TEST_F(CollectionScreensTest, NewPlayersBestFirstAndEachOpensLarge)
     EXPECT_EQ(CardKeys(world.UI.GetView<NewPlayersView>()->Players()), (Strings { "1:gold", "3:silver" }));
     world.TapAndWait("NewPlayersView/_playersScroll/[1]");
     EXPECT_EQ(world.UI.GetPanel<FullCardPanel>()->ShownPlayer(), &world.Card("3:silver"));
+}
+
+// A PNG file's pixels, four bytes each (red, green, blue, alpha).
+PixelImage ReadPicture(const std::filesystem::path& file)
+{
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded)
+        return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    PixelImage image(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4, image.At(0, y));
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+TEST_F(CollectionScreensTest, TheShareEntryClosesTheMenuAndSharesTheScreenWithoutIt)
+{
+    world.OpenCategory("_cardsButton");
+    world.TapAndWait("TopMenu/RightButton/Button");
+    auto& dropdown = *world.UI.GetPanel<DropdownPanel>();
+    ASSERT_TRUE(world.Tap("DropdownPanel/menu/_shareButton"));
+    // The menu is gone at once; the picture follows once the frame is drawn.
+    EXPECT_TRUE(world.Panels().empty());
+    EXPECT_TRUE(dropdown.Share().Sharing());
+    const auto shared = world.Shares.PathOf(ScreenShotShare::SCREENSHOT_NAME);
+    EXPECT_FALSE(std::filesystem::exists(shared));
+    world.Wait(0.1);
+    EXPECT_FALSE(dropdown.Share().Sharing());
+    ASSERT_TRUE(std::filesystem::exists(shared));
+    EXPECT_EQ(shared.filename(), "Korvel23Screenshot.png");
+
+    // 540 x 960 needs no resizing: the square is 960 wide with the screen in its middle, as
+    // it shows now, without the menu.
+    const PixelImage picture = ReadPicture(shared);
+    EXPECT_EQ(picture.Width, 960);
+    EXPECT_EQ(picture.Height, 960);
+    const auto shot = std::filesystem::path(world.Data.PersistentPath()) / "now.png";
+    ASSERT_TRUE(world.Engine.SaveShot(shot));
+    EXPECT_TRUE(picture.Pixels == ScreenShotPicture::AddBackground(ReadPicture(shot)).Pixels);
 }
 
 }

@@ -57,7 +57,7 @@ public:
     TransferScreenWorld() : ScreenWorld(TransferPackage())
     {
         HomeView& home = UI.AddView<HomeView>();
-        RegisterClubScreens(UI, { *Data.Database, Cards });
+        RegisterClubScreens(UI, { *Data.Database, Cards, Engine, Shares });
         RegisterTransferScreens(UI, { Cards, Achievements });
         Start(home);
     }

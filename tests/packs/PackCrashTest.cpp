@@ -2,6 +2,7 @@
 #include "draft/DraftRewards.h"
 #include "draft/DraftRunEnd.h"
 #include "draft/DraftStore.h"
+#include "minigames/MinigamePayout.h"
 #include "packs/PackOpening.h"
 #include "packs/PackPurchase.h"
 #include "progress/AchievementRows.h"
@@ -62,6 +63,7 @@ struct SaveState {
     // The saved draft's match entries ("" when there is none) and the drafts won.
     std::string SavedDraft;
     int DraftsWon = 0;
+    int MinigameStarts = 0;
 
     bool operator==(const SaveState&) const = default;
 };
@@ -72,7 +74,7 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
         << state.AdPacksOpened << " on day " << state.AdPackDay << ", opened " << state.SpecialPacksOpened << " special and "
         << state.FreePacksOpened << " free, gift day " << state.GiftDay << " (" << state.GiftsInRun << " in the run), "
         << state.AchievementsCollected << " achievements collected, " << state.CardsBought << " cards bought and "
-        << state.CardsSold << " sold, packs";
+        << state.CardsSold << " sold, " << state.MinigameStarts << " minigame starts, packs";
     for (const auto& [id, count] : state.PackCounts)
         out << " " << id << ":" << count;
     out << ", " << state.SquadsSaved << " squads saved, kept:";
@@ -134,6 +136,7 @@ SaveState ReadAtStart(const fs::path& persistent)
         for (const std::string& match : draft.Match)
             state.SavedDraft += match + ";";
     state.DraftsWon = world.Achievements->GetAchievementCounter(DraftRunEnd::WIN_COUNTER);
+    state.MinigameStarts = world.Setting(SettingsKeys::TIMES_PLAYED_MINIGAME);
     return state;
 }
 
@@ -287,6 +290,14 @@ const Case CASES[] = {
           s.Coins += std::stoi(reward.substr(slash + 4));
           s.SavedDraft.clear();
       } },
+    // After fifteen starts a wrong answer pays the streak and starts the count again, together.
+    { "PayingAMinigameStreak",
+      [](PackWorld& game) -> std::function<void()> {
+          auto payout = std::make_shared<MinigamePayout>(*game.Database, *game.Settings);
+          game.Database->AttachSettingsStore();
+          return [payout] { payout->Pay({ .Streak = 3, .Prize = 1500, .How = MinigameEnd::Ending::Wrong }, true); };
+      },
+      [](SaveState& s) { s.Coins += 1500, s.MinigameStarts = 0; } },
 };
 
 class PackCrashTest : public testing::TestWithParam<Case> { };
@@ -305,6 +316,7 @@ TEST_P(PackCrashTest, AKillAtAnyWriteLeavesTheStepWholeOrUndone)
         Set(*world.Settings, SettingsKeys::DATE_OF_WEEK, 4);
         Set(*world.Settings, SettingsKeys::TIMES_PLAYED, 3);
         Set(*world.Settings, SettingsKeys::DAY_OF_YEAR, 100);
+        Set(*world.Settings, SettingsKeys::TIMES_PLAYED_MINIGAME, 15);
         world.Achievements->SetAchievementCounter("SquadSavedNum", 1);
         world.Database->InsertIntoPlayerSave(std::vector<Player*>(2, world.Database->SelectSinglePlayer("50:gold")));
         world.Database->InsertIntoPlayerSave(std::vector<Player*>(3, world.Database->SelectSinglePlayer("51:gold")));

@@ -65,7 +65,7 @@ public:
     SquadScreenWorld() : ScreenWorld(SquadPackage())
     {
         HomeView& home = UI.AddView<HomeView>();
-        RegisterClubScreens(UI, { *Data.Database, Cards });
+        RegisterClubScreens(UI, { *Data.Database, Cards, Engine, Shares });
         RegisterSquadScreens(UI, { Cards, Achievements });
         for (const char* card : { "1:gold", "2:gold", "3:gold", "4:gold", "5:gold", "6:gold", "7:gold", "8:gold", "9:gold",
                                   "10:gold", "11:gold", "1:special", "12:gold" })

@@ -380,7 +380,7 @@ TEST(SquadScreensTest, EveryFormationOfTheGameFitsItsElevenCardsOnThePitch)
 {
     ScreenWorld world(KORVEL_PACKAGE_DIR);
     HomeView& home = world.UI.AddView<HomeView>();
-    RegisterClubScreens(world.UI, { *world.Data.Database, world.Cards });
+    RegisterClubScreens(world.UI, { *world.Data.Database, world.Cards, world.Engine, world.Shares });
     RegisterSquadScreens(world.UI, { world.Cards, world.Achievements });
     world.Start(home);
     world.UI.ShowView<SquadsView>(true);

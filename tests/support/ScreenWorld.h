@@ -64,6 +64,7 @@ public:
           Ads(_world.Ads()),
           Sound(_world.Sound()),
           Cards(_world.Cards()),
+          Shares(_world.Shares()),
           UI(*_world.UI())
     {
         Set(*Data.Settings, SettingsKeys::FIRST_START_GAME, true);
@@ -155,6 +156,8 @@ public:
     HouseAdvertising& Ads;
     SoundManager& Sound;
     PlayerControllerContext& Cards;
+    // Pictures shared from a dropdown land in Shared/ of the player's folder.
+    LocalShareSheet& Shares;
     UIManager& UI;
 };
 
