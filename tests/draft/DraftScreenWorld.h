@@ -34,7 +34,7 @@ public:
     DraftScreenWorld() : ScreenWorld(DraftScreenPackage()), Store(*Data.Database, Data.Unseeded)
     {
         HomeView& home = UI.AddView<HomeView>();
-        RegisterClubScreens(UI, { *Data.Database, Cards });
+        RegisterClubScreens(UI, { *Data.Database, Cards, Engine, Shares });
         RegisterDraftScreens(
             UI, { Cards, Game, Achievements, [this](Player& card) { UI.ShowPanel(*UI.GetPanel<FullCardPanel>(), card); } });
         RegisterProgressScreens(
