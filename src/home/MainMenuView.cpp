@@ -17,6 +17,7 @@
 #include "ui/WarningPanel.h"
 #include "home/ChangeClubNamePanel.h"
 #include "home/SettingsPanel.h"
+#include "matches/MatchSelectionView.h"
 #include "packs/PackStoreView.h"
 
 #include <algorithm>
@@ -149,9 +150,9 @@ void MainMenuView::BindModeButtons()
     Bindings() += _newPlayersButton.Clicked.Subscribe([this] { _ui.ShowView<NewPlayersView>(true); });
     Bindings() += _achievementsButton.Clicked.Subscribe([this] { _ui.ShowView<AchievementsView>(true); });
     BindOnlineMode(_dailyRewardsButton, [this] { _ui.ShowView<DailyRewardView>(true); });
+    BindOnlineMode(_matchSelectionButton, [this] { _ui.ShowView<MatchSelectionView>(true); });
     // The modes behind the other buttons arrive with their screens.
-    for (Button* online : { &_buyPlayersButton, &_matchSelectionButton })
-        BindOnlineMode(*online, {});
+    BindOnlineMode(_buyPlayersButton, {});
     Bindings() += _sellPlayersButton.Clicked.Subscribe([this] {
         const auto& cards = _database.AllPlayers();
         if (std::none_of(cards.begin(), cards.end(), [](const Player& card) { return card.SavedCount > 1; }))

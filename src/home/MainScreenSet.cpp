@@ -7,6 +7,7 @@
 #include "home/ChangeClubNamePanel.h"
 #include "home/MainMenuView.h"
 #include "home/SettingsPanel.h"
+#include "matches/MatchScreens.h"
 #include "packs/PackScreens.h"
 #include "progress/ProgressScreens.h"
 #include "ui/TopMenuController.h"
@@ -49,6 +50,9 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
         },
         [this, &s] {
             RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, {} });
+        },
+        [this, &s] {
+            RegisterMatchScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Ads, s.Cards, {} });
         },
     };
 }

@@ -1,10 +1,9 @@
 #include "matches/DailyMatchResult.h"
+#include "matches/DailyMatchList.h"
 #include "core/SplitText.h"
 #include "data/DatabaseManager.h"
 #include "economy/GameManager.h"
 #include "progress/AchievementsManager.h"
-
-#include <algorithm>
 
 namespace korvel {
 
@@ -22,7 +21,7 @@ DailyMatchResult::Outcome DailyMatchResult::Record(const std::string& opponentNa
             outcome.Index = static_cast<int>(i);
             break;
         }
-    if (!outcome.Index || myScore <= opponentScore || Beaten(*outcome.Index))
+    if (!outcome.Index || myScore <= opponentScore || DailyMatchList::IsBeaten(_database.DailyMatches(), *outcome.Index))
         return outcome;
 
     const int index = *outcome.Index;
@@ -41,12 +40,6 @@ DailyMatchResult::Outcome DailyMatchResult::Record(const std::string& opponentNa
 std::string DailyMatchResult::RewardPanelText(const std::string& opponentName, int index)
 {
     return "dailyMatch:" + opponentName + ":" + std::to_string(index);
-}
-
-bool DailyMatchResult::Beaten(int index) const
-{
-    const auto& beaten = _database.DailyMatches();
-    return std::any_of(beaten.begin(), beaten.end(), [&](const DailyMatch& row) { return row.Id == std::to_string(index); });
 }
 
 }

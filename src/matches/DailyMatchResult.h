@@ -33,8 +33,6 @@ public:
     static std::string RewardPanelText(const std::string& opponentName, int index);
 
 private:
-    bool Beaten(int index) const;
-
     DatabaseManager& _database;
     GameManager& _game;
     AchievementsManager& _achievements;
