@@ -22,6 +22,18 @@ constexpr float POST = 26.0f;
 constexpr int ZONE_COLUMNS = 5;
 constexpr float ZONE_GAP = 12.0f;
 
+// A fade without the pop-up's growth: two full cards drawn at a new size every frame of it
+// would cost the software renderer more than a frame's time.
+UIAnimator::Setup FadeAnimation()
+{
+    using A = UIAnimator::Animation;
+    UIAnimator::Setup setup;
+    setup.AnimationIn = { A { AnimationVersions::Fade, 1.0f, 0.15f } };
+    setup.AnimationOut = { A { AnimationVersions::Fade, 0.0f, 0.12f } };
+    setup.InitalAlpha = 0.0f;
+    return setup;
+}
+
 RichText& Build(Node& panel)
 {
     MakePopUp(panel, SIZE);
@@ -95,7 +107,7 @@ RichText& AddLabel(Node& panel, const char* name, const Rect& rect)
 
 MatchChancePanel::MatchChancePanel(std::string name, UIManager& ui, PlayerControllerContext& cards, TaskScheduler& tasks,
                                    Random& unseeded)
-    : Panel(std::move(name), ui, Setup { PopUpAnimation() }),
+    : Panel(std::move(name), ui, Setup { FadeAnimation() }),
       _tasks(tasks),
       _unseeded(unseeded),
       _titleText(Build(*this)),

@@ -39,7 +39,7 @@ View::Setup MatchSetup()
     return View::Setup { View::FadeInAnimation(), false };
 }
 
-void AddBackdrop(Node& view)
+Node& AddBackdrop(Node& view)
 {
     auto& backdrop = view.Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
     backdrop.Stretch();
@@ -58,6 +58,7 @@ void AddBackdrop(Node& view)
         stripe.SetAnchors({ 0.0f, static_cast<float>(i) / STRIPES }, { 1.0f, static_cast<float>(i + 1) / STRIPES });
         stripe.SetSize({ 0.0f, 0.0f });
     }
+    return turf;
 }
 
 // A squad's name on its side of the score bar, over a stripe of its colour.
@@ -171,9 +172,9 @@ MatchView::MatchView(std::string name, UIManager& ui, Services services)
       _banner(AddBanner(*this)),
       _bannerText(AddHeading(_banner, "_bannerText", "", { 30, 24, 800, 130 }, 130.0f)),
       _bannerCaption(AddHeading(_banner, "_bannerCaption", "", { 30, 160, 800, 76 }, 64.0f)),
-      _continueButton(AddContinueButton(*this))
+      _continueButton(AddContinueButton(*this)),
+      _turf(AddBackdrop(*this))
 {
-    AddBackdrop(*this);
     _timeText.SetTint(UiLook::GOLD);
     _bannerText.SetTint(UiLook::GOLD);
     MiddleButton = &ui.TopMenu().Middle();
@@ -214,6 +215,7 @@ void MatchView::WhenShown()
 void MatchView::WhenHidden()
 {
     _flow.Stop();
+    SetFeedVisible(true);
 }
 
 void MatchView::Update(double seconds)
@@ -284,8 +286,18 @@ void MatchView::AddFeedLine(const MatchFeedLine& line)
 
 void MatchView::ShowChancePanel(MatchAction& action)
 {
-    if (auto* panel = _ui.GetPanel<MatchChancePanel>())
+    if (auto* panel = _ui.GetPanel<MatchChancePanel>()) {
+        // The panel covers the feed: drawing it beneath the shade every frame would cost the
+        // software renderer more than the panel itself.
+        SetFeedVisible(false);
         _ui.ShowPanel(*panel, action);
+    }
+}
+
+void MatchView::SetFeedVisible(bool visible)
+{
+    _feed.SetVisible(visible);
+    _turf.SetVisible(visible);
 }
 
 void MatchView::ShowContinueButton(MatchFlow::Pause pause)

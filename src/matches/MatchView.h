@@ -78,6 +78,7 @@ private:
     void ShootoutStarted() override;
     void MatchDone() override;
 
+    void SetFeedVisible(bool visible);
     void ShowBanner(const std::string& title, const std::string& caption);
     void HideWaiting();
     void DailyMatchDone();
@@ -100,6 +101,7 @@ private:
     RichText& _bannerText;
     RichText& _bannerCaption;
     Button& _continueButton;
+    Node& _turf;
     int _shownMyScore = 0;
     int _shownOpponentScore = 0;
 };
