@@ -7,8 +7,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libcpp-httplib-dev libasio-dev nlohmann-json3-dev
-  libcairo2-dev
+  libcairo2-dev libicu-dev
   fonts-roboto fonts-bebas-neue fonts-dejavu-core
+  fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   xvfb
 )
 BACKPORTS_PACKAGES=(libsqlcipher-dev sqlcipher)

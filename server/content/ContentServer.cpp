@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <iostream>
 #include <thread>
 
 namespace korvel {
@@ -17,7 +16,8 @@ constexpr std::size_t MAX_FACE_ID = 64;
 
 }
 
-ContentServer::ContentServer(const ContentServerSettings& settings) : _settings(settings), _root(settings.Root), _clock(settings)
+ContentServer::ContentServer(const ContentServerSettings& settings, std::ostream& log)
+    : _settings(settings), _root(settings.Root), _clock(settings), _log(log)
 {
     AddRoutes();
 }
@@ -45,7 +45,8 @@ void ContentServer::AddRoutes()
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    // An idle kept-alive connection holds up a stop until it times out.
+    // An idle kept-alive connection keeps its place under the connection limits; a client's
+    // next request comes well within a second.
     _server.set_keep_alive_timeout(1);
 
     _server.Get("/korvel23/getTime.php", [this](const httplib::Request&, httplib::Response& response) {
@@ -85,8 +86,10 @@ void ContentServer::AddRoutes()
         std::string page = response.status == 404 ? "404 Not Found\n" : std::to_string(response.status) + " Error\n";
         response.set_content(page, TEXT);
     });
-    _server.set_logger(
-        [this](const httplib::Request& request, const httplib::Response& response) { LogRequest(request, response); });
+    // Called with the final status and body, before anything is sent: a client that has its
+    // reply finds the line already written, so lines follow the order of the replies.
+    _server.set_post_routing_handler(
+        [this](const httplib::Request& request, httplib::Response& response) { LogRequest(request, response); });
 }
 
 void ContentServer::ServeFile(std::string_view relative, const char* contentType, httplib::Response& response) const
@@ -102,16 +105,13 @@ void ContentServer::ServeFile(std::string_view relative, const char* contentType
 void ContentServer::LogRequest(const httplib::Request& request, const httplib::Response& response)
 {
     std::lock_guard lock(_logMutex);
-    std::cout << Printable(request.method, PrintableSpaces::Escape) << ' ' << Printable(request.path, PrintableSpaces::Escape)
-              << ' ' << response.status << ' ' << response.body.size() << std::endl;
+    _log << Printable(request.method, PrintableSpaces::Escape) << ' ' << Printable(request.path, PrintableSpaces::Escape) << ' '
+         << response.status << ' ' << response.body.size() << std::endl;
 }
 
 int ContentServer::Bind()
 {
-    if (_settings.Port == 0) {
-        return _server.bind_to_any_port(_settings.Host);
-    }
-    return _server.bind_to_port(_settings.Host, _settings.Port) ? _settings.Port : -1;
+    return _server.Bind(_settings.Host, _settings.Port);
 }
 
 bool ContentServer::Serve()

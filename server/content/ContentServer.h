@@ -1,4 +1,5 @@
 #pragma once
+#include "BoundedHttpServer.h"
 #include "ContentRoot.h"
 #include "ContentServerSettings.h"
 #include "FaceCache.h"
@@ -7,16 +8,17 @@
 #include <atomic>
 #include <httplib.h>
 #include <mutex>
+#include <ostream>
 #include <string_view>
 
 namespace korvel {
 
 // The game's content server: the day's values, the content version, the card images and the
 // databases under "korvel23/", and a generated face for any face id under "faces/". Logs one
-// line per request to standard output.
+// line per request to `log`, written before the reply goes out.
 class ContentServer {
 public:
-    explicit ContentServer(const ContentServerSettings& settings);
+    ContentServer(const ContentServerSettings& settings, std::ostream& log);
 
     // Opens the listening socket on the settings' host and port; returns the port it got
     // (the chosen one for port 0), or -1 if it cannot listen there.
@@ -40,7 +42,8 @@ private:
     ContentRoot _root;
     ServerClock _clock;
     FaceCache _faces;
-    httplib::Server _server;
+    BoundedHttpServer _server;
+    std::ostream& _log;
     std::mutex _logMutex;
     std::atomic<bool> _serveEnded = false;
 };

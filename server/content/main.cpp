@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     // A client that hangs up mid-download must not end the server.
     std::signal(SIGPIPE, SIG_IGN);
 
-    ContentServer server(settings);
+    ContentServer server(settings, std::cout);
     int port = server.Bind();
     if (port < 0) {
         std::cerr << "korvel23-content-server: cannot listen on " << settings.Host << ":" << settings.Port << "\n";

@@ -51,7 +51,7 @@ PlayerFilters::PlayerFilters()
 
 void PlayerFilters::Show(std::vector<Player*> candidates, const std::string& positionCode)
 {
-    _playersForSelection = std::move(candidates);
+    SetCandidates(std::move(candidates));
     _values[Index(Filter::Position)] = positionCode;
     _icons[Index(Filter::Position)] = { RecordImage::Source::Images, std::string("Positions/") + positionCode };
 }

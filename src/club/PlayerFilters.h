@@ -38,6 +38,8 @@ public:
     // The picker is shown for a slot: the candidates, filtered to the slot's position. The
     // other filters stay as they were.
     void Show(std::vector<Player*> candidates, const std::string& positionCode);
+    // The cards to filter, every filter left as it is (the transfer market's lists).
+    void SetCandidates(std::vector<Player*> candidates) { _playersForSelection = std::move(candidates); }
     // Every filter back to "Default" with its default icon; `showCount` is the grid's count
     // badge switch.
     void ResetAllFilters(bool showCount);

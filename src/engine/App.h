@@ -80,6 +80,7 @@ public:
     Input& GetInput() { return _input; }
     Tweener& Tweens() { return _tweens; }
     Audio& Sound() { return *_audio; }
+    FontLibrary& Fonts() { return _fonts; }
     ImageLibrary& Images() { return _images; }
     Renderer& GetRenderer() { return *_renderer; }
 

@@ -220,7 +220,8 @@ void Painter::DrawText(const TextFace& face, std::string_view text, const Color&
 
     auto basePicture = [&]() -> std::shared_ptr<Texture> {
         if (!memo.Picture || memo.Color != packed) {
-            memo.Picture = _texts.Get(_fonts.Font(face.Family, face.Bold, face.PixelSize), text, rgb);
+            memo.Picture = _texts.Get(_fonts.Face(face.Family, face.Bold, face.Font, face.PixelSize), text, face.RightToLeft,
+                                      face.Script, rgb);
             memo.Color = packed;
         }
         return memo.Picture;
@@ -233,8 +234,9 @@ void Painter::DrawText(const TextFace& face, std::string_view text, const Color&
     if (wanted == face.PixelSize) {
         picture = basePicture();
     } else {
-        if (_texts.Settled(face.Family, face.Bold, wanted, text, rgb)) {
-            picture = _texts.Get(_fonts.Font(face.Family, face.Bold, wanted), text, rgb);
+        if (_texts.Settled(face.Family, face.Bold, face.Font, wanted, text, rgb)) {
+            picture = _texts.Get(_fonts.Face(face.Family, face.Bold, face.Font, wanted), text, face.RightToLeft, face.Script,
+                                 rgb);
         } else {
             picture = basePicture();
             exact = false;

@@ -20,13 +20,17 @@ class FontLibrary;
 class ImageLibrary;
 class Renderer;
 
-// A font as a text run is laid out with: the family's face at the pixel size the layout was
-// measured at, for a canvas of `LayoutScale` pixels per design unit.
+// A font as a text run is laid out with: the font in a slot of the family's chain at the
+// pixel size the layout was measured at, for a canvas of `LayoutScale` pixels per design
+// unit, and the direction and script the run is shaped in.
 struct TextFace {
     std::string_view Family;
     bool Bold = false;
     int PixelSize = 0;
     float LayoutScale = 1.0f;
+    int Font = 0;
+    bool RightToLeft = false;
+    std::string_view Script;
 };
 
 // What a text run remembers of its last drawing, so a still frame needs no lookup at all.

@@ -130,7 +130,10 @@ void RichText::Draw(Painter& painter, const DrawState& state) const
             continue;
         }
         const Color colour = run.Tint.value_or(Tint());
-        const TextFace face { _settings.Family, run.Bold || _settings.Bold, _layout.PixelSize(), _layout.PixelScale() };
+        const TextFace face {
+            _settings.Family, run.Bold || _settings.Bold, _layout.PixelSize(), _layout.PixelScale(), run.Font, run.RightToLeft,
+            run.Script
+        };
         painter.DrawText(face, run.Text, colour, rect, state, run.Memo);
         if (run.Underline) {
             const float thickness = std::max(1.0f, _layout.PixelSize() / 16.0f) / _layout.PixelScale();

@@ -2,9 +2,11 @@
 
 #include "engine/Canvas.h"
 #include "core/Clock.h"
+#include "core/UnicodeText.h"
 #include "engine/FontLibrary.h"
 #include "engine/Input.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvel {
@@ -13,29 +15,19 @@ namespace {
 constexpr double CARET_BLINK_SECONDS = 0.5;
 constexpr float CARET_WIDTH = 4.0f;
 
-bool IsContinuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+// A character made of many marks still takes room: at most this many bytes a character.
+constexpr std::size_t MAX_CHARACTER_BYTES = 64;
 
 int CountCharacters(std::string_view text)
 {
-    int count = 0;
-    for (char c : text)
-        count += IsContinuation(c) ? 0 : 1;
-    return count;
+    return UnicodeText::CountCharacters(text);
 }
 
 // Byte offset of the character at `index`.
 std::size_t ByteOffset(const std::string& text, int index)
 {
-    std::size_t offset = 0;
-    for (int i = 0; i < index && offset < text.size(); ++i) {
-        ++offset;
-        while (offset < text.size() && IsContinuation(text[offset]))
-            ++offset;
-    }
-    return offset;
+    const auto bounds = UnicodeText::CharacterBounds(text);
+    return bounds[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(bounds.size()) - 1))];
 }
 
 RichText& AddPart(Node& input, const char* name)
@@ -69,25 +61,35 @@ void TextInput::SetValue(std::string value)
 void TextInput::InsertText(std::string_view text)
 {
     std::string accepted;
-    int room = _maxLength > 0 ? _maxLength - CountCharacters(_value) : -1;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = 1;
-        while (i + length < text.size() && IsContinuation(text[i + length]))
-            ++length;
-        const bool control = static_cast<unsigned char>(text[i]) < 0x20 || text[i] == 0x7F;
-        if (!control) {
-            if (room == 0)
-                break;
+    for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
+        const char32_t code = UnicodeText::Decode(text, i, length);
+        if (code >= 0x20 && code != 0x7F)
             accepted.append(text.substr(i, length));
-            if (room > 0)
-                --room;
-        }
-        i += length;
     }
     if (accepted.empty())
         return;
-    _value.insert(ByteOffset(_value, _caret), accepted);
-    _caret += CountCharacters(accepted);
+    const std::size_t at = ByteOffset(_value, _caret);
+    const std::string before = _value.substr(0, at), after = _value.substr(at);
+    std::string joined = before + accepted;
+    if (_maxLength > 0) {
+        // Keep as much of the insertion as fits, cut between characters: an accent or a joiner
+        // that lengthens the last character fits as long as the character does.
+        const auto bounds = UnicodeText::CharacterBounds(joined);
+        const std::size_t limit = static_cast<std::size_t>(_maxLength) * MAX_CHARACTER_BYTES;
+        std::size_t cut = before.size();
+        for (auto bound = bounds.rbegin(); bound != bounds.rend() && *bound > before.size(); ++bound) {
+            const std::string candidate = joined.substr(0, *bound) + after;
+            if (CountCharacters(candidate) <= _maxLength && candidate.size() <= limit) {
+                cut = *bound;
+                break;
+            }
+        }
+        joined.resize(cut);
+    }
+    if (joined.size() == before.size())
+        return;
+    _value = joined + after;
+    _caret = CountCharacters(joined);
     Edited();
 }
 
@@ -172,14 +174,8 @@ void TextInput::Layout(const Rect& rect)
     _text.Layout(textRect);
     const TextLayout& layout = _text.CurrentLayout();
     float x = textRect.X - rect.X;
-    if (!layout.Runs().empty()) {
-        int width = 0, height = 0;
-        const std::string before = _value.substr(0, ByteOffset(_value, _caret));
-        TTF_Font* font = canvas->Fonts()->Font(_text.FontFamily(), _text.Bold(), layout.PixelSize());
-        if (font && !before.empty())
-            TTF_SizeUTF8(font, before.c_str(), &width, &height);
-        x += layout.Runs().front().Bounds.X + width / layout.PixelScale();
-    }
+    if (!layout.Runs().empty())
+        x += layout.CaretX(*canvas->Fonts(), ByteOffset(_value, _caret));
     const float height = std::max(layout.LineHeight(), _text.FontSize());
     _caretMark.SetFill(_text.Tint());
     _caretMark.SetRect({ x, textRect.Y - rect.Y + (textRect.Height - height) * 0.5f, CARET_WIDTH, height });

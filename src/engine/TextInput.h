@@ -22,7 +22,8 @@ public:
     // Sets the value without a change event; the caret goes to the end.
     void SetValue(std::string value);
     std::optional<std::string> RawText() const override { return _value; }
-    // At most this many characters (0: no limit); longer input is cut.
+    // At most this many characters as a reader counts them, a letter with its accents or an
+    // emoji with its joiners being one (0: no limit); longer input is cut between characters.
     void SetMaxLength(int length) { _maxLength = length; }
     void SetPlaceholder(std::string text) { _placeholder.SetText(std::move(text)); }
     // The value's text and the placeholder's, for styling.

@@ -39,6 +39,12 @@ public:
         bool Bold = false;
         bool Underline = false;
         int Line = 0;
+        // The font's slot in the family's chain, the direction and the script it is shaped in.
+        int Font = 0;
+        bool RightToLeft = false;
+        std::string Script;
+        // Where the run's text starts among the texts of the pieces laid out, in bytes.
+        std::size_t TextBegin = 0;
         mutable TextMemo Memo;
     };
 
@@ -57,7 +63,11 @@ public:
     float LineHeight() const { return _lineHeight; }
     // Whether the block fits the box it was laid out for.
     bool Fits() const { return _fits; }
-    // One line per run: "line x y w h [bold] [underline] [#colour] "text"" or "sprite N".
+    // Where a caret after `textOffset` bytes of the pieces' texts stands (design units from
+    // the box's left), on the side of the character where reading continues.
+    float CaretX(FontLibrary& fonts, std::size_t textOffset) const;
+    // One line per run: "line x y w h [bold] [underline] [#colour] [font N] [rtl] "text"" or
+    // "sprite N".
     std::string Dump() const;
 
 private:
@@ -68,6 +78,8 @@ private:
     float _pixelScale = 1.0f;
     float _lineHeight = 0.0f;
     bool _fits = true;
+    std::string _family;
+    bool _bold = false;
 };
 
 }

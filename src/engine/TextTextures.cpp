@@ -17,22 +17,23 @@ std::uint32_t Packed(SDL_Color color)
 std::size_t TextTextures::KeyHash::operator()(const Key& key) const
 {
     const std::size_t text = std::hash<std::string>()(key.text);
-    const std::size_t font = std::hash<const void*>()(key.font);
+    const std::size_t font = std::hash<const void*>()(key.font) + static_cast<std::size_t>(key.height) * 31 + key.rightToLeft;
     return text ^ (font * 0x9E3779B97F4A7C15ULL) ^ (static_cast<std::size_t>(key.color) << 1);
 }
 
 TextTextures::TextTextures(Renderer& renderer) : _renderer(renderer) { }
 
-std::shared_ptr<Texture> TextTextures::Get(TTF_Font* font, std::string_view text, SDL_Color color)
+std::shared_ptr<Texture> TextTextures::Get(const FontFace& face, std::string_view text, bool rightToLeft, std::string_view script,
+                                           SDL_Color color)
 {
-    if (!font || text.empty())
+    if (!face || text.empty())
         return nullptr;
-    Key key { font, Packed(color), std::string(text) };
+    Key key { face.Font(), face.Height(), rightToLeft, std::string(script), Packed(color), std::string(text) };
     if (auto it = _strings.find(key); it != _strings.end()) {
         it->second.lastUsed = _frame;
         return it->second.texture;
     }
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, key.text.c_str(), SDL_Color { color.r, color.g, color.b, 255 });
+    SDL_Surface* surface = face.Render(key.text, rightToLeft, script, color);
     ++_renderer.Stats().TextRasterisations;
     if (!surface) {
         Log::Error(std::string("Cannot rasterise a text: ") + TTF_GetError());
@@ -44,10 +45,11 @@ std::shared_ptr<Texture> TextTextures::Get(TTF_Font* font, std::string_view text
     return texture;
 }
 
-bool TextTextures::Settled(std::string_view family, bool bold, int pixelSize, std::string_view text, SDL_Color color)
+bool TextTextures::Settled(std::string_view family, bool bold, int font, int pixelSize, std::string_view text, SDL_Color color)
 {
     std::string key(family);
     key += bold ? "|b|" : "|r|";
+    key += std::to_string(font) + "|";
     key += std::to_string(pixelSize) + "|" + std::to_string(Packed(color)) + "|";
     key += text;
     auto [it, inserted] = _asked.try_emplace(std::move(key), _frame);

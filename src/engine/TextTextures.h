@@ -1,7 +1,6 @@
 #pragma once
+#include "engine/FontFace.h"
 #include "engine/Texture.h"
-
-#include <SDL_ttf.h>
 
 #include <cstdint>
 #include <memory>
@@ -20,17 +19,23 @@ class TextTextures {
 public:
     explicit TextTextures(Renderer& renderer);
 
-    // The string's picture; empty for an empty string or a failed rasterisation.
-    std::shared_ptr<Texture> Get(TTF_Font* font, std::string_view text, SDL_Color color);
+    // The string's picture, shaped in a direction and script (FontFace::Width); empty for an
+    // empty string or a failed rasterisation.
+    std::shared_ptr<Texture> Get(const FontFace& face, std::string_view text, bool rightToLeft, std::string_view script,
+                                 SDL_Color color);
     // Whether a string at another pixel size than its layout's has held that size since the
     // previous frame (or is asked for twice in one), so it is worth rasterising; asked before
-    // the font at that size is even opened.
-    bool Settled(std::string_view family, bool bold, int pixelSize, std::string_view text, SDL_Color color);
+    // the font at that size is even opened. `font` is the string's slot in the family's chain.
+    bool Settled(std::string_view family, bool bold, int font, int pixelSize, std::string_view text, SDL_Color color);
     void EndFrame();
 
 private:
     struct Key {
         TTF_Font* font;
+        // Bitmap fonts share one font at every size.
+        int height;
+        bool rightToLeft;
+        std::string script;
         std::uint32_t color;
         std::string text;
         bool operator==(const Key&) const = default;

@@ -23,6 +23,9 @@ public:
     // Opens with this name in the input (the confirm button enabled when it is not empty).
     void Show(const std::string& name);
 
+    // The name as it would be confirmed now: cut and trimmed.
+    const std::string& CurrentName() const { return currentName; }
+
 protected:
     void WhenShown() override;
     void WhenHidden() override;

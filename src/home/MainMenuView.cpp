@@ -1,7 +1,9 @@
 #include "home/MainMenuView.h"
 
+#include "club/BuyPlayersView.h"
 #include "club/CollectionsCategoryView.h"
 #include "club/NewPlayersView.h"
+#include "club/SellPlayersView.h"
 #include "data/DatabaseManager.h"
 #include "economy/GameManager.h"
 #include "progress/AchievementsView.h"
@@ -19,6 +21,7 @@
 #include "home/SettingsPanel.h"
 #include "matches/MatchSelectionView.h"
 #include "packs/PackStoreView.h"
+#include "squads/SquadsView.h"
 
 #include <algorithm>
 
@@ -147,16 +150,18 @@ void MainMenuView::BindModeButtons()
 {
     Bindings() += _packStoreButton.Clicked.Subscribe([this] { _ui.ShowView<PackStoreView>(true); });
     Bindings() += _collectionsCategoryButton.Clicked.Subscribe([this] { _ui.ShowView<CollectionsCategoryView>(true); });
+    Bindings() += _squadsButton.Clicked.Subscribe([this] { _ui.ShowView<SquadsView>(true); });
     Bindings() += _newPlayersButton.Clicked.Subscribe([this] { _ui.ShowView<NewPlayersView>(true); });
     Bindings() += _achievementsButton.Clicked.Subscribe([this] { _ui.ShowView<AchievementsView>(true); });
     BindOnlineMode(_dailyRewardsButton, [this] { _ui.ShowView<DailyRewardView>(true); });
+    BindOnlineMode(_buyPlayersButton, [this] { _ui.ShowView<BuyPlayersView>(true); });
     BindOnlineMode(_matchSelectionButton, [this] { _ui.ShowView<MatchSelectionView>(true); });
-    // The modes behind the other buttons arrive with their screens.
-    BindOnlineMode(_buyPlayersButton, {});
     Bindings() += _sellPlayersButton.Clicked.Subscribe([this] {
         const auto& cards = _database.AllPlayers();
         if (std::none_of(cards.begin(), cards.end(), [](const Player& card) { return card.SavedCount > 1; }))
             Warn(NO_DUPLICATES);
+        else
+            _ui.ShowView<SellPlayersView>(true);
     });
 }
 

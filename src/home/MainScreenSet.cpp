@@ -3,6 +3,7 @@
 #include "club/ClubScreens.h"
 #include "club/DropdownPanel.h"
 #include "club/FullCardPanel.h"
+#include "club/TransferScreens.h"
 #include "economy/GameManager.h"
 #include "home/ChangeClubNamePanel.h"
 #include "home/MainMenuView.h"
@@ -10,6 +11,7 @@
 #include "matches/MatchScreens.h"
 #include "packs/PackScreens.h"
 #include "progress/ProgressScreens.h"
+#include "squads/SquadScreens.h"
 #include "ui/TopMenuController.h"
 #include "ui/UIManager.h"
 #include "ui/WarningPanel.h"
@@ -47,6 +49,10 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
         },
         [this, &s] {
             RegisterClubScreens(*_ui, { s.Database, s.Cards });
+        },
+        [this, &s] {
+            RegisterTransferScreens(*_ui, { s.Cards, s.Achievements });
+            RegisterSquadScreens(*_ui, { s.Cards, s.Achievements });
         },
         [this, &s] {
             RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, {} });

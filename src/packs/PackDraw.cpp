@@ -23,6 +23,35 @@ T* PickUniform(const std::vector<T*>& candidates, Random& random)
 }
 
 const std::vector<Player*> NO_CARDS;
+
+// Whether a natural draw can still add a card: one in packs, of a quality whose tier the odds
+// can roll, within the filters, with a name the pack does not hold yet. While there is one,
+// every attempt may succeed, and the draw keeps to the odds however narrow the content.
+bool CanYieldNewName(const StorePack& pack, const std::vector<PlayerQuality>& qualities, const std::vector<Player*>& inPacks,
+                     const std::vector<Player*>& drawn)
+{
+    // Tier 5 takes the rolls 1 to t1, tier 4 those above t1 up to t2, ..., tier 1 the rest.
+    const auto odds = SplitText(pack.QualityOdds, ':');
+    int below = 0;
+    std::vector<int> tiers;
+    for (std::size_t i = 0; i <= 4; ++i) {
+        const int upTo = i < 4 ? std::min(i < odds.size() ? ReadWholeNumber(odds[i]) : 0, 500) : 500;
+        if (upTo > below)
+            tiers.push_back(5 - static_cast<int>(i));
+        below = std::max(below, upTo);
+    }
+    const auto rolled = [&](const std::string& qualityId) {
+        return std::any_of(qualities.begin(), qualities.end(), [&](const PlayerQuality& quality) {
+            return quality.Id == qualityId && std::find(tiers.begin(), tiers.end(), quality.SortQuality) != tiers.end();
+        });
+    };
+    return std::any_of(inPacks.begin(), inPacks.end(), [&](const Player* card) {
+        return (pack.AllNation.empty() || card->Nation == pack.AllNation)
+            && (pack.AllLeague.empty() || card->League == pack.AllLeague)
+            && (pack.AllPosition.empty() || pack.AllPosition.find(card->Position) != std::string::npos)
+            && !HasName(drawn, card->Name) && rolled(card->ClassId);
+    });
+}
 }
 
 PackDraw::PackDraw(const std::vector<PlayerQuality>& qualities, std::vector<Player>& players, Random& random)
@@ -129,6 +158,9 @@ std::vector<Player*> PackDraw::GetPlayersFromPack(const StorePack& pack)
     int attemptsLeft = ATTEMPTS_PER_CARD * std::max(count, 1);
     bool relaxed = false;
     while (static_cast<int>(drawn.size()) < count) {
+        // A spent budget only relaxes the rules when no attempt could succeed any more.
+        if (attemptsLeft == 0 && !relaxed && CanYieldNewName(pack, _qualities, _inPacks, drawn))
+            attemptsLeft = ATTEMPTS_PER_CARD * std::max(count, 1);
         Player* card = nullptr;
         if (attemptsLeft > 0) {
             --attemptsLeft;

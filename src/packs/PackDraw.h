@@ -14,11 +14,13 @@ namespace korvel {
 class Random;
 
 // The draw of a pack's cards, over the loaded catalogues and the unseeded random source.
-// On content that breaks the pack rules it still ends: the attempts are bounded and a slot
-// that cannot be filled by the rules gets the nearest card that can be justified.
+// Content that can fill the pack is drawn by its odds, however narrow. On content that breaks
+// the pack rules it still ends: once no natural draw can add a new name, a slot gets the
+// nearest card that can be justified.
 class PackDraw final : public IPackDraw {
 public:
-    // Natural draws tried per card of the pack before the draw relaxes its rules.
+    // Natural draws tried per card of the pack before the draw checks that one can still
+    // succeed (and relaxes its rules if none can).
     static constexpr int ATTEMPTS_PER_CARD = 200;
 
     PackDraw(const std::vector<PlayerQuality>& qualities, std::vector<Player>& players, Random& random);

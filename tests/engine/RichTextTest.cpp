@@ -84,15 +84,15 @@ TEST_F(RichTextLayout, WrapsStylesAndPlacesTheCoin)
     app.Root().UpdateLayout();
     // Roboto at 20 px (40 design units on the 540 x 960 frame).
     EXPECT_EQ(text.CurrentLayout().Dump(),
-              "0 0.0 0.0 228.0 48.0 \"Coins: 2,500 \"\n"
-              "0 228.0 6.6 34.0 34.0 sprite 0\n"
-              "1 0.0 48.0 80.0 48.0 bold \"Bold\"\n"
-              "1 80.0 48.0 86.0 48.0 \" and \"\n"
-              "1 166.0 48.0 100.0 48.0 underline \"under\"\n"
-              "1 266.0 48.0 8.0 48.0 \" \"\n"
-              "1 274.0 48.0 56.0 48.0 #FF0000FF \"red\"\n"
-              "1 330.0 48.0 198.0 48.0 \" words that\"\n"
-              "2 0.0 96.0 86.0 48.0 \"wrap\"\n");
+              "0 0.0 0.0 230.0 48.0 \"Coins: 2,500 \"\n"
+              "0 230.0 6.6 34.0 34.0 sprite 0\n"
+              "1 0.0 48.0 82.0 48.0 bold \"Bold\"\n"
+              "1 82.0 48.0 86.0 48.0 \" and \"\n"
+              "1 168.0 48.0 102.0 48.0 underline \"under\"\n"
+              "1 270.0 48.0 10.0 48.0 \" \"\n"
+              "1 280.0 48.0 58.0 48.0 #FF0000FF \"red\"\n"
+              "1 338.0 48.0 200.0 48.0 \" words that\"\n"
+              "2 0.0 96.0 88.0 48.0 \"wrap\"\n");
     EXPECT_EQ(text.CurrentLayout().LineCount(), 3);
     EXPECT_TRUE(text.CurrentLayout().Fits());
 }

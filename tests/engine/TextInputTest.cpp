@@ -49,6 +49,44 @@ TEST(TextInput, EditsAtTheCaretWithinTheMaximumLength)
     EXPECT_EQ(keyboard, (std::vector<bool> { true, false }));
 }
 
+TEST(TextInput, TheLengthCountsCharactersAsReadersDoAndNeverSplitsOne)
+{
+    const std::string family[] = { "\xF0\x9F\x91\xA8", "\xE2\x80\x8D", "\xF0\x9F\x91\xA9", "\xE2\x80\x8D", "\xF0\x9F\x91\xA7" };
+    Canvas canvas;
+    Input input(canvas);
+    auto& field = canvas.Add<TextInput>("_nameInput");
+    field.SetMaxLength(3);
+    input.Focus(&field);
+
+    // An emoji typed code point by code point is one character however long it grows.
+    input.TypeText("ab");
+    for (const std::string& part : family)
+        input.TypeText(part);
+    input.TypeText("c");
+    const std::string whole = "ab" + family[0] + family[1] + family[2] + family[3] + family[4];
+    EXPECT_EQ(field.Value(), whole);
+    EXPECT_EQ(field.Caret(), 3);
+    input.PressKey(InputKey::Backspace);
+    EXPECT_EQ(field.Value(), "ab") << "it goes whole too";
+
+    // A paste that does not fit is cut between characters: the accents stay on their letter.
+    input.TypeText("e\xCC\x82\xCC\x83xyz");
+    EXPECT_EQ(field.Value(), "abe\xCC\x82\xCC\x83");
+    input.PressKey(InputKey::Left);
+    input.TypeText("\xCC\x81");
+    EXPECT_EQ(field.Value(),
+              "ab\xCC\x81"
+              "e\xCC\x82\xCC\x83")
+        << "a mark joining the letter before it takes no room";
+
+    // However many marks one character carries, the field stays small.
+    field.SetValue("");
+    input.TypeText("a");
+    for (int i = 0; i < 1000; ++i)
+        input.TypeText("\xCC\x81");
+    EXPECT_LE(field.Value().size(), 3u * 64u);
+}
+
 TEST(TextInput, ATapElsewhereOrTheBackKeyTakesTheKeyboardAway)
 {
     Canvas canvas;

@@ -1,5 +1,6 @@
 #include "home/HomeWorld.h"
 
+#include "core/UnicodeText.h"
 #include "engine/Button.h"
 #include "engine/TextInput.h"
 #include "home/ChangeClubNamePanel.h"
@@ -41,6 +42,61 @@ TEST(ChangeClubNamePanelTest, ATypedNameIsStoredInCapitals)
         EXPECT_EQ(run.Find<RichText>("TopMenu/ClubName").Text(), c.Stored);
         EXPECT_TRUE(run.UI()->OpenPanelNames().empty());
     }
+}
+
+TEST(ChangeClubNamePanelTest, NamesInAnyScriptAreCutBetweenCharactersAndTrimmed)
+{
+    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+    struct Case {
+        std::string typed;
+        std::string stored;
+    };
+    const Case cases[] = {
+        // Twenty characters end in a space, which goes.
+        { "The extraordinarily long name", "THE EXTRAORDINARILY" },
+        { "  Rovers\xC2\xA0 ", "ROVERS" },
+        // The twentieth character is an emoji of five code points, or a letter with two
+        // accents: it stays whole.
+        { "Korvel United FC 23" + family + "x", "KORVEL UNITED FC 23" + family },
+        { "Korvel United FC 23" + std::string("e\xCC\x82\xCC\x83") + "x", "KORVEL UNITED FC 23E\xCC\x82\xCC\x83" },
+        { "ολυμπιακός", "ΟΛΥΜΠΙΑΚΌΣ" },
+        { "nguye\xCC\x82\xCC\x83n", "NGUYE\xCC\x82\xCC\x83N" },
+        // Scripts without capitals are kept as typed.
+        { "الأهلي 1907", "الأهلي 1907" },
+        { "מכבי חיפה", "מכבי חיפה" },
+        { "北京国安", "北京国安" },
+        { "東京ヴェルディ", "東京ヴェルディ" },
+        { "전북 현대", "전북 현대" },
+        { "fc " + family, "FC " + family },
+    };
+    HomeWorld world;
+    HomeRun& run = world.Run();
+    ASSERT_TRUE(run.RunToMainMenu());
+    Panel panel(run);
+    // As a keyboard sends it: one code point at a time.
+    auto type = [&](const std::string& text) {
+        run.Engine.GetInput().Focus(&panel.Input);
+        panel.Input.SetValue("");
+        for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
+            UnicodeText::Decode(text, i, length);
+            run.Engine.GetInput().TypeText(text.substr(i, length));
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(c.typed);
+        EXPECT_TRUE(std::string_view(c.typed).starts_with(panel.Input.Value())) << "the input keeps what was typed";
+        EXPECT_LE(UnicodeText::CountCharacters(panel.Input.Value()), ChangeClubNamePanel::MAX_NAME_LENGTH);
+        run.Script("tap ChangeClubNamePanel/_confirmButton\nwait 0.3\n");
+        EXPECT_EQ(Get(run.Settings, SettingsKeys::CLUB_NAME), c.stored);
+        EXPECT_EQ(run.Find<RichText>("TopMenu/ClubName").Text(), c.stored);
+        run.Script("tap TopMenu/MiddleButton\nwait 0.3\n");
+    }
+
+    // Spaces of any kind are no name.
+    type(" \xC2\xA0\xE3\x80\x80\xE2\x80\x8B ");
+    EXPECT_FALSE(panel.Confirm.Interactable());
+    EXPECT_EQ(run.UI()->GetPanel<ChangeClubNamePanel>()->CurrentName(), "");
 }
 
 TEST(ChangeClubNamePanelTest, AnEmptyNameCannotBeConfirmedAndAnUnconfirmedOneComesBack)

@@ -60,7 +60,7 @@ TEST(DailyMatchRoadTest, TheEasyMatchPlayedToTheEndIsRecordedAsTheScoreSays)
     const fs::path first = folder.Path() / "first.txt";
     std::ofstream(first) << "waitfor MainMenuView 60\nquit\n";
     ASSERT_EQ(RunGame(folder.Path(), first, server).ExitCode, 0);
-    SaveQuery(
+    QuerySave(
         folder.Path(), data / "saved23.db",
         "ATTACH DATABASE '" + (data / "info23.db").string() + "' AS info KEY '" + config::DATABASE_KEY
             + "';\n"
@@ -68,7 +68,7 @@ TEST(DailyMatchRoadTest, TheEasyMatchPlayedToTheEndIsRecordedAsTheScoreSays)
               "Player7, Player8, Player9, Player10, Overall, Identifier) SELECT 'My Squad', 'My Squad', Formation, Player0, "
               "Player1, Player2, Player3, Player4, Player5, Player6, Player7, Player8, Player9, Player10, Overall, 'Squads' "
               "FROM info.presavedsquads WHERE Name = 'Icon Legends';");
-    ASSERT_EQ(SaveQuery(folder.Path(), data / "saved23.db", "SELECT COUNT(*) FROM savedSquads;"), Lines { "1" });
+    ASSERT_EQ(QuerySave(folder.Path(), data / "saved23.db", "SELECT COUNT(*) FROM savedSquads;"), Lines { "1" });
 
     const CommandOutcome run = RunGame(folder.Path(), fs::path(KORVEL_SOURCE_DIR) / "tests/scripts/daily_match.txt", server);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
@@ -87,19 +87,19 @@ TEST(DailyMatchRoadTest, TheEasyMatchPlayedToTheEndIsRecordedAsTheScoreSays)
 
     const fs::path save = data / "saved23.db";
     std::map<std::string, std::string> settings;
-    for (const std::string& row : SaveQuery(folder.Path(), data / "settings.db", "SELECT key, value FROM settings;"))
+    for (const std::string& row : QuerySave(folder.Path(), data / "settings.db", "SELECT key, value FROM settings;"))
         settings[row.substr(0, row.find('|'))] = row.substr(row.find('|') + 1);
     EXPECT_EQ(settings["timesMatchPlayed"], "1");
     if (won) {
-        EXPECT_EQ(SaveQuery(folder.Path(), save, "SELECT Id FROM dailyMatches;"), Lines { "0" });
-        const Lines packRows = SaveQuery(folder.Path(), save, "SELECT Id, Count FROM savedStorePacks;");
+        EXPECT_EQ(QuerySave(folder.Path(), save, "SELECT Id FROM dailyMatches;"), Lines { "0" });
+        const Lines packRows = QuerySave(folder.Path(), save, "SELECT Id, Count FROM savedStorePacks;");
         ASSERT_EQ(packRows.size(), 1u);
         EXPECT_TRUE(std::regex_match(packRows[0], std::regex("(2|3|6)\\|" + std::to_string(packs)))) << packRows[0];
         EXPECT_EQ(settings["coins"], std::to_string(50000 + coins));
         EXPECT_EQ(settings["WinMatchNum"], "1");
     } else {
-        EXPECT_TRUE(SaveQuery(folder.Path(), save, "SELECT Id FROM dailyMatches;").empty());
-        EXPECT_TRUE(SaveQuery(folder.Path(), save, "SELECT Id, Count FROM savedStorePacks WHERE Count > 0;").empty());
+        EXPECT_TRUE(QuerySave(folder.Path(), save, "SELECT Id FROM dailyMatches;").empty());
+        EXPECT_TRUE(QuerySave(folder.Path(), save, "SELECT Id, Count FROM savedStorePacks WHERE Count > 0;").empty());
         EXPECT_EQ(settings.count("coins") ? settings["coins"] : "50000", "50000");
         EXPECT_EQ(settings.count("WinMatchNum"), 0u);
     }

@@ -1,13 +1,16 @@
+#include "club/TransferMarket.h"
 #include "matches/DailyMatchResult.h"
 #include "packs/PackOpening.h"
 #include "packs/PackPurchase.h"
 #include "progress/AchievementRows.h"
 #include "progress/DailyGifts.h"
 #include "progress/RewardGrant.h"
+#include "squads/SavedSquadStore.h"
 #include "PackWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <dlfcn.h>
 #include <functional>
@@ -53,6 +56,11 @@ struct SaveState {
     int MatchesWon = 0;
     // The day's reward for beating the easy opponent (the same at every start of the day).
     std::string EasyReward;
+    int CardsBought = 0;
+    int CardsSold = 0;
+    int SquadsSaved = 0;
+    // Each saved squad as name, formation, card keys and Overall.
+    std::vector<std::string> SavedSquads;
 
     bool operator==(const SaveState&) const = default;
 };
@@ -64,9 +72,40 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
         << state.FreePacksOpened << " free, gift day " << state.GiftDay << " (" << state.GiftsInRun << " in the run), "
         << state.AchievementsCollected << " achievements collected, " << state.DailyMatchesBeaten << " daily opponents beaten, "
         << state.MatchesWon << " matches won, packs";
+        << state.AchievementsCollected << " achievements collected, " << state.CardsBought << " cards bought and "
+        << state.CardsSold << " sold, packs";
     for (const auto& [id, count] : state.PackCounts)
         out << " " << id << ":" << count;
+    out << ", " << state.SquadsSaved << " squads saved, kept:";
+    for (const std::string& squad : state.SavedSquads)
+        out << " [" << squad << "]";
     return out;
+}
+
+std::string SquadText(const std::string& name, const std::string& formation,
+                      const std::array<std::string, Squad::SLOT_COUNT>& keys, int overall)
+{
+    std::string text = name + " " + formation;
+    for (const std::string& key : keys)
+        text += " " + key;
+    return text + " " + std::to_string(overall);
+}
+
+// Eleven of the bronze cards, from card `first` on.
+std::vector<Player*> BronzeCards(PackWorld& world, int first)
+{
+    std::vector<Player*> cards;
+    for (int id = first; id < first + Squad::SLOT_COUNT; ++id)
+        cards.push_back(world.Database->SelectSinglePlayer(std::to_string(id) + ":bronze"));
+    return cards;
+}
+
+std::array<std::string, Squad::SLOT_COUNT> BronzeKeys(int first)
+{
+    std::array<std::string, Squad::SLOT_COUNT> keys;
+    for (int i = 0; i < Squad::SLOT_COUNT; ++i)
+        keys[static_cast<std::size_t>(i)] = std::to_string(first + i) + ":bronze";
+    return keys;
 }
 
 SaveState ReadAtStart(const fs::path& persistent)
@@ -89,6 +128,11 @@ SaveState ReadAtStart(const fs::path& persistent)
     state.DailyMatchesBeaten = static_cast<int>(world.Database->DailyMatches().size());
     state.MatchesWon = world.Achievements->GetAchievementCounter(DailyMatchResult::WIN_COUNTER);
     state.EasyReward = world.Database->MatchPreSavedSquadsRewards().at(0);
+    state.CardsBought = world.Achievements->GetAchievementCounter(TransferMarket::BUY_COUNTER);
+    state.CardsSold = world.Achievements->GetAchievementCounter(TransferMarket::SELL_COUNTER);
+    state.SquadsSaved = world.Achievements->GetAchievementCounter(SavedSquadStore::SQUADS_SAVED);
+    for (const Squad& squad : world.Database->SavedSquads())
+        state.SavedSquads.push_back(SquadText(squad.Name, squad.Formation, squad.Player, squad.Overall));
     return state;
 }
 
@@ -207,6 +251,39 @@ const Case CASES[] = {
           s.Coins += std::stoi(reward.substr(slash + 4));
           s.DailyMatchesBeaten += 1, s.MatchesWon += 1;
       } },
+    { "BuyingATransferCard",
+      [](PackWorld& game) -> std::function<void()> {
+          auto market = std::make_shared<TransferMarket>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [market, &game] { market->Buy(*game.Database->SelectSinglePlayer("1:bronze")); };
+      },
+      [](SaveState& s) { s.Coins -= 100, s.Copies += 1, s.CardsBought += 1; } },
+    // The base owns card 50 twice and card 51 three times.
+    { "QuickSellingOneSpareCopy",
+      [](PackWorld& game) -> std::function<void()> {
+          auto market = std::make_shared<TransferMarket>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [market, &game] { market->SellOne(*game.Database->SelectSinglePlayer("51:gold")); };
+      },
+      [](SaveState& s) { s.Coins += 2500, s.Copies -= 1, s.CardsSold += 1; } },
+    { "QuickSellingEverySpareCopy",
+      [](PackWorld& game) -> std::function<void()> {
+          auto market = std::make_shared<TransferMarket>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [market, &game] {
+              market->SellAll({ game.Database->SelectSinglePlayer("50:gold"), game.Database->SelectSinglePlayer("51:gold") });
+          };
+      },
+      [](SaveState& s) { s.Coins += 2000 + 5000, s.Copies -= 3, s.CardsSold += 2; } },
+    // The squad saved before under the name is replaced: never lost, never two of them.
+    { "SavingASquadUnderANameAlreadySaved",
+      [](PackWorld& game) -> std::function<void()> {
+          auto store = std::make_shared<SavedSquadStore>(*game.Database, *game.Achievements);
+          auto cards = BronzeCards(game, 2);
+          game.Database->AttachSettingsStore();
+          return [store, cards] { store->InsertSquadToSave("MAIN", "4-4-2", cards, 84, 97); };
+      },
+      [](SaveState& s) { s.SquadsSaved += 1, s.SavedSquads = { SquadText("MAIN", "4-4-2", BronzeKeys(2), 181) }; } },
 };
 
 class PackCrashTest : public testing::TestWithParam<Case> { };
@@ -226,6 +303,9 @@ TEST_P(PackCrashTest, AKillAtAnyWriteLeavesTheStepWholeOrUndone)
         Set(*world.Settings, SettingsKeys::TIMES_PLAYED, 3);
         Set(*world.Settings, SettingsKeys::DAY_OF_YEAR, 100);
         world.Achievements->SetAchievementCounter("SquadSavedNum", 1);
+        world.Database->InsertIntoPlayerSave(std::vector<Player*>(2, world.Database->SelectSinglePlayer("50:gold")));
+        world.Database->InsertIntoPlayerSave(std::vector<Player*>(3, world.Database->SelectSinglePlayer("51:gold")));
+        SavedSquadStore(*world.Database, *world.Achievements).InsertSquadToSave("MAIN", "3-5-2", BronzeCards(world, 1), 60, 50);
     }
     const SaveState before = ReadAtStart(base.Path());
     SaveState after = before;

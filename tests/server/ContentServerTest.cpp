@@ -1,14 +1,24 @@
+#include "ContentServer.h"
 #include "support/ContentServerProcess.h"
 
+#include <arpa/inet.h>
 #include <cairo.h>
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <memory>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
 #include <set>
+#include <streambuf>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace korvel {
@@ -36,13 +46,13 @@ struct Reply {
 
 // Requests `target` exactly as written (no client-side encoding or clean-up), so escapes
 // reach the server as an attacker would send them.
-Reply Get(const ContentServerProcess& server, const std::string& target)
+Reply Get(const ContentServerProcess& server, const std::string& target, const httplib::Headers& headers = {})
 {
     httplib::Client client("127.0.0.1", server.Port());
     client.set_url_encode(false);
     client.set_connection_timeout(5);
     client.set_read_timeout(10);
-    httplib::Result result = client.Get(target);
+    httplib::Result result = client.Get(target, headers);
     if (!result) {
         ADD_FAILURE() << "no reply for " << target;
         return {};
@@ -307,6 +317,193 @@ TEST_F(ContentServerTest, LogsOneLinePerRequest)
               "GET /korvel23/x%0AGET%20/forged%20200%201 404 14\n");
 }
 
+// A log that holds back the first line it is given until the test lets it go: a reply that
+// arrives while the line is held went out before its line was written.
+class HeldLog : public std::streambuf {
+public:
+    // True once a whole line has been written (and is being held).
+    bool WaitForLine(std::chrono::seconds most)
+    {
+        std::unique_lock lock(_mutex);
+        return _changed.wait_for(lock, most, [this] { return _held; });
+    }
+
+    void Release()
+    {
+        std::lock_guard lock(_mutex);
+        _released = true;
+        _changed.notify_all();
+    }
+
+protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+    // The server ends each line with a flush.
+    int sync() override
+    {
+        std::unique_lock lock(_mutex);
+        _held = true;
+        _changed.notify_all();
+        _changed.wait(lock, [this] { return _released; });
+        return 0;
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _held = false;
+    bool _released = false;
+};
+
+TEST_F(ContentServerTest, WritesTheLogLineBeforeTheReply)
+{
+    ContentServerSettings settings;
+    settings.Root = _root;
+    settings.Port = 0;
+    HeldLog held;
+    std::ostream log(&held);
+    ContentServer server(settings, log);
+    int port = server.Bind();
+    ASSERT_GT(port, 0);
+    std::thread serving([&server] { server.Serve(); });
+
+    std::future<int> status = std::async(std::launch::async, [port] {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(10);
+        httplib::Result result = client.Get("/korvel23/brix23Version.txt");
+        return result ? result->status : 0;
+    });
+    EXPECT_TRUE(held.WaitForLine(std::chrono::seconds(5)));
+    // The reply, had it been sent, would be here well within this time.
+    EXPECT_EQ(status.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+        << "the reply went out before its line was written";
+    held.Release();
+    EXPECT_EQ(status.get(), 200);
+    server.Stop();
+    serving.join();
+}
+
+// A raw connection from a chosen loopback address, for what a well-behaved client would never send.
+class RawConnection {
+public:
+    RawConnection(int port, const std::string& from)
+    {
+        _socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+        if (::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ADD_FAILURE() << "cannot send from " << from;
+        }
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ADD_FAILURE() << "cannot connect from " << from;
+        }
+    }
+    ~RawConnection() { close(_socket); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    // False once the server has closed the connection.
+    bool Send(const std::string& bytes) { return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0; }
+
+    // Reads what has arrived, waiting at most `most` for more; true when the server has ended
+    // the connection.
+    bool ReadUntilClosed(std::chrono::milliseconds most)
+    {
+        auto end = std::chrono::steady_clock::now() + most;
+        for (;;) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd ready { _socket, POLLIN, 0 };
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+                return false;
+            }
+            char buffer[4096];
+            ssize_t count = recv(_socket, buffer, sizeof buffer, 0);
+            if (count <= 0) {
+                return true;
+            }
+            _received.append(buffer, static_cast<std::size_t>(count));
+        }
+    }
+
+    const std::string& Received() const { return _received; }
+
+private:
+    int _socket = -1;
+    std::string _received;
+};
+
+// Connections that send a request a byte every second: never slow enough for a read to time
+// out, never done.
+class Tricklers {
+public:
+    explicit Tricklers(int port) : _port(port) { }
+    ~Tricklers()
+    {
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
+        }
+        _stopped.notify_all();
+        if (_sender.joinable()) {
+            _sender.join();
+        }
+    }
+
+    void Open(const std::string& from, int count)
+    {
+        std::lock_guard lock(_mutex);
+        for (int i = 0; i < count; ++i) {
+            _connections.push_back(std::make_unique<RawConnection>(_port, from));
+            _connections.back()->Send("GET /korvel23/getTime.php?");
+        }
+        if (!_sender.joinable()) {
+            _sender = std::thread([this] { SendSlowly(); });
+        }
+    }
+
+    // True if the server ends every connection within `most`.
+    bool AllClosedWithin(std::chrono::seconds most)
+    {
+        auto end = std::chrono::steady_clock::now() + most;
+        std::vector<RawConnection*> connections;
+        {
+            // The sender goes on meanwhile.
+            std::lock_guard lock(_mutex);
+            for (const auto& connection : _connections) {
+                connections.push_back(connection.get());
+            }
+        }
+        for (RawConnection* connection : connections) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (!connection->ReadUntilClosed(left)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    void SendSlowly()
+    {
+        std::unique_lock lock(_mutex);
+        while (!_stopped.wait_for(lock, std::chrono::seconds(1), [this] { return _stop; })) {
+            for (const auto& connection : _connections) {
+                connection->Send("a");
+            }
+        }
+    }
+
+    int _port;
+    std::mutex _mutex;
+    std::vector<std::unique_ptr<RawConnection>> _connections;
+    std::condition_variable _stopped;
+    bool _stop = false;
+    std::thread _sender;
+};
+
 TEST_F(ContentServerTest, StopsCleanlyOnTerminateAndInterrupt)
 {
     for (int signal : { SIGTERM, SIGINT }) {
@@ -316,6 +513,9 @@ TEST_F(ContentServerTest, StopsCleanlyOnTerminateAndInterrupt)
         httplib::Client client("127.0.0.1", server.Port());
         client.set_keep_alive(true);
         ASSERT_TRUE(client.Get("/korvel23/getCards.php"));
+        // Nor may clients in the middle of sending a request.
+        Tricklers tricklers(server.Port());
+        tricklers.Open("127.0.0.2", 3);
         EXPECT_EQ(server.Stop(signal), 0);
     }
 }
@@ -361,6 +561,74 @@ TEST_F(ContentServerTest, FailsWhenItsPortIsTaken)
 {
     ContentServerProcess first(RootArguments());
     EXPECT_EQ(ContentServerProcess::ExitCodeOf(With({ "--port", std::to_string(first.Port()) })), 1);
+}
+
+TEST_F(ContentServerTest, SlowClientsCannotHoldTheServerUp)
+{
+    ContentServerProcess server(With({ "--version", "61:55" }));
+    Tricklers tricklers(server.Port());
+
+    // Far more than the server has workers, all from one address.
+    tricklers.Open("127.0.0.2", 200);
+    Reply reply = Get(server, "/korvel23/brix23Version.txt");
+    ASSERT_EQ(reply.Status, 200) << "another client is still answered";
+    EXPECT_EQ(reply.Body, "61:55");
+
+    // One each from many addresses: once the server is full, a new client is told so at once.
+    for (int i = 10; i < 170; ++i) {
+        tricklers.Open("127.0.0." + std::to_string(i), 1);
+    }
+    EXPECT_EQ(Get(server, "/korvel23/brix23Version.txt").Status, 503);
+
+    // However slowly their bytes come, the server ends every one of them after a while.
+    EXPECT_TRUE(tricklers.AllClosedWithin(std::chrono::seconds(20)));
+    EXPECT_EQ(Get(server, "/korvel23/brix23Version.txt").Status, 200);
+    EXPECT_EQ(server.Stop(), 0);
+}
+
+TEST_F(ContentServerTest, RangesNeverMakeAReplyLargerThanTheFile)
+{
+    std::string overlapping = "bytes=0-11";
+    for (int i = 0; i < 800; ++i) {
+        overlapping += ",0-11";
+    }
+    struct Case {
+        std::string Name;
+        std::string Range;
+        int Status;
+        std::string Body;
+    };
+    const Case cases[] = {
+        { "one range", "bytes=0-3", 206, CARD_A.substr(0, 4) },   { "one open range", "bytes=5-", 206, CARD_A.substr(5) },
+        { "801 times the whole file", overlapping, 200, CARD_A }, { "two overlapping ranges", "bytes=0-3,2-5", 200, CARD_A },
+        { "two separate ranges", "bytes=0-1,4-5", 200, CARD_A },
+    };
+    ContentServerProcess server(RootArguments());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Reply reply = Get(server, "/korvel23/Cards/a.png", { { "Range", c.Range } });
+        EXPECT_EQ(reply.Status, c.Status);
+        EXPECT_EQ(reply.Body.size(), c.Body.size());
+        EXPECT_TRUE(reply.Body == c.Body);
+    }
+}
+
+TEST_F(ContentServerTest, RefusesRequestsWithABodyWithoutReadingIt)
+{
+    // The bodies are announced and never sent: a server that waited to read them would not answer.
+    const std::string requests[] = {
+        "POST /korvel23/getTime.php HTTP/1.1\r\nHost: a\r\nContent-Length: 1500000000\r\n\r\n",
+        "PUT /korvel23/players23.db HTTP/1.1\r\nHost: a\r\nContent-Length: 1500000000\r\n\r\n",
+        "POST /korvel23/getTime.php HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n",
+    };
+    ContentServerProcess server(RootArguments());
+    for (const std::string& request : requests) {
+        SCOPED_TRACE(request.substr(0, request.find('\r')));
+        RawConnection connection(server.Port(), "127.0.0.1");
+        connection.Send(request);
+        EXPECT_TRUE(connection.ReadUntilClosed(std::chrono::seconds(3)));
+        EXPECT_EQ(connection.Received().rfind("HTTP/1.1 405 ", 0), 0u) << connection.Received();
+    }
 }
 
 }

@@ -1,3 +1,4 @@
+#include "support/TestContent.h"
 #include "tools/BrokenContentCase.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,36 @@ const std::vector<BrokenContentCase> GAME_RULE_CASES {
           });
       },
       "storePacks.json: only 7 promo packs" },
+    { "a pack name ending in Pack",
+      [](const auto& c) { c.Edit("storePacks.json", [](json& t) { Row(t, "Id", "3")["Name"] = "Club Pack"; }); },
+      "storePacks.json[3] (Id \"3\"): Name \"Club Pack\" ends with \"Pack\": a reward would read \"1x Club Pack pack\"" },
+    { "a pack name ending in pack in any case",
+      [](const auto& c) { c.Edit("storePacks.json", [](json& t) { Row(t, "Id", "4")["Name"] = "Gold PACK "; }); },
+      "storePacks.json[7] (Id \"4\"): Name \"Gold PACK \" ends with \"Pack\"" },
+    { "gold cards worth more than special ones",
+      [](const auto& c) { c.Edit("generator/worth.json", [](json& t) { t["Classworth"][1]["Highest"] = 8; }); },
+      "of a tier 3 card is not above every card of a lower tier" },
+    { "a draft band without cards",
+      [](const auto& c) {
+          // Gold falls below the low band, which the specials are above.
+          c.Edit("generator/worth.json", [](json& t) {
+              t["Classworth"][1]["Lowest"] = -9;
+              t["Classworth"][1]["Highest"] = -2;
+          });
+      },
+      "formations.json[0] (Id \"442\"): Player0 \"ST\": the draft's low band (Classworth above -1 and below 4, rated 75 to 77 "
+      "and up) finds about 0.0 cards of ST, fewer than the 8" },
+    { "no captains for the draft",
+      [](const auto& c) {
+          // The rarer tiers above the captain band, gold below it.
+          c.Edit("generator/worth.json", [](json& t) {
+              t["Classworth"][1]["Highest"] = 1.5;
+              t["Classworth"][2] = { { "Tier", 3 }, { "Ratings", { 70, 95 } }, { "Lowest", 20 }, { "Highest", 25 } };
+              t["Classworth"][3] = { { "Tier", 4 }, { "Ratings", { 78, 95 } }, { "Lowest", 26 }, { "Highest", 30 } };
+              t["Classworth"][4] = { { "Tier", 5 }, { "Ratings", { 85, 99 } }, { "Lowest", 31 }, { "Highest", 35 } };
+          });
+      },
+      "formations.json[0] (Id \"442\"): Player0 \"ST\": the draft's captain band" },
     { "a pack with more cards than names it can reach",
       [](const auto& c) { c.Edit("storePacks.json", [](json& t) { Row(t, "Id", "49")["PlayerCount"] = 2000; }); },
       "storePacks.json[23] (Id \"49\"): its odds and filters reach only" },
@@ -189,6 +220,39 @@ TEST_P(GameRule, BreakingItRefusesTheContentNamingTheRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(BrokenGameContent, GameRule, testing::ValuesIn(GAME_RULE_CASES), BrokenContentTestName);
+
+TEST(GameContentWorth, TheRarerTierRanksFirstAndWithinATierTheHigherRating)
+{
+    // Declared game content, these few cards break many other game rules, but none of worth.
+    TestContent content;
+    content.Quality("silver", 1).Quality("gold", 2);
+    content.Card({ .Id = "1", .ClassId = "silver", .Rating = 70 }).Card({ .Id = "2", .ClassId = "silver", .Rating = 74 });
+    content.Card({ .Id = "3", .ClassId = "gold", .Rating = 84 }).Card({ .Id = "4", .ClassId = "gold", .Rating = 85 });
+    content.Tables["content"] = { { "kind", "game" } };
+    const auto ranked = FixtureContent(content.Tables).Run();
+    EXPECT_FALSE(HasLineWith(ranked.Errors, "Classworth")) << ranked.Errors;
+
+    const struct {
+        const char* Name;
+        const char* Card;
+        double Classworth;
+        const char* Expected;
+    } cases[] = {
+        { "a gold 85 below a gold 84", "4", 83.5,
+          "players.json[3] (Id \"4\", ClassId \"gold\"): Classworth 83.5 at rating 85 is below the 84.0 of players.json[2] "
+          "(Id \"3\", ClassId \"gold\"), rated 84, in the same tier" },
+        { "a silver above a gold", "2", 84.0,
+          "players.json[2] (Id \"3\", ClassId \"gold\"): Classworth 84.0 of a tier 2 card is not above every card of a lower "
+          "tier (84.0 of players.json[1] (Id \"2\", ClassId \"silver\"), tier 1)" },
+    };
+    for (const auto& broken : cases) {
+        auto tables = content.Tables;
+        Row(tables["players"], "Id", broken.Card)["Classworth"] = broken.Classworth;
+        const auto outcome = FixtureContent(tables).Run();
+        EXPECT_EQ(outcome.ExitCode, 1) << broken.Name;
+        EXPECT_TRUE(HasLineWith(outcome.Errors, broken.Expected)) << broken.Name << "\n" << outcome.Errors;
+    }
+}
 
 TEST(GameContentKind, TheGameRulesHoldOnlyForSourcesThatDeclareThemselvesGameContent)
 {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -155,6 +156,13 @@ TEST_F(GameContent, EveryFootballerHasOneNameAndNoTwoShareIt)
     std::map<std::string, std::string> nameOfFootballer;
     std::map<std::string, std::string> footballerOfName;
     for (const auto& card : Database().AllPlayers()) {
+        // No "Corrra" (byte by byte: the surname parts meet on plain letters).
+        for (std::size_t at = 2; at < card.Name.size(); ++at)
+            EXPECT_FALSE(std::tolower(static_cast<unsigned char>(card.Name[at]))
+                             == std::tolower(static_cast<unsigned char>(card.Name[at - 1]))
+                         && std::tolower(static_cast<unsigned char>(card.Name[at]))
+                             == std::tolower(static_cast<unsigned char>(card.Name[at - 2])))
+                << card.Name;
         const auto [name, addedName] = nameOfFootballer.emplace(card.Id, card.Name);
         EXPECT_EQ(name->second, card.Name) << card.ToString();
         const auto [id, addedId] = footballerOfName.emplace(card.Name, card.Id);
@@ -348,6 +356,17 @@ TEST_F(GameContent, EveryPackDrawsItsCardsAndKeepsItsGuarantee)
             }
             // Only the guaranteed card comes from outside the pack's filters.
             EXPECT_LE(outsideFilters, 1) << pack.Name;
+            // The walkout's card (highest Classworth, ties to the higher rating) is of the pack's
+            // rarest tier and the best rated of it.
+            const auto* best = *std::max_element(cards.begin(), cards.end(), [](const Player* a, const Player* b) {
+                return a->Classworth < b->Classworth || (a->Classworth == b->Classworth && a->Rating < b->Rating);
+            });
+            for (const auto* card : cards) {
+                EXPECT_LE(tierOf[card->ClassId], tierOf[best->ClassId]) << pack.Name << " " << card->ToString();
+                if (tierOf[card->ClassId] == tierOf[best->ClassId]) {
+                    EXPECT_LE(card->Rating, best->Rating) << pack.Name << " " << card->ToString();
+                }
+            }
             if (certain) {
                 EXPECT_TRUE(guaranteed) << pack.Name;
             }

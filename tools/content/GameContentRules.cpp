@@ -6,9 +6,14 @@
 #include "data/SpecialIds.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iomanip>
 #include <map>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
 #include <unordered_set>
 
@@ -85,6 +90,31 @@ const std::map<std::string, std::vector<int>> ACHIEVEMENT_THRESHOLDS {
     { "WinDraftNum", { 1, 10, 100 } },
 };
 
+// The draft's offer bands: cards of the slot's positions whose Classworth lies strictly
+// between Low and High and whose rating reaches a floor drawn for each card from Floors.
+struct DraftBand {
+    const char* Name;
+    float Low;
+    float High;
+    std::vector<int> Floors;
+};
+const std::vector<DraftBand> DRAFT_BANDS {
+    { "low band (Classworth above -1 and below 4, rated 75 to 77 and up)", -1.0F, 4.0F, { 75, 76, 77 } },
+    { "middle band (Classworth above -10 and below 5, rated 77 to 83 and up)", -10.0F, 5.0F, { 77, 78, 79, 80, 81, 82, 83 } },
+    { "high band (Classworth above 2 and below 20, rated 82 to 84 and up)", 2.0F, 20.0F, { 82, 83, 84 } },
+};
+const DraftBand CAPTAIN_BAND { "captain band (Classworth above 2 and below 20, rated 84 or 85 and up)", 2.0F, 20.0F, { 84, 85 } };
+// The captain is offered for slot 0, 1 or 2.
+constexpr int CAPTAIN_SLOTS = 3;
+// An offer shows five of a band's candidates and falls back on cards of any worth when there
+// are fewer; this many expected keeps that rare.
+constexpr double MIN_DRAFT_CANDIDATES = 8.0;
+// The position a draft slot offers besides its own.
+const std::map<std::string, std::string> RELATED_POSITION {
+    { "LWB", "LB" }, { "RWB", "RB" }, { "LW", "LM" }, { "LM", "LW" }, { "RW", "RM" },
+    { "RM", "RW" },  { "LF", "LW" },  { "RF", "RW" }, { "CF", "ST" },
+};
+
 std::string Quoted(const std::string& text)
 {
     return "\"" + text + "\"";
@@ -93,6 +123,24 @@ std::string Quoted(const std::string& text)
 bool Contains(const std::vector<std::string>& list, const std::string& text)
 {
     return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+std::string Tenths(double value)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << value;
+    return text.str();
+}
+
+bool EndsWithPack(std::string name)
+{
+    constexpr std::string_view PACK = "pack";
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())))
+        name.pop_back();
+    if (name.size() < PACK.size())
+        return false;
+    return std::equal(PACK.begin(), PACK.end(), name.end() - static_cast<std::ptrdiff_t>(PACK.size()),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 // The tiers a pack's odds can roll: thresholds t1..t4 of a roll from 1 to 500 give tier 5 up
@@ -124,6 +172,8 @@ void GameContentRules::Check(ContentProblems& problems) const
     CheckQualities(problems);
     CheckRecords(problems);
     CheckCards(problems);
+    CheckWorth(problems);
+    CheckDraftBands(problems);
     CheckPacks(problems);
     CheckFormations(problems);
     CheckSquadBands(problems);
@@ -242,6 +292,120 @@ void GameContentRules::CheckCards(ContentProblems& problems) const
                              + GUESS_FILTERS[filter].Name + ": a round shows three");
 }
 
+void GameContentRules::CheckWorth(ContentProblems& problems) const
+{
+    // The walkout shows the pack's card of the highest Classworth, ties going to the higher
+    // rating: ranked by tier first and rating within the tier, that is the pack's rarest card.
+    // One line per tier and rule; the game reads Classworth as a float.
+    const auto& players = _sources.Players();
+    const auto worth = [&](std::size_t row) { return static_cast<float>(players.Real(row, "Classworth")); };
+    // Per tier, and per tier and rating: the rows of the lowest and the highest worth.
+    std::map<int, std::pair<std::size_t, std::size_t>> tiers;
+    std::map<std::pair<int, int>, std::pair<std::size_t, std::size_t>> ratings;
+    const auto widen = [&](auto& extremes, const auto& key, std::size_t row) {
+        const auto [entry, added] = extremes.emplace(key, std::pair { row, row });
+        if (worth(row) < worth(entry->second.first))
+            entry->second.first = row;
+        if (worth(row) > worth(entry->second.second))
+            entry->second.second = row;
+    };
+    for (std::size_t row = 0; row < players.RowCount(); ++row) {
+        const int tier = TierOf(players.Text(row, "ClassId"));
+        widen(tiers, tier, row);
+        widen(ratings, std::pair { tier, players.Integer(row, "Rating") }, row);
+    }
+
+    std::optional<std::size_t> highestBelow;
+    for (const auto& [tier, extremes] : tiers) {
+        const auto lowest = extremes.first;
+        if (highestBelow && worth(lowest) <= worth(*highestBelow))
+            problems.Add(players.RowLabel(lowest),
+                         "Classworth " + Tenths(worth(lowest)) + " of a tier " + std::to_string(tier)
+                             + " card is not above every card of a lower tier (" + Tenths(worth(*highestBelow)) + " of "
+                             + players.RowLabel(*highestBelow) + ", tier "
+                             + std::to_string(TierOf(players.Text(*highestBelow, "ClassId")))
+                             + "): the walkout would show a commoner card than the pack's rarest");
+        if (!highestBelow || worth(extremes.second) > worth(*highestBelow))
+            highestBelow = extremes.second;
+    }
+
+    int tier = 0;
+    std::optional<std::size_t> highestRatedBelow;
+    bool reported = false;
+    for (const auto& [key, extremes] : ratings) {
+        if (key.first != tier) {
+            tier = key.first;
+            highestRatedBelow.reset();
+            reported = false;
+        }
+        const auto lowest = extremes.first;
+        if (!reported && highestRatedBelow && worth(lowest) < worth(*highestRatedBelow)) {
+            problems.Add(players.RowLabel(lowest),
+                         "Classworth " + Tenths(worth(lowest)) + " at rating " + std::to_string(key.second) + " is below the "
+                             + Tenths(worth(*highestRatedBelow)) + " of " + players.RowLabel(*highestRatedBelow) + ", rated "
+                             + std::to_string(players.Integer(*highestRatedBelow, "Rating"))
+                             + ", in the same tier: within a tier a higher rating must not be worth less");
+            reported = true;
+        }
+        if (!highestRatedBelow || worth(extremes.second) > worth(*highestRatedBelow))
+            highestRatedBelow = extremes.second;
+    }
+}
+
+void GameContentRules::CheckDraftBands(ContentProblems& problems) const
+{
+    const auto& players = _sources.Players();
+    const auto& formations = _sources.InfoTable("formations");
+    // Each card counts with the chance that the floor drawn for it lets it in.
+    const auto expected = [&](const std::string& position, const DraftBand& band) {
+        const auto related = RELATED_POSITION.find(position);
+        double count = 0.0;
+        for (std::size_t row = 0; row < players.RowCount(); ++row) {
+            const auto& cardPosition = players.Text(row, "Position");
+            const auto worth = static_cast<float>(players.Real(row, "Classworth"));
+            if ((cardPosition != position && (related == RELATED_POSITION.end() || cardPosition != related->second))
+                || worth <= band.Low || worth >= band.High)
+                continue;
+            const int rating = players.Integer(row, "Rating");
+            count += static_cast<double>(
+                         std::count_if(band.Floors.begin(), band.Floors.end(), [&](int floor) { return rating >= floor; }))
+                / static_cast<double>(band.Floors.size());
+        }
+        return count;
+    };
+    // One line per position and band, naming the first slot that offers it.
+    std::set<std::pair<std::string, const DraftBand*>> checked;
+    for (std::size_t row = 0; row < formations.RowCount(); ++row)
+        for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+            const auto column = "Player" + std::to_string(slot);
+            std::string position;
+            try {
+                position = ParseSlotText(formations.Text(row, column)).Position;
+            } catch (const std::invalid_argument&) {
+                continue; // ContentRules names it
+            }
+            std::vector<const DraftBand*> bands;
+            for (const auto& band : DRAFT_BANDS)
+                bands.push_back(&band);
+            if (slot < CAPTAIN_SLOTS)
+                bands.push_back(&CAPTAIN_BAND);
+            for (const auto* band : bands) {
+                if (!checked.emplace(position, band).second)
+                    continue;
+                const double count = expected(position, *band);
+                if (count < MIN_DRAFT_CANDIDATES) {
+                    const auto related = RELATED_POSITION.find(position);
+                    problems.Add(formations.RowLabel(row),
+                                 column + " " + Quoted(position) + ": the draft's " + band->Name + " finds about " + Tenths(count)
+                                     + " cards of " + position
+                                     + (related == RELATED_POSITION.end() ? std::string() : " or " + related->second)
+                                     + ", fewer than the " + std::to_string(static_cast<int>(MIN_DRAFT_CANDIDATES))
+                                     + " its offers of five are drawn from");
+                }
+            }
+        }
+}
+
 void GameContentRules::CheckPacks(ContentProblems& problems) const
 {
     const auto& packs = _sources.InfoTable("storePacks");
@@ -279,6 +443,11 @@ void GameContentRules::CheckPacks(ContentProblems& problems) const
         const auto where = packs.RowLabel(row);
         if (packs.Text(row, "IsPromo") == "1" && packs.Integer(row, "Cost") > 0)
             ++promos;
+        // Rewards add " pack" to the name.
+        if (EndsWithPack(packs.Text(row, "Name")))
+            problems.Add(where,
+                         "Name " + Quoted(packs.Text(row, "Name")) + " ends with \"Pack\": a reward would read \"1x "
+                             + packs.Text(row, "Name") + " pack\"");
 
         // Natural draws throw away a card whose name the pack already holds, so the pack needs
         // as many names as cards among what its odds and filters reach.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace korvel {
@@ -15,6 +16,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int MAX_RATING = 99;
+constexpr int MAX_TIER = 5;
+constexpr double MAX_CLASSWORTH = 100.0;
 constexpr int MAX_COUNT = 100000;
 // Star ids stay below the ids the generator gives (club id * 1000 + number, from 1001).
 constexpr int MAX_STAR_ID = 999;
@@ -65,6 +68,14 @@ void ReadRows(const std::filesystem::path& folder, const char* file, const char*
     }
 }
 
+std::map<std::string, int> QualityTiers(const ContentTable& qualities)
+{
+    std::map<std::string, int> tiers;
+    for (std::size_t row = 0; row < qualities.RowCount(); ++row)
+        tiers.emplace(qualities.Text(row, "Id"), qualities.Integer(row, "SortQuality"));
+    return tiers;
+}
+
 std::set<std::string> Ids(const ContentTable& table, const std::string& column)
 {
     std::set<std::string> ids;
@@ -111,6 +122,7 @@ struct Known {
     std::set<std::string> Qualities;
     std::set<std::string> Formations;
     std::set<std::string> LeaguesWithClubs;
+    std::map<std::string, int> QualityTiers;
 };
 
 void ReadNames(const std::filesystem::path& folder, GeneratorRules& rules, ContentProblems& problems)
@@ -269,7 +281,8 @@ void ReadCards(const std::filesystem::path& folder, const Known& known, Generato
         card.Kind = kind.value_or(Kind::Base);
         card.IsNew = fields.FlagOr("IsNew", false);
         card.InPacks = fields.FlagOr("InPacks", true);
-        card.Classworth = fields.NumberOr("Classworth", 0.0, -40.0, 40.0);
+        if (const auto tier = known.QualityTiers.find(card.Quality); tier != known.QualityTiers.end())
+            card.Tier = tier->second;
         card.ValueFactor = fields.NumberOr("Value", 1.0, 0.001, 1000.0);
         if (card.Kind == Kind::Base) {
             if (fields.Has("BelowRating"))
@@ -323,20 +336,38 @@ void ReadCards(const std::filesystem::path& folder, const Known& known, Generato
             problems.Add(Source("cards.json"), "two Base bands end below rating " + std::to_string(*band->BelowRating));
 }
 
-void ReadWorth(const std::filesystem::path& folder, GeneratorRules& rules, ContentProblems& problems)
+void ReadWorth(const std::filesystem::path& folder, const Known& known, GeneratorRules& rules, ContentProblems& problems)
 {
     const auto row = ReadFile(folder, "worth.json", problems);
     if (!row)
         return;
     RuleFields fields(*row, Source("worth.json"), problems);
     auto& worth = rules.Worth;
-    worth.ClassworthPivot = fields.NumberOr("ClassworthPivot", worth.ClassworthPivot, 1.0, MAX_RATING);
-    worth.ClassworthPerRating = fields.NumberOr("ClassworthPerRating", worth.ClassworthPerRating, 0.0, 10.0);
-    worth.ClassworthSpread = fields.NumberOr("ClassworthSpread", worth.ClassworthSpread, 0.0, 10.0);
-    worth.ClassworthMin = fields.NumberOr("ClassworthMin", worth.ClassworthMin, -100.0, 100.0);
-    worth.ClassworthMax = fields.NumberOr("ClassworthMax", worth.ClassworthMax, -100.0, 100.0);
-    if (worth.ClassworthMin > worth.ClassworthMax)
-        fields.Refuse("ClassworthMin must not be above ClassworthMax");
+    const auto bands = fields.OptionalObjects("Classworth");
+    for (std::size_t index = 0; index < bands.size(); ++index) {
+        RuleFields entry(*bands[index], fields.Where() + " Classworth[" + std::to_string(index) + "]", problems);
+        GeneratorRules::WorthBand band;
+        band.Tier = entry.Whole("Tier", 1, MAX_TIER);
+        if (rules.Band(band.Tier))
+            entry.Refuse("a second band for tier " + std::to_string(band.Tier));
+        band.Ratings = entry.Range("Ratings", 1, MAX_RATING);
+        if (band.Ratings.first == band.Ratings.second)
+            entry.Refuse("Ratings must span two ratings or more");
+        band.Lowest = entry.Number("Lowest", -MAX_CLASSWORTH, MAX_CLASSWORTH);
+        band.Highest = entry.Number("Highest", -MAX_CLASSWORTH, MAX_CLASSWORTH);
+        if (band.Highest < band.Lowest)
+            entry.Refuse("Highest must not be below Lowest");
+        entry.Finish();
+        worth.Bands.push_back(band);
+    }
+    std::map<int, std::string> qualityOfTier;
+    for (const auto& [quality, tier] : known.QualityTiers)
+        qualityOfTier.emplace(tier, quality);
+    for (const auto& [tier, quality] : qualityOfTier)
+        if (!rules.Band(tier))
+            problems.Add(Source("worth.json"),
+                         "no Classworth band for tier " + std::to_string(tier) + ", the tier of quality " + Quoted(quality)
+                             + " of PlayerQuality.json");
     worth.ValueBase = fields.NumberOr("ValueBase", worth.ValueBase, 1.0, 1.0e6);
     worth.ValueGrowth = fields.NumberOr("ValueGrowth", worth.ValueGrowth, 1.0, 2.0);
     worth.ValuePivot = fields.WholeOr("ValuePivot", worth.ValuePivot, 1, MAX_RATING);
@@ -416,7 +447,7 @@ GeneratorRules GeneratorRules::Read(const std::filesystem::path& folder, const C
     Known known { Ids(sources.InfoTable("Nations"), "Id"),       Ids(sources.InfoTable("Leagues"), "Id"),
                   Ids(sources.InfoTable("Clubs"), "Id"),         Ids(sources.InfoTable("Positions"), "Id"),
                   Ids(sources.InfoTable("PlayerQuality"), "Id"), Ids(sources.InfoTable("formations"), "Name"),
-                  Ids(sources.InfoTable("Clubs"), "LeagueId") };
+                  Ids(sources.InfoTable("Clubs"), "LeagueId"),   QualityTiers(sources.InfoTable("PlayerQuality")) };
     GeneratorRules rules;
     ReadNames(folder, rules, problems);
     ReadNations(folder, known, rules, problems);
@@ -425,7 +456,7 @@ GeneratorRules GeneratorRules::Read(const std::filesystem::path& folder, const C
     ReadRoster(folder, known, rules, problems);
     ReadPositions(folder, known, rules, problems);
     ReadCards(folder, known, rules, problems);
-    ReadWorth(folder, rules, problems);
+    ReadWorth(folder, known, rules, problems);
     ReadStars(folder, known, rules, problems);
     ReadSquads(folder, known, rules, problems);
     return rules;
@@ -448,6 +479,12 @@ const GeneratorRules::CardRule* GeneratorRules::Card(const std::string& quality)
 {
     const auto found = std::find_if(Cards.begin(), Cards.end(), [&](const auto& card) { return card.Quality == quality; });
     return found == Cards.end() ? nullptr : &*found;
+}
+
+const GeneratorRules::WorthBand* GeneratorRules::Band(int tier) const
+{
+    const auto found = std::find_if(Worth.Bands.begin(), Worth.Bands.end(), [&](const auto& band) { return band.Tier == tier; });
+    return found == Worth.Bands.end() ? nullptr : &*found;
 }
 
 }

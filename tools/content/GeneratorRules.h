@@ -93,20 +93,27 @@ public:
         std::string FacePrefix = "f";
         bool IsNew = false;
         bool InPacks = true;
-        // Added to the Classworth of the rating; the Value of the rating times this.
-        double Classworth = 0.0;
+        // The quality's tier (SortQuality), which gives the Classworth band of its cards.
+        int Tier = 0;
+        // The Value of the rating times this.
         double ValueFactor = 1.0;
     };
 
-    // worth.json: Classworth = (Rating - Pivot) * PerRating + the quality's Classworth, varied
-    // by up to Spread and kept within [Min, Max]; Value = Base * Growth^(Rating - ValuePivot)
-    // times the quality's factor, rounded to a price.
+    // worth.json, Classworth: the band of one tier. A card's rating within Ratings is placed
+    // evenly from Lowest to Highest, a rating beyond them at the nearer end; so within a tier
+    // a higher rating is never worth less, and bands kept apart rank every card of a rarer
+    // tier above every card of a commoner one.
+    struct WorthBand {
+        int Tier = 0;
+        std::pair<int, int> Ratings;
+        double Lowest = 0.0;
+        double Highest = 0.0;
+    };
+
+    // worth.json: the Classworth bands of the tiers; Value = Base * Growth^(Rating -
+    // ValuePivot) times the quality's factor, rounded to a price.
     struct WorthRules {
-        double ClassworthPivot = 80.0;
-        double ClassworthPerRating = 1.0;
-        double ClassworthSpread = 0.0;
-        double ClassworthMin = -20.0;
-        double ClassworthMax = 20.0;
+        std::vector<WorthBand> Bands;
         double ValueBase = 100.0;
         double ValueGrowth = 1.1;
         int ValuePivot = 50;
@@ -160,6 +167,7 @@ public:
     const NationRule* Nation(const std::string& id) const;
     const PositionProfile* Position(const std::string& id) const;
     const CardRule* Card(const std::string& quality) const;
+    const WorthBand* Band(int tier) const;
 };
 
 }

@@ -18,8 +18,9 @@ public:
 
     // Keeps a name given by hand (a star's) from being made again.
     void Reserve(const std::string& name);
-    // A new name of the style, drawn from random. Throws ContentRefused when the style's parts
-    // give no new name any more (the content then needs more parts).
+    // A new name of the style, drawn from random, never with three equal letters in a row
+    // (the join of two surname parts would now and then make one). Throws ContentRefused
+    // when the style's parts give no new name any more (the content then needs more parts).
     std::string Make(std::size_t style, Random& random);
 
 private:

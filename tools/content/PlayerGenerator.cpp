@@ -69,6 +69,14 @@ double Worth(const GeneratorRules::WorthRules& worth, int rating)
     return value;
 }
 
+// The rating's place in the band's ratings, from its lowest to its highest worth, to a tenth.
+double Classworth(const GeneratorRules::WorthBand& band, int rating)
+{
+    const auto [low, high] = band.Ratings;
+    const double place = static_cast<double>(std::clamp(rating, low, high) - low) / static_cast<double>(high - low);
+    return std::round((band.Lowest + place * (band.Highest - band.Lowest)) * 10.0) / 10.0;
+}
+
 std::string Flag(bool on)
 {
     return on ? "1" : "0";
@@ -352,10 +360,7 @@ void PlayerGenerator::WriteCards()
         row[club] = footballer.Club;
         row[face] = footballer.Face;
         row[league] = footballer.League;
-        Random random(Seed("card/" + footballer.Id + ":" + rule.Quality));
-        const double spread = (random.NextFloat() * 2.0 - 1.0) * worth.ClassworthSpread;
-        const double score = (card.Rating - worth.ClassworthPivot) * worth.ClassworthPerRating + rule.Classworth + spread;
-        row[classworth] = std::round(std::clamp(score, worth.ClassworthMin, worth.ClassworthMax) * 10.0) / 10.0;
+        row[classworth] = Classworth(*_rules.Band(rule.Tier), card.Rating);
         row[inPacks] = Flag(rule.InPacks);
         row[isNew] = Flag(rule.IsNew);
         row[value] = Price(Worth(worth, card.Rating) * rule.ValueFactor);

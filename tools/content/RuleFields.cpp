@@ -89,17 +89,26 @@ int RuleFields::WholeOr(const char* key, int fallback, int min, int max)
     return Whole(key, min, max);
 }
 
-double RuleFields::NumberOr(const char* key, double fallback, double min, double max)
+double RuleFields::Number(const char* key, double min, double max)
 {
-    const auto* value = Find(key);
+    const auto* value = Required(key);
     if (!value)
-        return fallback;
+        return min;
     if (!value->is_number() || value->get<double>() < min || value->get<double>() > max) {
         Refuse(std::string(key) + " must be a number from " + std::to_string(min) + " to " + std::to_string(max) + ", not "
                + Shown(*value));
-        return fallback;
+        return min;
     }
     return value->get<double>();
+}
+
+double RuleFields::NumberOr(const char* key, double fallback, double min, double max)
+{
+    if (!Has(key)) {
+        Find(key);
+        return fallback;
+    }
+    return Number(key, min, max);
 }
 
 bool RuleFields::FlagOr(const char* key, bool fallback)

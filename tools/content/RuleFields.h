@@ -27,6 +27,7 @@ public:
     std::optional<std::string> OptionalText(const char* key);
     int Whole(const char* key, int min, int max);
     int WholeOr(const char* key, int fallback, int min, int max);
+    double Number(const char* key, double min, double max);
     double NumberOr(const char* key, double fallback, double min, double max);
     bool FlagOr(const char* key, bool fallback);
     // [a, b] with min <= a <= b <= max.
