@@ -70,10 +70,9 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
     out << "coins " << state.Coins << ", copies " << state.Copies << ", timesPlayed " << state.TimesPlayed << ", ad packs "
         << state.AdPacksOpened << " on day " << state.AdPackDay << ", opened " << state.SpecialPacksOpened << " special and "
         << state.FreePacksOpened << " free, gift day " << state.GiftDay << " (" << state.GiftsInRun << " in the run), "
-        << state.AchievementsCollected << " achievements collected, " << state.DailyMatchesBeaten << " daily opponents beaten, "
-        << state.MatchesWon << " matches won, packs";
         << state.AchievementsCollected << " achievements collected, " << state.CardsBought << " cards bought and "
-        << state.CardsSold << " sold, packs";
+        << state.CardsSold << " sold, " << state.DailyMatchesBeaten << " daily opponents beaten, " << state.MatchesWon
+        << " matches won, packs";
     for (const auto& [id, count] : state.PackCounts)
         out << " " << id << ":" << count;
     out << ", " << state.SquadsSaved << " squads saved, kept:";
