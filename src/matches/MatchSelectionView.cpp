@@ -6,7 +6,7 @@
 #include "engine/Box.h"
 #include "matches/DailyMatchList.h"
 #include "matches/MatchSelectionButton.h"
-#include "matches/MatchView.h"
+#include "matches/MatchOpponentView.h"
 #include "ui/ScreenParts.h"
 #include "ui/TopMenuController.h"
 #include "ui/TopMenuObjectLeft.h"
@@ -93,7 +93,7 @@ void MatchSelectionView::OpponentClicked(const Squad& opponent)
             _ui.ShowPanel(*warning, std::string(NO_SAVED_SQUADS));
         return;
     }
-    _ui.ShowView<MatchView>(opponent, *best, true);
+    _ui.ShowView<MatchOpponentView>(opponent, *best, true);
 }
 
 }

@@ -221,8 +221,10 @@ void MatchView::WhenHidden()
 void MatchView::Update(double seconds)
 {
     View::Update(seconds);
-    if (!Hiding() && _ui.CurrentView() == this)
-        _flow.Frame();
+    if (Hiding() || _ui.CurrentView() != this)
+        return;
+    ShowWaitingPause();
+    _flow.Frame();
 }
 
 void MatchView::ContinueButtonClick()
@@ -302,11 +304,23 @@ void MatchView::SetFeedVisible(bool visible)
 
 void MatchView::ShowContinueButton(MatchFlow::Pause pause)
 {
-    ShowBanner(BannerTitle(pause),
+    // A chance panel still fading out would keep the button from taking taps: it comes once the
+    // panel has gone.
+    _waitingPause = pause;
+    ShowWaitingPause();
+}
+
+void MatchView::ShowWaitingPause()
+{
+    const auto* panel = _ui.GetPanel<MatchChancePanel>();
+    if (!_waitingPause || (panel && panel->ActiveSelf()))
+        return;
+    ShowBanner(BannerTitle(*_waitingPause),
                _mine.Name + "  " + std::to_string(_flow.MyScore()) + " - " + std::to_string(_flow.OpponentScore()) + "  "
                    + _opponent.Name);
     _continueButton.SetActive(true);
     _continueButton.BringToFront();
+    _waitingPause.reset();
 }
 
 void MatchView::ShootoutStarted()
@@ -336,6 +350,7 @@ void MatchView::ShowBanner(const std::string& title, const std::string& caption)
 
 void MatchView::HideWaiting()
 {
+    _waitingPause.reset();
     _ui.Tweens().Kill(_banner);
     _banner.SetActive(false);
     _shade.SetActive(false);

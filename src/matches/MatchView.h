@@ -78,6 +78,7 @@ private:
     void ShootoutStarted() override;
     void MatchDone() override;
 
+    void ShowWaitingPause();
     void SetFeedVisible(bool visible);
     void ShowBanner(const std::string& title, const std::string& caption);
     void HideWaiting();
@@ -102,6 +103,7 @@ private:
     RichText& _bannerCaption;
     Button& _continueButton;
     Node& _turf;
+    std::optional<MatchFlow::Pause> _waitingPause;
     int _shownMyScore = 0;
     int _shownOpponentScore = 0;
 };

@@ -72,7 +72,8 @@ TEST(DailyMatchRoadTest, TheEasyMatchPlayedToTheEndIsRecordedAsTheScoreSays)
 
     const CommandOutcome run = RunGame(folder.Path(), fs::path(KORVEL_SOURCE_DIR) / "tests/scripts/daily_match.txt", server);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    for (const char* shot : { "01_daily_list.png", "04_half_time.png", "05_chance_after_tap.png", "06_after_the_match.png" })
+    for (const char* shot : { "01_daily_list.png", "02_opponent.png", "03_squad_choice.png", "04_half_time.png",
+                              "05_chance_after_tap.png", "06_after_the_match.png" })
         EXPECT_GT(fs::file_size(folder.Path() / shot), 10000u) << shot;
 
     const int mine = Whole(Printed(run.Output, "MatchView/scoreBar/score/_myScoreText"));

@@ -1,4 +1,12 @@
 #include "MatchContent.h"
+#include "club/ClubScreens.h"
+#include "club/FilterPanel.h"
+#include "club/FullCardPanel.h"
+#include "matches/MatchChooseSquadView.h"
+#include "matches/MatchOpponentView.h"
+#include "matches/MatchSquadController.h"
+#include "squads/SquadSlotController.h"
+#include "ui/PlayerController.h"
 #include "matches/DailyMatchResult.h"
 #include "matches/MatchChancePanel.h"
 #include "matches/MatchScreens.h"
@@ -42,10 +50,15 @@ class MatchScreens : public testing::Test {
 protected:
     MatchScreens() : World(Package())
     {
+        RegisterClubScreens(World.UI, { *World.Data.Database, World.Cards });
         RegisterProgressScreens(World.UI,
                                 { *World.Data.Database, World.Game, World.Achievements, *World.Data.Settings, World.Cards, {} });
-        RegisterMatchScreens(
-            World.UI, { *World.Data.Database, World.Game, World.Achievements, *World.Data.Settings, World.Ads, World.Cards, {} });
+        RegisterMatchScreens(World.UI,
+                             { *World.Data.Database, World.Game, World.Achievements, *World.Data.Settings, World.Ads, World.Cards,
+                               [this](int match, const std::string& opponent, int mine, int theirs) {
+                                   DraftResults.push_back(std::to_string(match) + " " + opponent + " " + std::to_string(mine)
+                                                          + "-" + std::to_string(theirs));
+                               } });
     }
 
     void Start()
@@ -58,11 +71,26 @@ protected:
     MatchChancePanel& Chance() { return *World.UI.GetPanel<MatchChancePanel>(); }
     const MatchView& Match() { return *World.UI.GetView<MatchView>(); }
 
-    // Opens the match against opponent `index` from the list.
+    // Opens the match against opponent `index` from the list, through its squad and the squad
+    // choice.
     void OpenMatch(std::size_t index)
     {
         World.TapAndWait("MatchSelectionView/match" + std::to_string(index));
+        ASSERT_EQ(World.View(), "MatchOpponentView");
+        World.TapAndWait("MatchOpponentView/_nextButton");
+        ASSERT_EQ(World.View(), "MatchChooseSquadView");
+        World.TapAndWait("MatchChooseSquadView/_nextButton");
         ASSERT_EQ(World.View(), "MatchView");
+    }
+    // The cards on a squad screen's pitch, in slot order.
+    std::vector<Player*> PitchCards(const char* view)
+    {
+        std::vector<Player*> cards;
+        for (int slot = 0; slot < 11; ++slot)
+            cards.push_back(
+                World.As<PlayerController>(std::string(view) + "/_matchSquadController/slot" + std::to_string(slot) + "/player")
+                    .CurrentPlayer());
+        return cards;
     }
     // Plays the match on the screen until it leaves: each chance answered by tapping a zone as
     // `pick` says, continue pressed at every pause. Returns the final score.
@@ -97,6 +125,7 @@ protected:
 
     ScreenWorld World;
     int Interstitials = 0;
+    std::vector<std::string> DraftResults;
 };
 
 TEST_F(MatchScreens, TheListShowsTheDaysThreeOpponentsAndLocksABeatenOne)
@@ -132,6 +161,81 @@ TEST_F(MatchScreens, WithoutSavedSquadsTheListWarns)
     EXPECT_EQ(World.View(), "MatchSelectionView");
     EXPECT_EQ(World.Panels(), std::vector<std::string> { "WarningPanel" });
     EXPECT_EQ(World.TextAt("WarningPanel/_messageText"), MatchSelectionView::NO_SAVED_SQUADS);
+}
+
+TEST_F(MatchScreens, TheOpponentAndTheChosenSquadAreShownOnThePitch)
+{
+    MatchContent::SaveSquad(Database(), "Second best", 21, 190);
+    MatchContent::SaveSquad(Database(), "Best", 21, 199);
+    MatchContent::SaveSquad(Database(), "Weak", 1, 150);
+    Start();
+    World.TapAndWait("MatchSelectionView/match1");
+    ASSERT_EQ(World.View(), "MatchOpponentView");
+    const Squad& opponent = *Database().MatchPreSavedSquads()[1];
+    EXPECT_EQ(PitchCards("MatchOpponentView"), opponent.Players);
+    EXPECT_EQ(World.TextAt("MatchOpponentView/_nameObj/_nameText"), "Middle Town");
+    auto& pitch = World.UI.GetView<MatchOpponentView>()->Controller();
+    EXPECT_EQ(World.UI.TopMenu().Middle().RatingValue().Text(), std::to_string(pitch.SquadRating()));
+    EXPECT_EQ(World.UI.TopMenu().Middle().ChemistryValue().Text(), std::to_string(pitch.SquadChemistry()));
+    EXPECT_EQ(World.Title(), "4-4-2");
+    // A card is only looked at.
+    World.TapAndWait("MatchOpponentView/_matchSquadController/slot10");
+    ASSERT_EQ(World.Panels(), std::vector<std::string> { "FullCardPanel" });
+    EXPECT_EQ(World.UI.GetPanel<FullCardPanel>()->ShownPlayer(), opponent.Players[10]);
+    World.TapAndWait("FullCardPanel/_backgroundButton");
+
+    World.TapAndWait("MatchOpponentView/_nextButton");
+    ASSERT_EQ(World.View(), "MatchChooseSquadView");
+    EXPECT_EQ(World.TextAt("MatchChooseSquadView/_nameObj/_nameText"), "Best");
+    EXPECT_TRUE(World.Shown("MatchChooseSquadView/_changeSquadButton"));
+    World.TapAndWait("MatchChooseSquadView/_changeSquadButton");
+    ASSERT_EQ(World.Panels(), std::vector<std::string> { "FilterPanel" });
+    const auto& entries = World.UI.GetPanel<FilterPanel>()->Entries();
+    const auto weak = std::find_if(entries.begin(), entries.end(), [](const BaseClass* entry) { return entry->Name == "Weak"; });
+    ASSERT_NE(weak, entries.end());
+    World.TapAndWait("FilterPanel/_filterScroll/[" + std::to_string(weak - entries.begin()) + "]");
+    EXPECT_EQ(World.TextAt("MatchChooseSquadView/_nameObj/_nameText"), "Weak");
+    EXPECT_EQ(PitchCards("MatchChooseSquadView")[0], &World.Card("1:gold"));
+
+    // Back to the opponent, and on again: the choice is kept.
+    World.TapAndWait("TopMenu/LeftButton");
+    EXPECT_EQ(World.View(), "MatchOpponentView");
+    World.TapAndWait("MatchOpponentView/_nextButton");
+    World.TapAndWait("MatchChooseSquadView/_nextButton");
+    ASSERT_EQ(World.View(), "MatchView");
+    EXPECT_EQ(World.TextAt("MatchView/scoreBar/_myNameText"), "Best") << "the list's choice, shown again with its values";
+}
+
+TEST_F(MatchScreens, ADraftMatchPlaysOnToPenaltiesAndHandsItsResultToTheDraft)
+{
+    Start();
+    Draft draft;
+    draft.Name = draft.Id = "DRAFT";
+    draft.Formation = "4-4-2";
+    const auto keys = MatchContent::Keys(1);
+    for (std::size_t slot = 0; slot < keys.size(); ++slot)
+        draft.Player[slot] = keys[slot];
+    draft.SetPlayers([this](const std::string& key) { return Database().SelectSinglePlayer(key); });
+    draft.Overall = 180;
+    draft.Match = { "Hard United", "Easy Rovers", "Middle Town", "Hard United" };
+    const Squad& opponent = *Database().MatchPreSavedSquads()[0];
+    World.UI.ShowView<MatchOpponentView>(opponent, draft, true);
+    World.Wait(0.5);
+    World.TapAndWait("MatchOpponentView/_nextButton");
+    ASSERT_EQ(World.View(), "MatchChooseSquadView");
+    EXPECT_FALSE(World.Shown("MatchChooseSquadView/_changeSquadButton")) << "a draft's squad is the draft";
+    EXPECT_EQ(World.TextAt("MatchChooseSquadView/_nameObj/_nameText"), "DRAFT");
+    World.TapAndWait("MatchChooseSquadView/_nextButton");
+    ASSERT_EQ(World.View(), "MatchView");
+    EXPECT_TRUE(Match().Flow().IsDraft());
+
+    // Nobody scores in 120 minutes; the player wins every kick of the shoot-out.
+    const std::string score = PlayToTheEnd(
+        [this](const MatchChance& chance) { return Match().Flow().PenaltyShootout() || !chance.MyShot(); });
+    EXPECT_EQ(score, "5-0");
+    EXPECT_EQ(Match().Flow().PenaltyCounter(), 5);
+    EXPECT_EQ(DraftResults, std::vector<std::string> { "2 Easy Rovers 5-0" });
+    EXPECT_TRUE(Database().DailyMatches().empty()) << "a draft match is no daily match";
 }
 
 TEST_F(MatchScreens, AWinIsRecordedAndItsRewardShownWithoutPayingTwice)
