@@ -207,8 +207,10 @@ void MatchView::WhenShown()
     _continueButton.SetActive(false);
     Bindings() += _continueButton.Clicked.Subscribe([this] { ContinueButtonClick(); });
     if (auto* panel = _ui.GetPanel<MatchChancePanel>())
-        Bindings() += panel->MatchChancePanelDone.Subscribe(
-            [this](MatchAction& action, bool scored) { _flow.ChanceDone(action, scored); });
+        Bindings() += panel->MatchChancePanelDone.Subscribe([this](MatchAction& action, bool scored) {
+            SetFeedVisible(true);
+            _flow.ChanceDone(action, scored);
+        });
     _flow.Start(_opponent, _mine, _draft.has_value());
 }
 

@@ -302,6 +302,7 @@ TEST_F(MatchScreens, TheChancePanelRevealsItsZonesAfterOneTap)
     ASSERT_TRUE(Chance().ActiveSelf());
     MatchChancePanel& panel = Chance();
     World.Wait(0.6);
+    EXPECT_FALSE(World.Shown("MatchView/feed"));
     EXPECT_FALSE(panel.GoalTappable());
     EXPECT_FALSE(World.Tap("MatchChancePanel/zone3")) << "the goal takes no taps while it fades in";
     World.Wait(1.0);
@@ -331,6 +332,7 @@ TEST_F(MatchScreens, TheChancePanelRevealsItsZonesAfterOneTap)
     EXPECT_EQ(scored, outcome.Scored);
     World.Wait(0.5);
     EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_TRUE(World.Shown("MatchView/feed")) << "the feed comes back from under the panel";
     const std::size_t last = Match().FeedLineCount() - 1;
     EXPECT_EQ(World.TextAt("MatchView/feed/[" + std::to_string(last) + "]/description"), outcome.Scored ? "GOAL!!!" : "SAVE");
 }
