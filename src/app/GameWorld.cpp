@@ -2,6 +2,7 @@
 
 #include "club/TransferList.h"
 #include "core/Log.h"
+#include "services/SqlError.h"
 #include "engine/ScriptRunner.h"
 #include "home/MainScreenSet.h"
 #include "home/PreloadController.h"
@@ -29,6 +30,27 @@ GameWorldOptions WithFolders(GameWorldOptions options)
     return options;
 }
 
+// The player's settings store. One that cannot be used must not end the process before a
+// screen exists: the loading screen says why instead, over a store in memory that keeps
+// nothing (only the loading screen can show it). An empty file beside a saved club is a
+// damaged store, not a new player: read as one, it would start a new club over the save.
+SettingsStore OpenSettings(const GameWorldOptions& options, std::string& error)
+{
+    try {
+        std::error_code unknown;
+        if (std::filesystem::file_size(options.PersistentFolder / SettingsStore::FILE_NAME, unknown) == 0 && !unknown
+            && std::filesystem::exists(options.PersistentFolder / DatabaseManager::SAVED_DB))
+            throw SqlError(std::string(SettingsStore::FILE_NAME) + ": the file is empty while a club is saved beside it");
+        return SettingsStore(options.PersistentFolder, config::DATABASE_KEY);
+    } catch (const std::exception& failure) {
+        if (options.ScreenSet != GameWorldOptions::Screens::Main)
+            throw;
+        error = failure.what();
+        Log::Error("GameWorld: cannot open the settings store: " + error);
+        return SettingsStore::InMemory(config::DATABASE_KEY);
+    }
+}
+
 AppOptions AppFor(const GameWorldOptions& options)
 {
     return AppOptions { .RunMode = options.RunMode,
@@ -50,7 +72,7 @@ GameWorld::GameWorld(GameWorldOptions options)
     : _options(WithFolders(std::move(options))),
       _app(AppFor(_options)),
       // The settings store first: the coin balance is read when GameManager is made.
-      _settings(_options.PersistentFolder, config::DATABASE_KEY),
+      _settings(OpenSettings(_options, _settingsError)),
       _ownUnseeded(OwnUnseeded(_options)),
       _unseeded(_options.Unseeded ? *_options.Unseeded : *_ownUnseeded),
       _ownHttp(_options.Http ? nullptr : std::make_unique<HttpClient>()),
@@ -69,9 +91,11 @@ GameWorld::GameWorld(GameWorldOptions options)
                                  .PackDraw = PackDraw::Create }),
       _sync(
           _http, _settings, _options.ContentServer, _options.AppVersion,
-          [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { _database.CopyDatabase(name, bytes); },
-          [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { _database.CopyCard(name, bytes); },
-          [this](const std::string& name) { return _database.IsCardDownloaded(name); }),
+          [this](const OnlineSync::Bytes& players, const OnlineSync::Bytes& info) {
+              return _database.InstallContentPair(players, info);
+          },
+          [this](const std::string& name, const OnlineSync::Bytes& bytes) { _database.CopyCard(name, bytes); },
+          [this](const std::string& name) { return _database.HasCardImage(name); }),
       _game(_settings, _database),
       _achievements(_settings, _database, Services()),
       _sound(_settings, _app.Sound(), _app.Root()),
@@ -120,6 +144,10 @@ GameWorld::GameWorld(GameWorldOptions options)
     });
     _database.OnEnable(_onlineStageDone);
 
+    if (!_settingsError.empty()) {
+        _preload->ShowStartError(PreloadController::Damaged::ClubData, _settingsError);
+        return;
+    }
     if (_options.Start == GameWorldOptions::StartUp::Hold)
         return;
     _game.Start(_app.Loop().Tasks(), _sync);

@@ -22,6 +22,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace korvel {
@@ -104,6 +105,8 @@ public:
 private:
     GameWorldOptions _options;
     App _app;
+    // Why the player's settings store cannot be used; the world then starts no stage.
+    std::string _settingsError;
     SettingsStore _settings;
     std::optional<Random> _ownUnseeded;
     Random& _unseeded;

@@ -92,7 +92,7 @@ public:
     int Polls = 0;
     int Waits = 0;
 
-    HttpRequest Get(const std::string& url) override
+    HttpRequest Get(const std::string& url, std::size_t) override
     {
         Asked.push_back(url);
         auto state = std::make_shared<HttpRequest::State>();
