@@ -14,6 +14,7 @@
 #include "matches/MatchSelectionView.h"
 #include "matches/MatchView.h"
 #include "progress/ProgressScreens.h"
+#include "ui/PackController.h"
 #include "progress/RewardObjectController.h"
 #include "progress/RewardPanel.h"
 #include "support/ScreenWorld.h"
@@ -140,7 +141,7 @@ TEST_F(MatchScreens, TheListShowsTheDaysThreeOpponentsAndLocksABeatenOne)
         EXPECT_EQ(button.OverallText().Text(), std::to_string(MatchContent::OVERALLS[i]));
         EXPECT_FLOAT_EQ(button.OverallCircle().FillAmount(), static_cast<float>(MatchContent::OVERALLS[i]) / 200.0f);
         // One pack reward and one coin reward.
-        EXPECT_TRUE(button.Reward(0).PackImage().ActiveSelf());
+        EXPECT_TRUE(button.Reward(0).Pack().ActiveSelf());
         EXPECT_TRUE(button.Reward(1).CoinImage().ActiveSelf());
         const std::string reward = Database().MatchPreSavedSquadsRewards()[i];
         EXPECT_EQ(button.Reward(0).CountText().Text(),
