@@ -20,10 +20,6 @@ public:
 
     void SetAction(const MatchFeedLine& line);
 
-    PlayerController& Card() { return _card; }
-    RichText& Time() { return _time; }
-    RichText& Description() { return _description; }
-
 private:
     Box& _background;
     Box& _stripe;

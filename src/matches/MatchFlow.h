@@ -65,8 +65,6 @@ public:
     // ContinueButtonClick: ends the pause that waits (or the match).
     void ContinueButtonClick();
 
-    const Squad& Opponent() const { return _opponent; }
-    const Squad& Mine() const { return _mine; }
     bool IsDraft() const { return _isDraft; }
     int MyScore() const { return _myScore; }
     int OpponentScore() const { return _opponentScore; }

@@ -26,7 +26,6 @@ public:
                        PlayerControllerContext& cards);
 
     MatchSelectionButton& Button(std::size_t index) { return *_buttons.at(index); }
-    RichText& RefreshText() { return _refreshText; }
 
 protected:
     void WhenShown() override;

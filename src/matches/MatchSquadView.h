@@ -28,9 +28,6 @@ public:
     using View::Show;
 
     MatchSquadController& Controller() { return _matchSquadController; }
-    const Squad& Opponent() const { return _opponent; }
-    // The player's side as it will play.
-    const Squad& Mine() const { return _mine; }
     bool IsDraft() const { return _draft.has_value(); }
 
 protected:
