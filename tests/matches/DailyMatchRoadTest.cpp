@@ -82,6 +82,8 @@ TEST(DailyMatchRoadTest, TheEasyMatchPlayedToTheEndIsRecordedAsTheScoreSays)
     EXPECT_NE(run.Output.find(won ? "view MatchSelectionView\npanel RewardPanel" : "view MatchSelectionView\n"),
               std::string::npos)
         << run.Output;
+    EXPECT_TRUE(run.Output.ends_with("view MainMenuView\n"))
+        << "the match is not remembered: back from the list is the main menu";
     // The easy reward as the list showed it: "x<packs>" and "x<coins>".
     const int packs = Whole(Printed(run.Output, "MatchSelectionView/match0/reward0/count").substr(1));
     const int coins = Whole(Printed(run.Output, "MatchSelectionView/match0/reward1/count").substr(1));
