@@ -156,6 +156,8 @@ int main()
     std::printf("match benchmark: offscreen %dx%d, the game package %s; %s (%d) against %s (%d), %d matches each way\n",
                 run.Engine().GetRenderer().Width(), run.Engine().GetRenderer().Height(), PACKAGE.c_str(), mine.Name.c_str(),
                 mine.Overall, opponents[0]->Name.c_str(), opponents[0]->Overall, MATCHES);
+    std::printf("content: %zu cards in %zu qualities, %zu prepared squads, %zu formations\n", run.Database().AllPlayers().size(),
+                run.Database().AllQualities().size(), prepared.size(), run.Database().SquadFormations().size());
 
     // (a) As scripts run a match: nothing drawn.
     run.Engine().SetDrawEveryFrame(false);
