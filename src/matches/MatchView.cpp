@@ -207,10 +207,8 @@ void MatchView::WhenShown()
     _continueButton.SetActive(false);
     Bindings() += _continueButton.Clicked.Subscribe([this] { ContinueButtonClick(); });
     if (auto* panel = _ui.GetPanel<MatchChancePanel>())
-        Bindings() += panel->MatchChancePanelDone.Subscribe([this](MatchAction& action, bool scored) {
-            SetFeedVisible(true);
-            _flow.ChanceDone(action, scored);
-        });
+        Bindings() += panel->MatchChancePanelDone.Subscribe(
+            [this](MatchAction& action, bool scored) { _flow.ChanceDone(action, scored); });
     _flow.Start(_opponent, _mine, _draft.has_value());
 }
 
@@ -225,6 +223,10 @@ void MatchView::Update(double seconds)
     View::Update(seconds);
     if (Hiding() || _ui.CurrentView() != this)
         return;
+    // The feed comes back once the chance panel has faded out, not under it.
+    const auto* panel = _ui.GetPanel<MatchChancePanel>();
+    if (!_feed.VisibleSelf() && !(panel && panel->ActiveSelf()))
+        SetFeedVisible(true);
     ShowWaitingPause();
     _flow.Frame();
 }
