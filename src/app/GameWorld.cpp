@@ -12,6 +12,7 @@
 #include "ui/TopMenuController.h"
 #include "ui/UIManager.h"
 #include "ui/UiLook.h"
+#include "ui/WarningPanel.h"
 
 #include <chrono>
 #include <cmath>
@@ -26,7 +27,6 @@ namespace {
 GameWorldOptions WithFolders(GameWorldOptions options)
 {
     std::filesystem::create_directories(options.PersistentFolder);
-    Log::Line("Persistent folder: " + options.PersistentFolder.string() + ", package folder: " + options.PackageFolder.string());
     return options;
 }
 
@@ -51,8 +51,12 @@ SettingsStore OpenSettings(const GameWorldOptions& options, std::string& error)
     }
 }
 
+// The app's options, taken once the folder is this process's: a temporary file left in it
+// was cut short by a crash, not written by another game.
 AppOptions AppFor(const GameWorldOptions& options)
 {
+    FileStorage(options.PersistentFolder).PrepareOwnFolder();
+    Log::Line("Persistent folder: " + options.PersistentFolder.string() + ", package folder: " + options.PackageFolder.string());
     return AppOptions { .RunMode = options.RunMode,
                         .Width = options.Width,
                         .Height = options.Height,
@@ -70,6 +74,7 @@ std::optional<Random> OwnUnseeded(const GameWorldOptions& options)
 
 GameWorld::GameWorld(GameWorldOptions options)
     : _options(WithFolders(std::move(options))),
+      _folderLock(_options.PersistentFolder),
       _app(AppFor(_options)),
       // The settings store first: the coin balance is read when GameManager is made.
       _settings(OpenSettings(_options, _settingsError)),
@@ -143,6 +148,11 @@ GameWorld::GameWorld(GameWorldOptions options)
         _onlineStageDone.Fire();
     });
     _database.OnEnable(_onlineStageDone);
+    // A save the disk refused is told on whatever screen is up; the game goes on as stored.
+    _saveFailed = _database.SaveFailed.Subscribe([this](const std::string& message) {
+        if (WarningPanel* warning = UI() ? UI()->GetPanel<WarningPanel>() : nullptr)
+            UI()->ShowPanel(*warning, message);
+    });
 
     if (!_settingsError.empty()) {
         _preload->ShowStartError(PreloadController::Damaged::ClubData, _settingsError);

@@ -9,6 +9,7 @@
 #include "engine/App.h"
 #include "engine/AutomationHost.h"
 #include "progress/AchievementsManager.h"
+#include "services/FolderLock.h"
 #include "services/HttpClient.h"
 #include "services/LocalGameServices.h"
 #include "services/SettingsStore.h"
@@ -104,6 +105,8 @@ public:
 
 private:
     GameWorldOptions _options;
+    // Held before anything in the folder is read, for the life of the world.
+    FolderLock _folderLock;
     App _app;
     // Why the player's settings store cannot be used; the world then starts no stage.
     std::string _settingsError;
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<UIManager> _ownUi;
     GameEvent _onlineStageDone;
     Subscription _onlineDataDownloadDone;
+    Subscription _saveFailed;
     Subscription _polling;
 };
 

@@ -3,6 +3,7 @@
 #include "data/SaveUnit.h"
 #include "data/SettingsKeys.h"
 #include "data/SpecialIds.h"
+#include "core/AbandonedAction.h"
 #include "core/Log.h"
 #include "core/PngHeader.h"
 #include "services/PngCheck.h"
@@ -603,10 +604,18 @@ SaveResult DatabaseManager::Apply(const SaveChange& change)
 {
     if (change.Empty())
         return {};
-    if (!change.Settings().empty())
-        AttachSettingsStore();
-    // Nothing in memory changes before the commit, so a failed one leaves it as stored.
-    SaveResult result = SaveUnit(*_connectionSaved).Commit(change);
+    SaveResult result;
+    try {
+        if (!change.Settings().empty())
+            AttachSettingsStore();
+        // Nothing in memory changes before the commit, so a failed one leaves it as stored.
+        result = SaveUnit(*_connectionSaved).Commit(change);
+    } catch (const SqlError& failure) {
+        const std::string message = SaveFailedMessage(change, failure.what());
+        Log::Error(std::string("DatabaseManager: a change was not saved: ") + failure.what());
+        SaveFailed.Fire(message);
+        throw AbandonedAction(message);
+    }
     if (!change.Cards().empty())
         SetSavedPlayers();
     if (!change.Packs().empty())
@@ -619,6 +628,19 @@ SaveResult DatabaseManager::Apply(const SaveChange& change)
         ReloadSaveTable(table);
     SaveApplied.Fire(result);
     return result;
+}
+
+std::string DatabaseManager::SaveFailedMessage(const SaveChange& change, const std::string& error)
+{
+    std::string cause = "The game could not save";
+    if (error.find("disk is full") != std::string::npos)
+        cause = "Not enough storage space";
+    else if (error.find("readonly") != std::string::npos || error.find("read-only") != std::string::npos)
+        cause = "The save cannot be written";
+    std::string lost = "nothing was changed";
+    for (const auto& step : change.Packs())
+        lost = step.What == SaveChange::PackStep::Kind::UseOne ? "the pack was not opened" : "the pack was not bought";
+    return cause + ": " + lost + ".";
 }
 
 void DatabaseManager::ReloadSaveTable(SaveTable table)

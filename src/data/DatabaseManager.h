@@ -152,11 +152,17 @@ public:
 
     // The save unit of work: every step of `change` committed in one transaction over the
     // save and the settings store, then every changed list reloaded once and SaveApplied fired
-    // (the balance and the achievement unlocks follow it). Throws SqlError when the commit
-    // fails; nothing is stored then, and nothing in memory has changed.
+    // (the balance and the achievement unlocks follow it). When the commit fails (a full
+    // disk, a read-only save) nothing is stored and nothing in memory has changed: SaveFailed
+    // fires with what the player is told, then AbandonedAction ends the caller's action.
     SaveResult Apply(const SaveChange& change);
     // Fired after every committed change with what it stored.
     Event<const SaveResult&> SaveApplied;
+    // Fired when a change could not be stored, with a message for the player.
+    Event<const std::string&> SaveFailed;
+    // What the player is told when `change` failed with `error`: the cause and what did not
+    // happen.
+    static std::string SaveFailedMessage(const SaveChange& change, const std::string& error);
     // Attaches the settings store to the save connection, so one transaction spans both files
     // (SQLite commits them through a super-journal). Costs one key derivation (about 170 ms),
     // once per run; Apply does it for the first change with settings values, and a screen may
