@@ -1,5 +1,6 @@
 #include "matches/MatchView.h"
 
+#include "core/AbandonedAction.h"
 #include "core/Log.h"
 #include "engine/Box.h"
 #include "engine/Canvas.h"
@@ -235,7 +236,13 @@ void MatchView::ContinueButtonClick()
 {
     HideWaiting();
     _continueButton.SetActive(false);
-    _flow.ContinueButtonClick();
+    try {
+        _flow.ContinueButtonClick();
+    } catch (const AbandonedAction&) {
+        // The result could not be stored and the player was told: continue tries again.
+        _continueButton.SetActive(true);
+        throw;
+    }
 }
 
 void MatchView::ClearFeed()

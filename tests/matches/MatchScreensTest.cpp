@@ -95,7 +95,7 @@ protected:
     }
     // Plays the match on the screen until it leaves: each chance answered by tapping a zone as
     // `pick` says, continue pressed at every pause. Returns the final score.
-    std::string PlayToTheEnd(const ZonePick& pick)
+    std::string PlayToTheEnd(const ZonePick& pick, const std::function<bool()>& stopAtAPause = {})
     {
         std::string score;
         for (double played = 0.0; played < 600.0 && World.View() == "MatchView"; played += 0.1) {
@@ -116,6 +116,8 @@ protected:
                 EXPECT_TRUE(World.Tap("MatchChancePanel/zone" + std::to_string(zone)));
             }
             if (World.Shown("MatchView/_continueButton")) {
+                if (stopAtAPause && stopAtAPause())
+                    break;
                 score = std::to_string(Match().Flow().MyScore()) + "-" + std::to_string(Match().Flow().OpponentScore());
                 EXPECT_TRUE(World.Tap("MatchView/_continueButton"));
             }
@@ -269,6 +271,31 @@ TEST_F(MatchScreens, AWinIsRecordedAndItsRewardShownWithoutPayingTwice)
     EXPECT_FLOAT_EQ(Button(0).Opacity(), 0.5f);
     EXPECT_FLOAT_EQ(Button(1).Opacity(), 1.0f);
     EXPECT_EQ(Get(*World.Data.Settings, SettingsKeys::TIMES_MATCH_PLAYED), 1);
+}
+
+TEST_F(MatchScreens, AWinTheSaveRefusesCanBeStoredByContinuingAgain)
+{
+    MatchContent::SaveSquad(Database(), "Best", 21, 199);
+    Start();
+    const int coins = World.Game.Coins();
+    OpenMatch(0);
+    PlayToTheEnd(SUCCEED, [this] { return Match().Flow().MatchOver(); });
+    ASSERT_TRUE(World.Shown("MatchView/_continueButton"));
+    Database().SavedConnection().Execute("PRAGMA query_only = 1");
+    World.TapAndWait("MatchView/_continueButton");
+    EXPECT_EQ(World.View(), "MatchView");
+    EXPECT_EQ(World.Panels(), std::vector<std::string> { "WarningPanel" });
+    EXPECT_TRUE(Database().DailyMatches().empty());
+    EXPECT_EQ(World.Game.Coins(), coins);
+    World.TapAndWait("WarningPanel/_backgroundButton");
+    ASSERT_TRUE(World.Shown("MatchView/_continueButton")) << "the player is not left on a match that cannot end";
+
+    Database().SavedConnection().Execute("PRAGMA query_only = 0");
+    World.TapAndWait("MatchView/_continueButton");
+    EXPECT_EQ(World.View(), "MatchSelectionView");
+    EXPECT_EQ(World.Panels(), std::vector<std::string> { "RewardPanel" });
+    EXPECT_EQ(Database().DailyMatches().size(), 1U);
+    EXPECT_GT(World.Game.Coins(), coins);
 }
 
 TEST_F(MatchScreens, ADrawOrALossRecordsAndGrantsNothing)
