@@ -8,6 +8,7 @@
 #include "home/ChangeClubNamePanel.h"
 #include "home/MainMenuView.h"
 #include "home/SettingsPanel.h"
+#include "matches/MatchScreens.h"
 #include "minigames/MinigameScreens.h"
 #include "packs/PackScreens.h"
 #include "progress/ProgressScreens.h"
@@ -58,6 +59,7 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
             RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, {} });
         },
         [this, &s] {
+            RegisterMatchScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Ads, s.Cards, {} });
             RegisterMinigameScreens(*_ui, { s.Database, s.Settings, s.Ads, s.Cards });
         },
     };

@@ -1,4 +1,5 @@
 #include "club/TransferMarket.h"
+#include "matches/DailyMatchResult.h"
 #include "minigames/MinigamePayout.h"
 #include "packs/PackOpening.h"
 #include "packs/PackPurchase.h"
@@ -52,6 +53,10 @@ struct SaveState {
     int GiftDay = 0;
     int GiftsInRun = 0;
     int AchievementsCollected = 0;
+    int DailyMatchesBeaten = 0;
+    int MatchesWon = 0;
+    // The day's reward for beating the easy opponent (the same at every start of the day).
+    std::string EasyReward;
     int CardsBought = 0;
     int CardsSold = 0;
     int SquadsSaved = 0;
@@ -68,7 +73,8 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
         << state.AdPacksOpened << " on day " << state.AdPackDay << ", opened " << state.SpecialPacksOpened << " special and "
         << state.FreePacksOpened << " free, gift day " << state.GiftDay << " (" << state.GiftsInRun << " in the run), "
         << state.AchievementsCollected << " achievements collected, " << state.CardsBought << " cards bought and "
-        << state.CardsSold << " sold, " << state.MinigameStarts << " minigame starts, packs";
+        << state.CardsSold << " sold, " << state.MinigameStarts << " minigame starts, " << state.DailyMatchesBeaten
+        << " daily opponents beaten, " << state.MatchesWon << " matches won, packs";
     for (const auto& [id, count] : state.PackCounts)
         out << " " << id << ":" << count;
     out << ", " << state.SquadsSaved << " squads saved, kept:";
@@ -120,6 +126,9 @@ SaveState ReadAtStart(const fs::path& persistent)
     state.GiftDay = world.Setting(SettingsKeys::GIFT_DAY);
     state.GiftsInRun = world.Setting(SettingsKeys::CURRENT_GIFT_DAY);
     state.AchievementsCollected = static_cast<int>(world.Database->AllSavedAchievements().size());
+    state.DailyMatchesBeaten = static_cast<int>(world.Database->DailyMatches().size());
+    state.MatchesWon = world.Achievements->GetAchievementCounter(DailyMatchResult::WIN_COUNTER);
+    state.EasyReward = world.Database->MatchPreSavedSquadsRewards().at(0);
     state.CardsBought = world.Achievements->GetAchievementCounter(TransferMarket::BUY_COUNTER);
     state.CardsSold = world.Achievements->GetAchievementCounter(TransferMarket::SELL_COUNTER);
     state.SquadsSaved = world.Achievements->GetAchievementCounter(SavedSquadStore::SQUADS_SAVED);
@@ -229,6 +238,21 @@ const Case CASES[] = {
           return [grant] { grant->Shown({ "co#1000", "pa#2:1", "pl#50:gold" }); };
       },
       [](SaveState& s) { s.Coins += 1000, s.PackCounts["2"] += 1, s.Copies += 1; } },
+    { "WinningADailyMatch",
+      [](PackWorld& game) -> std::function<void()> {
+          auto result = std::make_shared<DailyMatchResult>(*game.Database, *game.Game, *game.Achievements);
+          const std::string opponent = game.Database->MatchPreSavedSquads().at(0)->Name;
+          game.Database->AttachSettingsStore();
+          return [result, opponent] { result->Record(opponent, 2, 1); };
+      },
+      [](SaveState& s) {
+          // "pa#<id>:<count>/co#<coins>"
+          const std::string& reward = s.EasyReward;
+          const auto colon = reward.find(':'), slash = reward.find('/');
+          s.PackCounts[reward.substr(3, colon - 3)] += std::stoi(reward.substr(colon + 1, slash - colon - 1));
+          s.Coins += std::stoi(reward.substr(slash + 4));
+          s.DailyMatchesBeaten += 1, s.MatchesWon += 1;
+      } },
     { "BuyingATransferCard",
       [](PackWorld& game) -> std::function<void()> {
           auto market = std::make_shared<TransferMarket>(*game.Database, *game.Game, *game.Achievements);
