@@ -1,0 +1,9 @@
+#include "sbc/SbcScreens.h"
+
+#include "ui/UIManager.h"
+
+namespace korvel {
+
+void RegisterSbcScreens(UIManager&, const SbcScreenServices&) { }
+
+}
