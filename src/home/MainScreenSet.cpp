@@ -10,6 +10,7 @@
 #include "home/SettingsPanel.h"
 #include "packs/PackScreens.h"
 #include "progress/ProgressScreens.h"
+#include "squads/SquadScreens.h"
 #include "ui/TopMenuController.h"
 #include "ui/UIManager.h"
 #include "ui/WarningPanel.h"
@@ -50,6 +51,7 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
         },
         [this, &s] {
             RegisterTransferScreens(*_ui, { s.Cards, s.Achievements });
+            RegisterSquadScreens(*_ui, { s.Cards, s.Achievements });
         },
         [this, &s] {
             RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, {} });

@@ -4,10 +4,12 @@
 #include "progress/AchievementRows.h"
 #include "progress/DailyGifts.h"
 #include "progress/RewardGrant.h"
+#include "squads/SavedSquadStore.h"
 #include "PackWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <dlfcn.h>
 #include <functional>
@@ -51,6 +53,9 @@ struct SaveState {
     int AchievementsCollected = 0;
     int CardsBought = 0;
     int CardsSold = 0;
+    int SquadsSaved = 0;
+    // Each saved squad as name, formation, card keys and Overall.
+    std::vector<std::string> SavedSquads;
 
     bool operator==(const SaveState&) const = default;
 };
@@ -64,7 +69,36 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
         << state.CardsSold << " sold, packs";
     for (const auto& [id, count] : state.PackCounts)
         out << " " << id << ":" << count;
+    out << ", " << state.SquadsSaved << " squads saved, kept:";
+    for (const std::string& squad : state.SavedSquads)
+        out << " [" << squad << "]";
     return out;
+}
+
+std::string SquadText(const std::string& name, const std::string& formation,
+                      const std::array<std::string, Squad::SLOT_COUNT>& keys, int overall)
+{
+    std::string text = name + " " + formation;
+    for (const std::string& key : keys)
+        text += " " + key;
+    return text + " " + std::to_string(overall);
+}
+
+// Eleven of the bronze cards, from card `first` on.
+std::vector<Player*> BronzeCards(PackWorld& world, int first)
+{
+    std::vector<Player*> cards;
+    for (int id = first; id < first + Squad::SLOT_COUNT; ++id)
+        cards.push_back(world.Database->SelectSinglePlayer(std::to_string(id) + ":bronze"));
+    return cards;
+}
+
+std::array<std::string, Squad::SLOT_COUNT> BronzeKeys(int first)
+{
+    std::array<std::string, Squad::SLOT_COUNT> keys;
+    for (int i = 0; i < Squad::SLOT_COUNT; ++i)
+        keys[static_cast<std::size_t>(i)] = std::to_string(first + i) + ":bronze";
+    return keys;
 }
 
 SaveState ReadAtStart(const fs::path& persistent)
@@ -86,6 +120,9 @@ SaveState ReadAtStart(const fs::path& persistent)
     state.AchievementsCollected = static_cast<int>(world.Database->AllSavedAchievements().size());
     state.CardsBought = world.Achievements->GetAchievementCounter(TransferMarket::BUY_COUNTER);
     state.CardsSold = world.Achievements->GetAchievementCounter(TransferMarket::SELL_COUNTER);
+    state.SquadsSaved = world.Achievements->GetAchievementCounter(SavedSquadStore::SQUADS_SAVED);
+    for (const Squad& squad : world.Database->SavedSquads())
+        state.SavedSquads.push_back(SquadText(squad.Name, squad.Formation, squad.Player, squad.Overall));
     return state;
 }
 
@@ -213,6 +250,15 @@ const Case CASES[] = {
           };
       },
       [](SaveState& s) { s.Coins += 2000 + 5000, s.Copies -= 3, s.CardsSold += 2; } },
+    // The squad saved before under the name is replaced: never lost, never two of them.
+    { "SavingASquadUnderANameAlreadySaved",
+      [](PackWorld& game) -> std::function<void()> {
+          auto store = std::make_shared<SavedSquadStore>(*game.Database, *game.Achievements);
+          auto cards = BronzeCards(game, 2);
+          game.Database->AttachSettingsStore();
+          return [store, cards] { store->InsertSquadToSave("MAIN", "4-4-2", cards, 84, 97); };
+      },
+      [](SaveState& s) { s.SquadsSaved += 1, s.SavedSquads = { SquadText("MAIN", "4-4-2", BronzeKeys(2), 181) }; } },
 };
 
 class PackCrashTest : public testing::TestWithParam<Case> { };
@@ -234,6 +280,7 @@ TEST_P(PackCrashTest, AKillAtAnyWriteLeavesTheStepWholeOrUndone)
         world.Achievements->SetAchievementCounter("SquadSavedNum", 1);
         world.Database->InsertIntoPlayerSave(std::vector<Player*>(2, world.Database->SelectSinglePlayer("50:gold")));
         world.Database->InsertIntoPlayerSave(std::vector<Player*>(3, world.Database->SelectSinglePlayer("51:gold")));
+        SavedSquadStore(*world.Database, *world.Achievements).InsertSquadToSave("MAIN", "3-5-2", BronzeCards(world, 1), 60, 50);
     }
     const SaveState before = ReadAtStart(base.Path());
     SaveState after = before;

@@ -9,6 +9,7 @@
 #include "art/FormationPainter.h"
 #include "art/Glyphs.h"
 #include "art/InterfacePainter.h"
+#include "art/PitchPainter.h"
 #include "art/LeagueLogoPainter.h"
 #include "art/PackPainter.h"
 #include "art/PlainName.h"
@@ -290,6 +291,8 @@ void AssetGenerator::WriteInterface()
     single("UI", "cardFader", CardPainter::FULL_WIDTH, CardPainter::FULL_HEIGHT, InterfacePainter::PaintCardFader);
     single("UI", "gaugeRing", InterfacePainter::GAUGE_SIZE, InterfacePainter::GAUGE_SIZE, InterfacePainter::PaintGaugeRing);
     single("UI", "gaugeTrack", InterfacePainter::GAUGE_SIZE, InterfacePainter::GAUGE_SIZE, InterfacePainter::PaintGaugeTrack);
+    single("UI", "squadPitch", PitchPainter::PITCH_WIDTH, PitchPainter::PITCH_HEIGHT, PitchPainter::PaintPitch);
+    single("UI", "slotEmpty", PitchPainter::SLOT_WIDTH, PitchPainter::SLOT_HEIGHT, PitchPainter::PaintEmptySlot);
     single("Cards", "Default", InterfacePainter::PLACEHOLDER_SIZE, InterfacePainter::PLACEHOLDER_SIZE,
            [](ArtCanvas& canvas) { InterfacePainter::PaintPlaceholder(canvas, "cards"); });
     single("Cost", "Default", InterfacePainter::PLACEHOLDER_SIZE, InterfacePainter::PLACEHOLDER_SIZE,
