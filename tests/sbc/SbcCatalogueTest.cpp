@@ -65,6 +65,20 @@ TEST(SbcCatalogueTest, AGroupCountsItsChallengesUntilItsRewardIsCollected)
     EXPECT_EQ(world.SavedSbc(), (Strings { "101", "102", "100" }));
 }
 
+// Nothing solved is nothing to reward: the tap of a group without challenges opens its empty
+// list rather than paying its reward (again and again, were it repeatable).
+TEST(SbcCatalogueTest, AGroupWithoutChallengesPaysNothing)
+{
+    SbcScreenWorld world;
+    const SbcCatalogue catalogue = world.Catalogue();
+    const Sbc empty { .Id = "999", .Category = 4, .Rewards = "co#5000", .NoSaving = 1 };
+    EXPECT_EQ(catalogue.GroupEntry(empty).CountText, "0 available");
+    EXPECT_EQ(catalogue.TapOnGroup(empty), SbcCatalogue::GroupTap::OpenChallenges);
+    const int coins = world.Game.Coins();
+    EXPECT_FALSE(world.HandIn().CollectGroupReward(empty));
+    EXPECT_EQ(world.Game.Coins(), coins);
+}
+
 TEST(SbcCatalogueTest, RepeatableRowsShowWhatIsAvailableAndNoMarks)
 {
     SbcScreenWorld world;

@@ -1,11 +1,19 @@
 #pragma once
 #include "club/ClubScreens.h"
+#include "club/FullCardPanel.h"
+#include "club/SelectPlayerPanel.h"
 #include "data/DatabaseManager.h"
 #include "progress/ProgressScreens.h"
 #include "progress/RewardPanel.h"
 #include "sbc/SbcCatalogue.h"
+#include "sbc/SbcController.h"
 #include "sbc/SbcHandIn.h"
+#include "sbc/SbcObjectivesPanel.h"
 #include "sbc/SbcScreens.h"
+#include "sbc/SbcCategoryView.h"
+#include "sbc/SbcSelectionView.h"
+#include "sbc/SbcSubCategoryView.h"
+#include "sbc/SbcView.h"
 #include "support/HomeView.h"
 #include "support/ScreenWorld.h"
 
@@ -16,7 +24,8 @@ namespace korvel {
 // coins). Category 2: five groups of one challenge each. Category 3: none. Category 4: three
 // repeatable groups; "Again" holds the repeatable "Twice" (eleven gold cards). "Locked" locks
 // slots 0 and 1. Fourteen gold cards 1 to 14 rated 80 fill the 4-4-2's positions (nations 1
-// to 3, clubs 1 to 3); card 15 rated 79 is a second keeper; 50:icon is only a reward.
+// to 3, clubs 1 to 3); card 15 rated 79 is a second keeper, 16 to 19 rated 76 a back four's
+// worth of reserves (LB, CB, RB, GK); 50:icon is only a reward.
 inline const std::filesystem::path& SbcPackage()
 {
     static const TempFolder folder;
@@ -44,6 +53,15 @@ inline const std::filesystem::path& SbcPackage()
         keeper.Rating = 79;
         keeper.Position = "GK";
         content.Card(keeper);
+        const char* backups[] = { "LB", "CB", "RB", "GK" };
+        for (int i = 0; i < 4; ++i) {
+            TestContent::CardRow card;
+            card.Id = std::to_string(16 + i);
+            card.ClassId = "gold";
+            card.Rating = 76;
+            card.Position = backups[i];
+            content.Card(card);
+        }
         TestContent::CardRow icon;
         icon.Id = "50";
         icon.ClassId = "icon";
@@ -111,7 +129,9 @@ public:
         HomeView& home = UI.AddView<HomeView>();
         RegisterClubScreens(UI, { *Data.Database, Cards });
         RegisterProgressScreens(UI, { *Data.Database, Game, Achievements, *Data.Settings, Cards, {} });
-        RegisterSbcScreens(UI, { *Data.Database, Game, Achievements, Cards, {} });
+        RegisterSbcScreens(UI, { *Data.Database, Game, Achievements, Cards, [this](Player& card) {
+                                    UI.ShowPanel(*UI.GetPanel<FullCardPanel>(), card);
+                                } });
         Start(home);
     }
 
@@ -142,6 +162,46 @@ public:
     }
     int Solved() const { return Achievements.GetAchievementCounter(SbcHandIn::SOLVED_COUNTER); }
     int Packs(const std::string& id) const { return Data.Database->SelectStorePack(id)->Count; }
+
+    // The category buttons, opened from the home view.
+    void OpenCategories()
+    {
+        UI.ShowView<SbcCategoryView>(true);
+        Wait(0.5);
+    }
+    // The categories, then the category's groups, then the group at `group` of its list.
+    void OpenGroup(int category, int group)
+    {
+        OpenCategories();
+        TapAndWait("SbcCategoryView/category" + std::to_string(category));
+        TapAndWait(Group(group));
+    }
+    static std::string Group(int index) { return "SbcSubCategoryView/_sbcSubCategoryScroll/[" + std::to_string(index) + "]"; }
+    static std::string Challenge(int index) { return "SbcSelectionView/_sbcSelectionScroll/[" + std::to_string(index) + "]"; }
+    static std::string Slot(int slot) { return "SbcView/_sbcController/slot" + std::to_string(slot); }
+
+    SbcController& Pitch() { return UI.GetView<SbcView>()->Controller(); }
+    SelectPlayerPanel& Picker() { return *UI.GetPanel<SelectPlayerPanel>(); }
+    // Taps the empty slot and picks the card in the player picker, which offers it.
+    void Place(int slot, const std::string& cardKey)
+    {
+        TapAndWait(Slot(slot));
+        const auto& offered = Picker().ShownPlayers();
+        for (std::size_t i = 0; i < offered.size(); ++i)
+            if (offered[i]->GetSaveId() == cardKey) {
+                TapAndWait("SelectPlayerPanel/_playersScroll/[" + std::to_string(i) + "]");
+                return;
+            }
+        ADD_FAILURE() << cardKey << " is not offered for slot " << slot;
+    }
+    // Cards 1 to 11, one for each slot of the 4-4-2, placed through the picker.
+    void PlaceFirstEleven()
+    {
+        for (int slot = 0; slot < 11; ++slot)
+            Place(slot, std::to_string(slot + 1) + ":gold");
+    }
+    std::string ButtonCount() const { return TextAt("SbcView/_objectivesButton/_objectivesButtonText"); }
+    bool ButtonDone() const { return Shown("SbcView/_objectivesButton/_objectivesButtonImage"); }
 };
 
 }
