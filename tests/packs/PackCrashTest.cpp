@@ -4,6 +4,7 @@
 #include "progress/AchievementRows.h"
 #include "progress/DailyGifts.h"
 #include "progress/RewardGrant.h"
+#include "sbc/SbcHandIn.h"
 #include "squads/SavedSquadStore.h"
 #include "PackWorld.h"
 
@@ -56,6 +57,8 @@ struct SaveState {
     int SquadsSaved = 0;
     // Each saved squad as name, formation, card keys and Overall.
     std::vector<std::string> SavedSquads;
+    int ChallengesSolved = 0;
+    std::vector<std::string> SolvedSbc;
 
     bool operator==(const SaveState&) const = default;
 };
@@ -72,6 +75,9 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
     out << ", " << state.SquadsSaved << " squads saved, kept:";
     for (const std::string& squad : state.SavedSquads)
         out << " [" << squad << "]";
+    out << ", " << state.ChallengesSolved << " challenges solved, marked:";
+    for (const std::string& id : state.SolvedSbc)
+        out << " " << id;
     return out;
 }
 
@@ -123,6 +129,9 @@ SaveState ReadAtStart(const fs::path& persistent)
     state.SquadsSaved = world.Achievements->GetAchievementCounter(SavedSquadStore::SQUADS_SAVED);
     for (const Squad& squad : world.Database->SavedSquads())
         state.SavedSquads.push_back(SquadText(squad.Name, squad.Formation, squad.Player, squad.Overall));
+    state.ChallengesSolved = world.Achievements->GetAchievementCounter(SbcHandIn::SOLVED_COUNTER);
+    for (const SavedSbc& row : world.Database->SavedSbcs())
+        state.SolvedSbc.push_back(row.Id);
     return state;
 }
 
@@ -259,6 +268,33 @@ const Case CASES[] = {
           return [store, cards] { store->InsertSquadToSave("MAIN", "4-4-2", cards, 84, 97); };
       },
       [](SaveState& s) { s.SquadsSaved += 1, s.SavedSquads = { SquadText("MAIN", "4-4-2", BronzeKeys(2), 181) }; } },
+    // The packs' content has no challenges: the run's catalogue gets one, whose rewards are
+    // coins, a pack and card 51; cards 50 and 51 are handed in.
+    { "HandingInAChallengeWithCoinsPackAndCardRewards",
+      [](PackWorld& game) -> std::function<void()> {
+          game.Database->AllSbc().push_back(
+              Sbc { .Id = "901", .Name = "Crash", .SubCategory = 900, .Rewards = "co#1000/pa#2:1/pl#51:gold" });
+          auto handIn = std::make_shared<SbcHandIn>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [handIn, &game] {
+              handIn->HandIn(SbcInfo { .Id = "901" },
+                             { game.Database->SelectSinglePlayer("50:gold"), game.Database->SelectSinglePlayer("51:gold") });
+          };
+      },
+      [](SaveState& s) {
+          s.Coins += 1000, s.PackCounts["2"] += 1, s.Copies -= 1, s.ChallengesSolved += 1, s.SolvedSbc = { "901" };
+      } },
+    // A group whose one challenge is solved pays its reward with its solved row.
+    { "CollectingAGroupsReward",
+      [](PackWorld& game) -> std::function<void()> {
+          auto& all = game.Database->AllSbc();
+          all.push_back(Sbc { .Id = "900", .Name = "Group", .Category = 1, .Rewards = "co#2000/pa#2:2" });
+          all.push_back(Sbc { .Id = "901", .Name = "Crash", .SubCategory = 900, .Completed = true });
+          auto handIn = std::make_shared<SbcHandIn>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [handIn, &game] { handIn->CollectGroupReward(game.Database->AllSbc().at(game.Database->AllSbc().size() - 2)); };
+      },
+      [](SaveState& s) { s.Coins += 2000, s.PackCounts["2"] += 2, s.SolvedSbc = { "900" }; } },
 };
 
 class PackCrashTest : public testing::TestWithParam<Case> { };
