@@ -9,7 +9,7 @@
 #include "data/SaveChange.h"
 #include "data/SettingsKeys.h"
 #include "engine/ParticleEmitter.h"
-#include "packs/PackController.h"
+#include "ui/PackController.h"
 #include "packs/PackOpeningView.h"
 #include "packs/PackScreens.h"
 #include "ui/PlayerController.h"

@@ -2,6 +2,7 @@
 
 #include "club/TransferList.h"
 #include "core/Log.h"
+#include "services/SqlError.h"
 #include "engine/ScriptRunner.h"
 #include "home/MainScreenSet.h"
 #include "home/PreloadController.h"
@@ -11,6 +12,7 @@
 #include "ui/TopMenuController.h"
 #include "ui/UIManager.h"
 #include "ui/UiLook.h"
+#include "ui/WarningPanel.h"
 
 #include <chrono>
 #include <cmath>
@@ -25,12 +27,36 @@ namespace {
 GameWorldOptions WithFolders(GameWorldOptions options)
 {
     std::filesystem::create_directories(options.PersistentFolder);
-    Log::Line("Persistent folder: " + options.PersistentFolder.string() + ", package folder: " + options.PackageFolder.string());
     return options;
 }
 
+// The player's settings store. One that cannot be used must not end the process before a
+// screen exists: the loading screen says why instead, over a store in memory that keeps
+// nothing (only the loading screen can show it). An empty file beside a saved club is a
+// damaged store, not a new player: read as one, it would start a new club over the save.
+SettingsStore OpenSettings(const GameWorldOptions& options, std::string& error)
+{
+    try {
+        std::error_code unknown;
+        if (std::filesystem::file_size(options.PersistentFolder / SettingsStore::FILE_NAME, unknown) == 0 && !unknown
+            && std::filesystem::exists(options.PersistentFolder / DatabaseManager::SAVED_DB))
+            throw SqlError(std::string(SettingsStore::FILE_NAME) + ": the file is empty while a club is saved beside it");
+        return SettingsStore(options.PersistentFolder, config::DATABASE_KEY);
+    } catch (const std::exception& failure) {
+        if (options.ScreenSet != GameWorldOptions::Screens::Main)
+            throw;
+        error = failure.what();
+        Log::Error("GameWorld: cannot open the settings store: " + error);
+        return SettingsStore::InMemory(config::DATABASE_KEY);
+    }
+}
+
+// The app's options, taken once the folder is this process's: a temporary file left in it
+// was cut short by a crash, not written by another game.
 AppOptions AppFor(const GameWorldOptions& options)
 {
+    FileStorage(options.PersistentFolder).PrepareOwnFolder();
+    Log::Line("Persistent folder: " + options.PersistentFolder.string() + ", package folder: " + options.PackageFolder.string());
     return AppOptions { .RunMode = options.RunMode,
                         .Width = options.Width,
                         .Height = options.Height,
@@ -48,9 +74,10 @@ std::optional<Random> OwnUnseeded(const GameWorldOptions& options)
 
 GameWorld::GameWorld(GameWorldOptions options)
     : _options(WithFolders(std::move(options))),
+      _folderLock(_options.PersistentFolder),
       _app(AppFor(_options)),
       // The settings store first: the coin balance is read when GameManager is made.
-      _settings(_options.PersistentFolder, config::DATABASE_KEY),
+      _settings(OpenSettings(_options, _settingsError)),
       _ownUnseeded(OwnUnseeded(_options)),
       _unseeded(_options.Unseeded ? *_options.Unseeded : *_ownUnseeded),
       _ownHttp(_options.Http ? nullptr : std::make_unique<HttpClient>()),
@@ -69,9 +96,11 @@ GameWorld::GameWorld(GameWorldOptions options)
                                  .PackDraw = PackDraw::Create }),
       _sync(
           _http, _settings, _options.ContentServer, _options.AppVersion,
-          [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { _database.CopyDatabase(name, bytes); },
-          [this](const std::string& name, const std::vector<std::uint8_t>& bytes) { _database.CopyCard(name, bytes); },
-          [this](const std::string& name) { return _database.IsCardDownloaded(name); }),
+          [this](const OnlineSync::Bytes& players, const OnlineSync::Bytes& info) {
+              return _database.InstallContentPair(players, info);
+          },
+          [this](const std::string& name, const OnlineSync::Bytes& bytes) { _database.CopyCard(name, bytes); },
+          [this](const std::string& name) { return _database.HasCardImage(name); }),
       _game(_settings, _database),
       _achievements(_settings, _database, Services()),
       _sound(_settings, _app.Sound(), _app.Root()),
@@ -119,7 +148,16 @@ GameWorld::GameWorld(GameWorldOptions options)
         _onlineStageDone.Fire();
     });
     _database.OnEnable(_onlineStageDone);
+    // A save the disk refused is told on whatever screen is up; the game goes on as stored.
+    _saveFailed = _database.SaveFailed.Subscribe([this](const std::string& message) {
+        if (WarningPanel* warning = UI() ? UI()->GetPanel<WarningPanel>() : nullptr)
+            UI()->ShowPanel(*warning, message);
+    });
 
+    if (!_settingsError.empty()) {
+        _preload->ShowStartError(PreloadController::Damaged::ClubData, _settingsError);
+        return;
+    }
     if (_options.Start == GameWorldOptions::StartUp::Hold)
         return;
     _game.Start(_app.Loop().Tasks(), _sync);

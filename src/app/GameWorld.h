@@ -9,6 +9,7 @@
 #include "engine/App.h"
 #include "engine/AutomationHost.h"
 #include "progress/AchievementsManager.h"
+#include "services/FolderLock.h"
 #include "services/HttpClient.h"
 #include "services/LocalGameServices.h"
 #include "services/SettingsStore.h"
@@ -22,6 +23,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace korvel {
@@ -103,7 +105,11 @@ public:
 
 private:
     GameWorldOptions _options;
+    // Held before anything in the folder is read, for the life of the world.
+    FolderLock _folderLock;
     App _app;
+    // Why the player's settings store cannot be used; the world then starts no stage.
+    std::string _settingsError;
     SettingsStore _settings;
     std::optional<Random> _ownUnseeded;
     Random& _unseeded;
@@ -124,6 +130,7 @@ private:
     std::unique_ptr<UIManager> _ownUi;
     GameEvent _onlineStageDone;
     Subscription _onlineDataDownloadDone;
+    Subscription _saveFailed;
     Subscription _polling;
 };
 

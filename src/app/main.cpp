@@ -4,6 +4,7 @@
 #include "app/GameWorld.h"
 #include "config/BuildConfig.h"
 #include "core/Log.h"
+#include "services/FolderLock.h"
 
 #include <SDL.h>
 
@@ -71,6 +72,9 @@ int main(int argc, char** argv)
         Log::SetFile(*options->LogFile);
     try {
         return Run(*options);
+    } catch (const FolderLock::Held& running) {
+        Log::Error("korvel23: " + std::string(running.what()));
+        return 3;
     } catch (const std::exception& error) {
         Log::Error("korvel23 cannot run: " + std::string(error.what()));
         return 1;

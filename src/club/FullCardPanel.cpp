@@ -28,7 +28,7 @@ PlayerController& Build(Node& panel, PlayerControllerContext& cards)
 {
     auto& background = panel.Add<Button>("_backgroundButton");
     background.SetAnchor({ 0.5f, 0.5f });
-    background.SetSize({ 4.0f * Canvas::DESIGN_WIDTH, 2.0f * Canvas::DESIGN_HEIGHT });
+    background.SetSize({ 4.0f * Canvas::DESIGN_WIDTH, 2.0f * Canvas::MIN_DESIGN_HEIGHT });
     background.Add<Box>("shade", BoxLook { Color { 0.0f, 0.0f, 0.0f, 0.8f } }).Stretch();
     // A soft gold halo behind the card.
     auto& halo = panel.Add<Box>("halo", BoxLook { UiLook::GOLD.WithAlpha(0.12f), UiLook::GOLD.WithAlpha(0.35f), 6.0f, 120.0f });

@@ -71,7 +71,8 @@ void SelectPlayerPanel::ResetAllFilters(bool showCount)
 
 void SelectPlayerPanel::WhenShown()
 {
-    Bindings() += FindAs<Button>("_closeButton")->Clicked.Subscribe([this] { _ui.HidePanel(*this); });
+    for (const char* name : { "_backgroundButton", "_closeButton" })
+        Bindings() += FindAs<Button>(name)->Clicked.Subscribe([this] { _ui.HidePanel(*this); });
     _filterRow.Bind(Bindings(), _ui, *_filterPanel, [this] { RefreshPlayerList(); });
     RefreshPlayerList();
 }

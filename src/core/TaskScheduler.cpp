@@ -1,5 +1,7 @@
 #include "core/TaskScheduler.h"
 
+#include "core/AbandonedAction.h"
+
 #include <cassert>
 
 namespace korvel {
@@ -135,7 +137,11 @@ void TaskScheduler::Resume(Entry& entry)
     if (entry.task.Done() && promise.exception) {
         auto exception = std::exchange(promise.exception, nullptr);
         entry.cancelled = true;
-        std::rethrow_exception(exception);
+        try {
+            std::rethrow_exception(exception);
+        } catch (const AbandonedAction&) {
+            // The player was told; the task ends and the game goes on.
+        }
     }
 }
 

@@ -24,7 +24,8 @@ public:
     std::size_t RunningCount() const;
 
     // Resumes the tasks whose wait is over. An exception thrown by a task ends that task
-    // and is rethrown here: failures of content are not swallowed.
+    // and is rethrown here: failures of content are not swallowed. An AbandonedAction, which
+    // the player has already been told of, only ends its task.
     void Step();
 
     const Clock& GetClock() const { return _clock; }

@@ -1,5 +1,6 @@
 #pragma once
 #include "services/FileStorage.h"
+#include "services/SqlDatabase.h"
 
 #include <cstdint>
 #include <string>
@@ -7,13 +8,17 @@
 
 namespace korvel {
 
-// Puts a downloaded content database ("players23.db" or "info23.db") in place of the working
-// copy in the persistent folder, but only once a copy written beside it has opened with the
-// key, passed the library's structure check and holds every table the game reads:
-// players23.db at least one table; info23.db its catalogue tables, and a table in the
-// working players23.db for every quality it lists. Otherwise the working copy stays, false
-// is returned and `why` says what was wrong.
-bool ReplaceDatabaseFile(FileStorage& persistent, const std::string& name, const std::vector<std::uint8_t>& bytes,
-                         std::string& why);
+// What keeps an open content pair from serving the game, empty when nothing does: both pass
+// the library's structure check (every page read and authenticated), info23.db holds every
+// catalogue table, players23.db holds a table for every quality the catalogue lists, and those
+// tables read as one union, as the loader reads them.
+std::string ContentPairProblem(const SqlDatabase& players, const SqlDatabase& info);
+
+// Puts a downloaded content pair (players23.db and info23.db) in place of the working copies
+// in the persistent folder, both or neither: only once copies written beside them have opened
+// with the key and shown no ContentPairProblem. Otherwise the working copies stay, false is
+// returned and `why` says what was wrong.
+bool ReplaceContentPair(FileStorage& persistent, const std::vector<std::uint8_t>& players, const std::vector<std::uint8_t>& info,
+                        std::string& why);
 
 }

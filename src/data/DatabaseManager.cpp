@@ -3,7 +3,10 @@
 #include "data/SaveUnit.h"
 #include "data/SettingsKeys.h"
 #include "data/SpecialIds.h"
+#include "core/AbandonedAction.h"
 #include "core/Log.h"
+#include "core/PngHeader.h"
+#include "services/PngCheck.h"
 #include "services/SqlError.h"
 
 #include <algorithm>
@@ -26,6 +29,17 @@ std::string CardKey(const std::string& id, const std::string& classId)
 {
     // A separator that no id contains, so ("a:b", "c") and ("a", "b:c") stay apart.
     return id + '\x1f' + classId;
+}
+
+// The content database a failure is of (its message begins with the file's name); empty for
+// any other failure.
+std::string ContentDatabaseOf(const std::exception& error)
+{
+    const std::string_view message = error.what();
+    for (const char* name : { DatabaseManager::PLAYERS_DB, DatabaseManager::INFO_DB })
+        if (message.starts_with(std::string(name) + ":"))
+            return name;
+    return {};
 }
 }
 
@@ -61,9 +75,11 @@ void DatabaseManager::GameManagerDone()
 {
     try {
         CopyDatabases();
-        OpenDatabases();
+        OpenDatabasesOrPackagedContent();
     } catch (const std::exception& error) {
         _loadError = error.what();
+        const std::string failed = ContentDatabaseOf(error);
+        _loadErrorInPackage = !failed.empty() && _copiedFromPackage.contains(failed);
         Log::Error(std::string("DatabaseManager: cannot start: ") + error.what());
         return;
     }
@@ -90,6 +106,12 @@ void DatabaseManager::CopyDatabase(const std::string& name, bool update)
         if (GetWholeNumber(_settings, SettingsKeys::LAST_DB_UPDATE) >= _appVersion)
             return;
     }
+    CopyPackagedFile(name);
+}
+
+void DatabaseManager::CopyPackagedFile(const std::string& name)
+{
+    _copiedFromPackage.insert(name);
     const auto source = _folders.Package.PathOf(name);
     if (!std::filesystem::exists(source))
         throw SqlError(name + ": the packaged file is missing from " + _folders.Package.Root().string());
@@ -97,14 +119,16 @@ void DatabaseManager::CopyDatabase(const std::string& name, bool update)
     Log::Line("Copied to: " + _folders.Persistent.PathOf(name).string());
 }
 
-void DatabaseManager::CopyDatabase(const std::string& name, const std::vector<std::uint8_t>& data)
+bool DatabaseManager::InstallContentPair(const std::vector<std::uint8_t>& players, const std::vector<std::uint8_t>& info)
 {
-    // A download replaces the working copy only once it has proved to be a whole database.
     std::string why;
-    if (ReplaceDatabaseFile(_folders.Persistent, name, data, why))
+    if (!ReplaceContentPair(_folders.Persistent, players, info, why)) {
+        Log::Error("DatabaseManager: kept the working content databases, the downloaded pair was refused: " + why);
+        return false;
+    }
+    for (const char* name : { PLAYERS_DB, INFO_DB })
         Log::Line("Copied to: " + _folders.Persistent.PathOf(name).string());
-    else
-        Log::Error("DatabaseManager: kept the working " + name + ", the download was refused: " + why);
+    return true;
 }
 
 void DatabaseManager::CopyCards()
@@ -112,15 +136,53 @@ void DatabaseManager::CopyCards()
     _folders.Persistent.CreateFolder("Cards");
     for (const auto& file : _folders.Package.ListFiles("Cards", ".png")) {
         const std::string relative = "Cards/" + file;
-        if (_folders.Persistent.Exists(relative))
-            continue; // downloaded or earlier copies are never overwritten
+        // Downloaded or earlier copies are never overwritten, unless what is stored under the
+        // packaged name is no picture the game would show: then it would hide the packaged one.
+        if (_folders.Persistent.Exists(relative)) {
+            const auto size = ReadPngSize(_folders.Persistent.PathOf(relative));
+            if (size && size->Within(MAX_CARD_PICTURE_SIDE))
+                continue;
+            Log::Error("DatabaseManager: " + relative + " is no card picture; the packaged one takes its place");
+        }
         _folders.Persistent.CopyFrom(_folders.Package.PathOf(relative), relative);
+        Log::Line("Copied to: " + _folders.Persistent.PathOf(relative).string());
     }
 }
 
 SqlDatabase DatabaseManager::OpenDatabase(const std::string& name) const
 {
     return SqlDatabase(_folders.Persistent.PathOf(name), _key, SqlDatabase::Mode::ReadWrite);
+}
+
+void DatabaseManager::OpenDatabasesOrPackagedContent()
+{
+    try {
+        OpenDatabases();
+        return;
+    } catch (const std::exception& error) {
+        if (ContentDatabaseOf(error).empty() || ContentFromPackage())
+            throw;
+        RestorePackagedContent(error.what());
+    }
+    OpenDatabases();
+}
+
+bool DatabaseManager::ContentFromPackage() const
+{
+    return _copiedFromPackage.contains(PLAYERS_DB) && _copiedFromPackage.contains(INFO_DB);
+}
+
+void DatabaseManager::RestorePackagedContent(const std::string& why)
+{
+    Log::Error("DatabaseManager: the working content databases cannot be used (" + why
+               + "); starting on the packaged ones, version " + std::to_string(_appVersion));
+    _connectionPlayers.reset();
+    _connectionInfo.reset();
+    _connectionSaved.reset();
+    CopyPackagedFile(PLAYERS_DB);
+    CopyPackagedFile(INFO_DB);
+    // The packaged pair's number: a newer one on the server is asked for again.
+    Set(_settings, SettingsKeys::LAST_DB_UPDATE, std::to_string(_appVersion));
 }
 
 void DatabaseManager::OpenDatabases()
@@ -187,8 +249,17 @@ void DatabaseManager::GetCards()
     _cards.clear();
     for (const auto& file : _folders.Persistent.ListFiles("Cards", ".png")) {
         const auto key = file.substr(0, file.find('.'));
-        if (!_cards.emplace(key, _folders.Persistent.PathOf("Cards/" + file)).second)
-            Log::Error("ERROR: two card images give the key " + key + "; keeping the first");
+        const auto path = _folders.Persistent.PathOf("Cards/" + file);
+        auto [entry, added] = _cards.emplace(key, path);
+        if (added)
+            continue;
+        // The file named as the game names the picture wins: a downloaded "goldFull.a.png"
+        // never stands in for goldFull.png.
+        const bool exactName = file == key + ".png";
+        Log::Error("ERROR: two card images give the key " + key + "; keeping "
+                   + (exactName ? file : entry->second.filename().string()));
+        if (exactName)
+            entry->second = path;
     }
 }
 
@@ -533,10 +604,18 @@ SaveResult DatabaseManager::Apply(const SaveChange& change)
 {
     if (change.Empty())
         return {};
-    if (!change.Settings().empty())
-        AttachSettingsStore();
-    // Nothing in memory changes before the commit, so a failed one leaves it as stored.
-    SaveResult result = SaveUnit(*_connectionSaved).Commit(change);
+    SaveResult result;
+    try {
+        if (!change.Settings().empty())
+            AttachSettingsStore();
+        // Nothing in memory changes before the commit, so a failed one leaves it as stored.
+        result = SaveUnit(*_connectionSaved).Commit(change);
+    } catch (const SqlError& failure) {
+        const std::string message = SaveFailedMessage(change, failure.what());
+        Log::Error(std::string("DatabaseManager: a change was not saved: ") + failure.what());
+        SaveFailed.Fire(message);
+        throw AbandonedAction(message);
+    }
     if (!change.Cards().empty())
         SetSavedPlayers();
     if (!change.Packs().empty())
@@ -549,6 +628,19 @@ SaveResult DatabaseManager::Apply(const SaveChange& change)
         ReloadSaveTable(table);
     SaveApplied.Fire(result);
     return result;
+}
+
+std::string DatabaseManager::SaveFailedMessage(const SaveChange& change, const std::string& error)
+{
+    std::string cause = "The game could not save";
+    if (error.find("disk is full") != std::string::npos)
+        cause = "Not enough storage space";
+    else if (error.find("readonly") != std::string::npos || error.find("read-only") != std::string::npos)
+        cause = "The save cannot be written";
+    std::string lost = "nothing was changed";
+    for (const auto& step : change.Packs())
+        lost = step.What == SaveChange::PackStep::Kind::UseOne ? "the pack was not opened" : "the pack was not bought";
+    return cause + ": " + lost + ".";
 }
 
 void DatabaseManager::ReloadSaveTable(SaveTable table)
@@ -592,10 +684,19 @@ bool DatabaseManager::IsCardDownloaded(const std::string& cardName) const
     return FileStorage::IsPlainFileName(cardName) && _folders.Persistent.Exists("Cards/" + cardName + ".png");
 }
 
+bool DatabaseManager::HasCardImage(const std::string& cardName) const
+{
+    return IsCardDownloaded(cardName)
+        || (FileStorage::IsPlainFileName(cardName) && _folders.Package.Exists("Cards/" + cardName + ".png"));
+}
+
 void DatabaseManager::CopyCard(const std::string& cardName, const std::vector<std::uint8_t>& cardData)
 {
     if (!FileStorage::IsPlainFileName(cardName))
         throw std::invalid_argument("not a plain card image name: " + cardName);
+    // Stored, a picture that cannot be shown would stand for the card's background for good.
+    if (const std::string why = PngProblem(cardData, MAX_CARD_PICTURE_SIDE); !why.empty())
+        throw std::invalid_argument("the card image " + cardName + " is refused: " + why);
     _folders.Persistent.WriteBytes("Cards/" + cardName + ".png", cardData);
 }
 

@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -69,17 +70,23 @@ public:
     void OnEnable(korvel::GameEvent& onlineDataDownloadDone);
     void OnDisable();
 
-    // The database stage: copy, open, load; then DatabaseLoadingDone. A database that cannot
-    // be opened or lacks a table stops here with one log line (see LoadError).
+    // The database stage: copy, open, load; then DatabaseLoadingDone. When the working content
+    // pair cannot be used (damaged, or a table missing), the packaged pair takes its place, with
+    // its version, and the start goes on; the save database is never replaced. A database that
+    // still cannot be opened or lacks a table stops here with one log line (see LoadError).
     void GameManagerDone();
     const std::string& LoadError() const { return _loadError; }
+    // Whether what stopped the start is the packaged content (which reinstalling restores)
+    // rather than the player's own files.
+    bool LoadErrorInPackage() const { return _loadErrorInPackage; }
     bool Loaded() const { return _loaded; }
 
     // Copying the packaged files into the persistent folder.
     void CopyDatabases();
     void CopyDatabase(const std::string& name, bool update);
-    // Writes a downloaded database over the working copy.
-    void CopyDatabase(const std::string& name, const std::vector<std::uint8_t>& data);
+    // Puts a downloaded content pair in place of the working copies, both or neither, once it
+    // has proved whole and consistent; whether it did.
+    bool InstallContentPair(const std::vector<std::uint8_t>& players, const std::vector<std::uint8_t>& info);
     void CopyCards();
 
     // Opens the three databases, seeds Rnd, applies the new-day resets and loads everything.
@@ -145,11 +152,17 @@ public:
 
     // The save unit of work: every step of `change` committed in one transaction over the
     // save and the settings store, then every changed list reloaded once and SaveApplied fired
-    // (the balance and the achievement unlocks follow it). Throws SqlError when the commit
-    // fails; nothing is stored then, and nothing in memory has changed.
+    // (the balance and the achievement unlocks follow it). When the commit fails (a full
+    // disk, a read-only save) nothing is stored and nothing in memory has changed: SaveFailed
+    // fires with what the player is told, then AbandonedAction ends the caller's action.
     SaveResult Apply(const SaveChange& change);
     // Fired after every committed change with what it stored.
     Event<const SaveResult&> SaveApplied;
+    // Fired when a change could not be stored, with a message for the player.
+    Event<const std::string&> SaveFailed;
+    // What the player is told when `change` failed with `error`: the cause and what did not
+    // happen.
+    static std::string SaveFailedMessage(const SaveChange& change, const std::string& error);
     // Attaches the settings store to the save connection, so one transaction spans both files
     // (SQLite commits them through a super-journal). Costs one key derivation (about 170 ms),
     // once per run; Apply does it for the first change with settings values, and a screen may
@@ -180,6 +193,12 @@ public:
 
     // Picture files in the persistent folder.
     bool IsCardDownloaded(const std::string& cardName) const;
+    // Whether the card image is stored or shipped in the package (copied at the database stage),
+    // so that it needs no download.
+    bool HasCardImage(const std::string& cardName) const;
+    // Stores a downloaded card image; throws std::invalid_argument, storing nothing, for a name
+    // that is not a plain file name or bytes that are not a whole PNG picture of at most
+    // MAX_CARD_PICTURE_SIDE pixels a side.
     void CopyCard(const std::string& cardName, const std::vector<std::uint8_t>& cardData);
     bool IsFaceDownloaded(const std::string& faceId) const;
     void CopyPlayerFace(const std::string& faceId, const std::vector<std::uint8_t>& faceData);
@@ -191,6 +210,11 @@ public:
     const SqlDatabase& SavedConnection() const { return *_connectionSaved; }
 
 private:
+    void CopyPackagedFile(const std::string& name);
+    void OpenDatabasesOrPackagedContent();
+    void RestorePackagedContent(const std::string& why);
+    // Whether both content databases in use were copied from the package in this start.
+    bool ContentFromPackage() const;
     SqlDatabase OpenDatabase(const std::string& name) const;
     template <typename Record>
     std::vector<Record> ReadTable(const SqlDatabase& database, const std::string& table) const;
@@ -222,7 +246,10 @@ private:
     CatalogueRules _rules;
     Subscription _onlineDone;
     std::string _loadError;
+    bool _loadErrorInPackage = false;
     bool _loaded = false;
+    // The databases copied from the package in this start.
+    std::set<std::string> _copiedFromPackage;
 
     std::optional<SqlDatabase> _connectionPlayers;
     std::optional<SqlDatabase> _connectionInfo;

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "services/FileStorage.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -69,13 +70,22 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 }
 
 OnlineSync::OnlineSync(IHttpClient& http, SettingsStore& settings, const std::string& serverAddress, int appVersion,
-                       StoreFile copyDatabase, StoreFile copyCard, CardCheck isCardDownloaded)
+                       InstallPair installDatabases, StoreFile copyCard, CardCheck hasCardImage)
+    : OnlineSync(http, settings, serverAddress, appVersion, std::move(installDatabases), std::move(copyCard),
+                 std::move(hasCardImage), Limits {})
+{
+}
+
+OnlineSync::OnlineSync(IHttpClient& http, SettingsStore& settings, const std::string& serverAddress, int appVersion,
+                       InstallPair installDatabases, StoreFile copyCard, CardCheck hasCardImage, Limits limits)
     : _http(http),
       _settings(settings),
       _appVersion(appVersion),
-      _copyDatabase(std::move(copyDatabase)),
+      _installDatabases(std::move(installDatabases)),
       _copyCard(std::move(copyCard)),
-      _isCardDownloaded(std::move(isCardDownloaded))
+      _hasCardImage(std::move(hasCardImage)),
+      _limits(limits),
+      _cardBytesLeft(limits.MaxCardBytesPerStart)
 {
     if (!serverAddress.empty() && serverAddress != NO_SERVER)
         _baseAddress = serverAddress + (serverAddress.back() == '/' ? "" : "/") + SERVER_FOLDER;
@@ -83,23 +93,52 @@ OnlineSync::OnlineSync(IHttpClient& http, SettingsStore& settings, const std::st
 
 Task OnlineSync::Run()
 {
+    _replyTimeUp = Delay(_limits.ReplySeconds);
     co_await GetDataText("getTime.php", [this](const std::string& reply) { ApplyDayValues(reply); });
     co_await GetDataText("brix23Version.txt", [this](const std::string& reply) { ApplyVersionRule(reply); });
     co_await GetDataText("getCards.php", [this](const std::string& reply) { QueueMissingCards(reply); });
-    for (const Download& download : _dataForDownload)
-        co_await GetDataBytes(download.Url, [&download](const std::vector<std::uint8_t>& bytes) { Store(download, bytes); });
+    co_await RunDownloads();
     Log::Line("GameManager: Online loading done!");
     _ended = true;
 }
 
-Task OnlineSync::GetDataText(std::string url, TextReply callback)
+Task OnlineSync::RunDownloads()
 {
-    co_await Request(url, [&callback](const HttpReply& reply) { callback(std::string(reply.Body.begin(), reply.Body.end())); });
+    std::size_t leftForNextStart = 0;
+    for (const Download& download : _dataForDownload) {
+        if (!download.IsCard) {
+            // The catalogue is of no use without the cards it names.
+            if (download.Name == DatabaseManager::INFO_DB && !_downloadedPlayers)
+                continue;
+            auto& arrived = download.Name == DatabaseManager::PLAYERS_DB ? _downloadedPlayers : _downloadedInfo;
+            co_await GetDataBytes(download.Url, Bound { false, _limits.MaxDatabaseBytes },
+                                  [&arrived](const Bytes& bytes) { arrived = bytes; });
+            continue;
+        }
+        if (ReplyTimeIsUp() || _cardBytesLeft == 0) {
+            ++leftForNextStart;
+            continue;
+        }
+        const std::size_t before = _bytesReceived;
+        co_await GetDataBytes(download.Url, Bound { true, std::min(_limits.MaxCardBytes, _cardBytesLeft) },
+                              [this, &download](const Bytes& bytes) { StoreCard(download, bytes); });
+        _cardBytesLeft -= std::min(_cardBytesLeft, _bytesReceived - before);
+    }
+    if (leftForNextStart > 0)
+        Log::Line("GameManager: " + std::to_string(leftForNextStart)
+                  + " card images are left for the next start: the time or the bytes for this one are used up");
+    InstallDatabases();
 }
 
-Task OnlineSync::GetDataBytes(std::string url, BytesReply callback)
+Task OnlineSync::GetDataText(std::string url, TextReply callback)
 {
-    co_await Request(url, [&url, &callback](const HttpReply& reply) {
+    co_await Request(url, Bound { true, _limits.MaxTextBytes },
+                     [&callback](const HttpReply& reply) { callback(std::string(reply.Body.begin(), reply.Body.end())); });
+}
+
+Task OnlineSync::GetDataBytes(std::string url, Bound bound, BytesReply callback)
+{
+    co_await Request(url, bound, [&url, &callback](const HttpReply& reply) {
         if (!reply.Succeeded()) {
             Log::Error("GameManager: " + url + " answered with status " + std::to_string(reply.Status) + "; nothing stored");
             return;
@@ -108,7 +147,12 @@ Task OnlineSync::GetDataBytes(std::string url, BytesReply callback)
     });
 }
 
-Task OnlineSync::Request(std::string url, std::function<void(const HttpReply&)> onReply)
+bool OnlineSync::ReplyTimeIsUp() const
+{
+    return _replyTimeUp && _replyTimeUp->ready();
+}
+
+Task OnlineSync::Request(std::string url, Bound bound, std::function<void(const HttpReply&)> onReply)
 {
     if (_baseAddress.empty()) {
         // Still a frame later, as a refused connection would be: the end of the stage must
@@ -117,11 +161,23 @@ Task OnlineSync::Request(std::string url, std::function<void(const HttpReply&)> 
         Log::Line("No response from: " + url);
         co_return;
     }
-    const HttpRequest request = _http.Get(_baseAddress + url);
+    if (bound.ByReplyTime && ReplyTimeIsUp()) {
+        Log::Line("No response from: " + url);
+        Log::Line("GameManager: " + url + ": not asked, the time for online replies is up");
+        co_return;
+    }
+    const HttpRequest request = _http.Get(_baseAddress + url, bound.MaxBytes);
     // By reference: GCC 12 destroys a lambda written inside co_await twice, which would
     // release a captured copy of the request twice.
-    co_await Until([&request] { return request.Done(); });
+    co_await Until([this, &request, &bound] { return request.Done() || (bound.ByReplyTime && ReplyTimeIsUp()); });
+    if (!request.Done()) {
+        // Dropping the request stops its transfer.
+        Log::Line("No response from: " + url);
+        Log::Line("GameManager: " + url + ": no reply within the time for online replies");
+        co_return;
+    }
     const HttpReply& reply = request.Reply();
+    _bytesReceived += reply.TooLarge ? bound.MaxBytes : reply.Body.size();
     if (reply.ConnectionError) {
         Log::Line("No response from: " + url);
         Log::Line("GameManager: " + url + ": " + reply.Error);
@@ -140,10 +196,13 @@ void OnlineSync::ApplyDayValues(const std::string& reply)
     for (std::size_t i = 0; i < 4 && lines.size() == 4; ++i)
         values[i] = ReadWholeNumber(lines[i]);
     const bool fourNumbers = lines.size() == 4 && values[0] && values[1] && values[2] && values[3];
+    // A day and an hour that no calendar has would show as "New promo packs in: -75h".
+    const bool inRange = fourNumbers && *values[0] >= MIN_DAY_OF_YEAR && *values[0] <= MAX_DAY_OF_YEAR && *values[2] <= MAX_HOUR;
     // The seed is the day stamp's text followed by the day of the year.
-    const auto seed = fourNumbers ? ReadWholeNumber(std::string(Trim(lines[1])) + std::to_string(*values[0])) : std::nullopt;
+    const auto seed = inRange ? ReadWholeNumber(std::string(Trim(lines[1])) + std::to_string(*values[0])) : std::nullopt;
     if (!seed) {
-        Log::Error("GameManager: getTime.php did not answer four whole numbers (or a seed that fits): \""
+        Log::Error("GameManager: getTime.php did not answer four whole numbers (a day of the year from 1 to 366, a day "
+                   "stamp that makes a seed that fits, an hour from 0 to 23, the decoy switch): \""
                    + Printable(reply.substr(0, 80)) + "\"; the stored day's values stay");
         return;
     }
@@ -171,13 +230,15 @@ void OnlineSync::ApplyVersionRule(const std::string& reply)
     if (GetWholeNumber(_settings, SettingsKeys::LAST_DB_UPDATE) >= *newest || _appVersion >= *newest || _appVersion < *lowestApp)
         return;
     for (const char* name : { DatabaseManager::PLAYERS_DB, DatabaseManager::INFO_DB })
-        _dataForDownload.push_back(Download { name, name, _copyDatabase });
-    // Recorded now: a failed download is not asked for again (the next number will be).
-    Set(_settings, SettingsKeys::LAST_DB_UPDATE, std::to_string(*newest));
+        _dataForDownload.push_back(Download { name, name, false });
+    // Recorded only once the pair is in place: until then the phone does not have that content,
+    // and the number is asked for again at the next start.
+    _newestDatabase = *newest;
 }
 
 void OnlineSync::QueueMissingCards(const std::string& reply)
 {
+    std::size_t queued = 0;
     for (const auto piece : Split(reply, "<br>")) {
         const std::string name(Trim(piece));
         if (name.empty())
@@ -187,19 +248,49 @@ void OnlineSync::QueueMissingCards(const std::string& reply)
             Log::Error("GameManager: skipped the card image name \"" + Printable(name.substr(0, 80)) + "\"");
             continue;
         }
-        if (!_isCardDownloaded(name))
-            _dataForDownload.push_back(Download { "Cards/" + name + ".png", name, _copyCard });
+        if (_hasCardImage(name))
+            continue;
+        if (queued == _limits.MaxCardNames) {
+            Log::Line("GameManager: getCards.php names more than " + std::to_string(_limits.MaxCardNames)
+                      + " missing card images; the rest are asked for at the next start");
+            break;
+        }
+        _dataForDownload.push_back(Download { "Cards/" + name + ".png", name, true });
+        ++queued;
     }
 }
 
-void OnlineSync::Store(const Download& download, const std::vector<std::uint8_t>& bytes)
+void OnlineSync::StoreCard(const Download& download, const Bytes& bytes)
 {
-    // A file that cannot be written stays missing (or old); the start-up goes on without it.
+    // A file that cannot be written, or is refused, stays missing; the start-up goes on
+    // without it and asks for it again next time.
     try {
-        download.Store(download.Name, bytes);
+        _copyCard(download.Name, bytes);
     } catch (const std::exception& error) {
         Log::Error("GameManager: cannot store " + download.Url + ": " + error.what());
     }
+}
+
+void OnlineSync::InstallDatabases()
+{
+    if (!_newestDatabase)
+        return;
+    const std::string number = std::to_string(*_newestDatabase);
+    if (!_downloadedPlayers || !_downloadedInfo) {
+        Log::Error("GameManager: the content databases " + number
+                   + " did not both arrive; the working ones stay, and the number is asked for again at the next start");
+        return;
+    }
+    bool installed = false;
+    try {
+        installed = _installDatabases(*_downloadedPlayers, *_downloadedInfo);
+    } catch (const std::exception& error) {
+        Log::Error("GameManager: cannot install the content databases " + number + ": " + error.what());
+    }
+    _downloadedPlayers.reset();
+    _downloadedInfo.reset();
+    if (installed)
+        Set(_settings, SettingsKeys::LAST_DB_UPDATE, number);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "engine/Button.h"
 
+#include "core/AbandonedAction.h"
 #include "engine/Canvas.h"
 
 #include <optional>
@@ -22,7 +23,11 @@ void Button::Click()
     std::optional<Canvas::DispatchScope> scope;
     if (canvas)
         scope.emplace(*canvas);
-    Clicked.Fire();
+    try {
+        Clicked.Fire();
+    } catch (const AbandonedAction&) {
+        // The player was told; the tap ends and the game goes on.
+    }
     if (canvas)
         canvas->ButtonClicked.Fire(*this);
 }

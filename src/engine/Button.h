@@ -17,7 +17,8 @@ public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
     bool Pressed() const { return _pressed; }
-    // Clicks the button as a tap would (when interactable).
+    // Clicks the button as a tap would (when interactable). A handler's AbandonedAction ends
+    // the tap, not the game.
     void Click();
 
     bool IsTouchTarget() const override { return true; }

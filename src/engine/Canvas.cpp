@@ -76,23 +76,24 @@ Node* HitNode(const Node& node, Vec2 point, const Rect& parentRect)
             return hit;
     return node.IsTouchTarget() && inside ? const_cast<Node*>(&node) : nullptr;
 }
-
-const Rect DESIGN_RECT { 0.0f, 0.0f, Canvas::DESIGN_WIDTH, Canvas::DESIGN_HEIGHT };
 }
 
 Canvas::Canvas() : Node("Canvas")
 {
     Stretch();
-    SetOutputSize(static_cast<int>(DESIGN_WIDTH), static_cast<int>(DESIGN_HEIGHT));
+    SetOutputSize(static_cast<int>(DESIGN_WIDTH), static_cast<int>(MIN_DESIGN_HEIGHT));
 }
 
 void Canvas::SetOutputSize(int width, int height)
 {
     _outputWidth = std::max(1, width);
     _outputHeight = std::max(1, height);
-    _pixelScale = std::min(_outputWidth / DESIGN_WIDTH, _outputHeight / DESIGN_HEIGHT);
+    // The width decides the scale unless the output is wider than 9:16; the height then
+    // takes what the output gives.
+    _pixelScale = std::min(_outputWidth / DESIGN_WIDTH, _outputHeight / MIN_DESIGN_HEIGHT);
+    _designHeight = std::max(MIN_DESIGN_HEIGHT, _outputHeight / _pixelScale);
     const float screenWidth = std::round(DESIGN_WIDTH * _pixelScale);
-    const float screenHeight = std::round(DESIGN_HEIGHT * _pixelScale);
+    const float screenHeight = std::min(static_cast<float>(_outputHeight), std::round(_designHeight * _pixelScale));
     _screen = { std::floor((_outputWidth - screenWidth) * 0.5f), std::floor((_outputHeight - screenHeight) * 0.5f), screenWidth,
                 screenHeight };
 }
@@ -114,7 +115,7 @@ Vec2 Canvas::OutputToDesign(Vec2 pixels) const
 
 Node* Canvas::HitTest(Vec2 point) const
 {
-    return HitNode(*this, point, DESIGN_RECT);
+    return HitNode(*this, point, DesignRect());
 }
 
 void Canvas::UpdateNodes(double seconds)
@@ -126,14 +127,14 @@ void Canvas::UpdateNodes(double seconds)
 void Canvas::UpdateLayout()
 {
     DispatchScope scope(*this);
-    LayoutNode(*this, RectIn(DESIGN_RECT));
+    LayoutNode(*this, RectIn(DesignRect()));
 }
 
 void Canvas::Draw(Painter& painter) const
 {
     DispatchScope scope(const_cast<Canvas&>(*this));
     const Transform toOutput = DesignToOutput();
-    DrawNode(painter, *this, DESIGN_RECT, toOutput, 1.0f, Color::White());
+    DrawNode(painter, *this, DesignRect(), toOutput, 1.0f, Color::White());
 }
 
 Canvas::DispatchScope::DispatchScope(Canvas& canvas) : _canvas(canvas)

@@ -15,19 +15,25 @@ class FontLibrary;
 class ImageLibrary;
 class Input;
 
-// The root of the UI tree: the 1080 x 1920 design canvas, fitted into the output (window or
-// offscreen surface) with letterbox bars, and the passes that run over the tree each frame.
-// Widgets reach the shared services (fonts, images, input, clock) through it.
+// The root of the UI tree: the design canvas, 1080 units wide and as tall as the output's
+// aspect gives but at least 1920 (a 1080 x 2340 phone gets a 1080 x 2340 canvas), fitted into
+// the output (window or offscreen surface); only an output wider than 9:16 gets bars, at its
+// sides. Also the passes that run over the tree each frame. Widgets reach the shared services
+// (fonts, images, input, clock) through it.
 class Canvas : public Node {
 public:
     static constexpr float DESIGN_WIDTH = 1080.0f;
-    static constexpr float DESIGN_HEIGHT = 1920.0f;
+    static constexpr float MIN_DESIGN_HEIGHT = 1920.0f;
 
     Canvas();
     const char* Kind() const override { return "Canvas"; }
 
-    // The output in pixels; the canvas keeps its aspect and is centred in it.
+    // The output in pixels: the canvas takes its aspect down to 9:16, and is centred in an
+    // output wider than that.
     void SetOutputSize(int width, int height);
+    // The canvas in design units: DESIGN_WIDTH by at least MIN_DESIGN_HEIGHT.
+    float DesignHeight() const { return _designHeight; }
+    Rect DesignRect() const { return { 0.0f, 0.0f, DESIGN_WIDTH, _designHeight }; }
     // Output pixels per design unit.
     float PixelScale() const { return _pixelScale; }
     // The screen: the canvas's area in output pixels.
@@ -81,9 +87,10 @@ private:
     void FlushDestroyed();
 
     int _outputWidth = static_cast<int>(DESIGN_WIDTH);
-    int _outputHeight = static_cast<int>(DESIGN_HEIGHT);
+    int _outputHeight = static_cast<int>(MIN_DESIGN_HEIGHT);
+    float _designHeight = MIN_DESIGN_HEIGHT;
     float _pixelScale = 1.0f;
-    Rect _screen { 0.0f, 0.0f, DESIGN_WIDTH, DESIGN_HEIGHT };
+    Rect _screen { 0.0f, 0.0f, DESIGN_WIDTH, MIN_DESIGN_HEIGHT };
     std::optional<Rect> _safeArea;
     int _dispatchDepth = 0;
     std::vector<NodeRef<Node>> _pendingDestroy;

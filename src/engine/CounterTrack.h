@@ -30,6 +30,7 @@ public:
     }
 
     const Node* Target() const override { return _lifetime.Get(); }
+    TweenProperty Property() const override { return TweenProperty::Counter; }
 
 private:
     int _from;

@@ -81,8 +81,11 @@ int ImageLibrary::RegisterFolder(const std::filesystem::path& folder)
     return count;
 }
 
-bool ImageLibrary::RegisterPng(const std::string& key, std::span<const std::uint8_t> bytes)
+bool ImageLibrary::RegisterPng(const std::string& key, std::span<const std::uint8_t> bytes, std::uint32_t maxSide)
 {
+    const auto size = ReadPngSize(bytes);
+    if (!size || !size->Within(maxSide))
+        return false;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = source ? ToArgb(IMG_LoadTyped_RW(source, 1, "PNG")) : nullptr;
     if (!surface)
@@ -108,7 +111,16 @@ SDL_Surface* ImageLibrary::Picture(const std::string& key) const
     if (!entry || entry->failed)
         return nullptr;
     if (!entry->surface) {
-        entry->surface = ToArgb(IMG_Load(entry->file.string().c_str()));
+        const auto size = ReadPngSize(entry->file);
+        if (!size || !size->Within(MAX_CARD_PICTURE_SIDE)) {
+            entry->failed = true;
+            Log::Error("Cannot read the picture " + entry->file.string() + ": "
+                       + (size ? std::to_string(size->Width) + " x " + std::to_string(size->Height) + " pixels is too large"
+                               : std::string("it is not a PNG picture")));
+            return nullptr;
+        }
+        SDL_RWops* source = SDL_RWFromFile(entry->file.string().c_str(), "rb");
+        entry->surface = source ? ToArgb(IMG_LoadTyped_RW(source, 1, "PNG")) : nullptr;
         if (!entry->surface) {
             entry->failed = true;
             Log::Error("Cannot read the picture " + entry->file.string() + ": " + IMG_GetError());

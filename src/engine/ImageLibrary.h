@@ -1,4 +1,6 @@
 #pragma once
+#include "core/PngHeader.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -28,14 +30,18 @@ public:
     // Registers every PNG file of a folder, keyed by its file name up to the first "."
     // ("goldFull.png" -> "goldFull"); returns how many.
     int RegisterFolder(const std::filesystem::path& folder);
-    // Decodes PNG bytes and registers them; false, registering nothing, when they are no picture.
-    bool RegisterPng(const std::string& key, std::span<const std::uint8_t> bytes);
+    // Decodes PNG bytes and registers them; false, registering nothing, when they are no PNG
+    // picture or their header declares more than `maxSide` pixels a side (then nothing is
+    // decoded).
+    bool RegisterPng(const std::string& key, std::span<const std::uint8_t> bytes, std::uint32_t maxSide = MAX_CARD_PICTURE_SIDE);
     // Frees the key's picture and drops what was registered under it: a package file of that
     // key is what the key shows from then on (decoded again when drawn), else nothing.
     void Forget(const std::string& key);
 
     // The decoded picture (ARGB8888, straight alpha); empty when the key is unknown or its
-    // file cannot be read (logged once per key).
+    // file cannot be read (logged once per key). Files are decoded as PNG only, and only once
+    // their header declares at most MAX_CARD_PICTURE_SIDE pixels a side: a stored card image
+    // is outside input.
     SDL_Surface* Picture(const std::string& key) const;
     // Bumps whenever a key is registered again, so drawn copies of the old picture are dropped.
     std::uint32_t Version(const std::string& key) const;

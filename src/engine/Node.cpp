@@ -157,8 +157,10 @@ Transform Node::LocalTransform(const Rect& rect) const
 
 Rect Node::LayoutRect() const
 {
-    if (!_parent)
-        return RectIn({ 0.0f, 0.0f, Canvas::DESIGN_WIDTH, Canvas::DESIGN_HEIGHT });
+    if (!_parent) {
+        const auto* canvas = dynamic_cast<const Canvas*>(this);
+        return RectIn(canvas ? canvas->DesignRect() : Rect { 0.0f, 0.0f, Canvas::DESIGN_WIDTH, Canvas::MIN_DESIGN_HEIGHT });
+    }
     return RectIn(_parent->LayoutRect());
 }
 

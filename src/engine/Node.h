@@ -21,7 +21,7 @@ class Painter;
 // parent's rectangle by anchors (normalised points of the parent, y downwards), a pivot
 // (normalised point of itself that position, scale and rotation refer to), a position (the
 // pivot's offset from the anchor point) and a size (added to the anchors' span), all in
-// design units of the 1080 x 1920 canvas.
+// design units of the canvas (1080 wide, at least 1920 tall).
 //
 // Every node is also an opacity group: its opacity multiplies into its subtree, and when it
 // does not take touches nothing in its subtree does.

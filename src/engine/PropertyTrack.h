@@ -16,7 +16,10 @@ public:
     using Getter = std::function<T(Node&)>;
     using Setter = std::function<void(Node&, const T&)>;
 
-    PropertyTrack(Node& node, T to, Getter get, Setter set) : _node(node), _to(to), _get(std::move(get)), _set(std::move(set)) { }
+    PropertyTrack(Node& node, T to, Getter get, Setter set, TweenProperty property = TweenProperty::Other)
+        : _node(node), _to(to), _get(std::move(get)), _set(std::move(set)), _property(property)
+    {
+    }
 
     bool Begin() override
     {
@@ -37,6 +40,7 @@ public:
     }
 
     const Node* Target() const override { return _node.Get(); }
+    TweenProperty Property() const override { return _property; }
 
 private:
     static float Mix(float a, float b, float t) { return a + (b - a) * t; }
@@ -48,6 +52,7 @@ private:
     T _to;
     Getter _get;
     Setter _set;
+    TweenProperty _property;
 };
 
 }

@@ -58,6 +58,13 @@ void TextInput::SetValue(std::string value)
     _caret = CountCharacters(_value);
 }
 
+void TextInput::SetAlign(TextAlign align)
+{
+    _align = align;
+    _text.SetAlign(align);
+    _placeholder.SetAlign(align);
+}
+
 void TextInput::InsertText(std::string_view text)
 {
     std::string accepted;
@@ -162,7 +169,7 @@ void TextInput::OnClick(const PointerEvent&)
 void TextInput::Layout(const Rect& rect)
 {
     _text.SetText(_value);
-    _placeholder.SetVisible(_value.empty() && !_focused);
+    _placeholder.SetVisible(_value.empty());
     const Canvas* canvas = GetCanvas();
     const double now = canvas && canvas->GetClock() ? canvas->GetClock()->Now() : 0.0;
     const bool blinkOn = static_cast<long long>(std::floor((now - _lastEdit) / CARET_BLINK_SECONDS)) % 2 == 0;
@@ -174,8 +181,18 @@ void TextInput::Layout(const Rect& rect)
     _text.Layout(textRect);
     const TextLayout& layout = _text.CurrentLayout();
     float x = textRect.X - rect.X;
-    if (!layout.Runs().empty())
+    if (layout.Runs().empty()) {
+        // Nothing typed yet: the caret stands before the placeholder, or where the first letter
+        // will go.
+        _placeholder.Layout(textRect);
+        const auto& hint = _placeholder.CurrentLayout().Runs();
+        if (!hint.empty())
+            x += hint.front().Bounds.X - 2.0f * CARET_WIDTH;
+        else
+            x += _align == TextAlign::Centre ? textRect.Width * 0.5f : _align == TextAlign::Right ? textRect.Width : 0.0f;
+    } else {
         x += layout.CaretX(*canvas->Fonts(), ByteOffset(_value, _caret));
+    }
     const float height = std::max(layout.LineHeight(), _text.FontSize());
     _caretMark.SetFill(_text.Tint());
     _caretMark.SetRect({ x, textRect.Y - rect.Y + (textRect.Height - height) * 0.5f, CARET_WIDTH, height });

@@ -10,7 +10,7 @@
 namespace korvel {
 
 // A one-line text field: a tap focuses it (the keyboard comes up), typed text is inserted at
-// the caret, which blinks while focused. Shows a placeholder while empty. The value is shown
+// the caret, which blinks while focused. Shows a placeholder while empty, focused or not. The value is shown
 // literally: tags typed by the player are not read. Its parts are children ("Text",
 // "Placeholder", "Caret"); a background added to it belongs at sibling index 0.
 class TextInput : public Node {
@@ -26,6 +26,9 @@ public:
     // emoji with its joiners being one (0: no limit); longer input is cut between characters.
     void SetMaxLength(int length) { _maxLength = length; }
     void SetPlaceholder(std::string text) { _placeholder.SetText(std::move(text)); }
+    // Aligns the value and the placeholder. The caret of an empty field stands before the
+    // placeholder, or where typing starts when there is none.
+    void SetAlign(TextAlign align);
     // The value's text and the placeholder's, for styling.
     RichText& TextPart() { return _text; }
     RichText& PlaceholderPart() { return _placeholder; }
@@ -56,6 +59,7 @@ private:
     std::string _value;
     int _maxLength = 0;
     int _caret = 0;
+    TextAlign _align = TextAlign::Left;
     bool _focused = false;
     double _lastEdit = 0.0;
     RichText& _text;

@@ -34,6 +34,7 @@ public:
     bool Ended() const { return _ended; }
     void End() { _ended = true; }
     const Node* Target() const { return _track->Target(); }
+    TweenProperty Property() const { return _track->Property(); }
 
 private:
     bool ApplyAt(double local);

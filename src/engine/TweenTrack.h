@@ -11,6 +11,9 @@ class Graphic;
 class Image;
 class Node;
 
+// What a track animates, so that one kind of tween of a node can be stopped (its fades, say).
+enum class TweenProperty { Opacity, Scale, Position, Rotation, Fill, Tint, Counter, Other };
+
 // One animated property: it reads its start value when its tween starts, and writes the
 // value for an eased progress. A track whose node has gone reports it, and its tween ends
 // quietly.
@@ -24,6 +27,7 @@ public:
     virtual bool Apply(float progress) = 0;
     // The node animated, if any (for killing by target).
     virtual const Node* Target() const = 0;
+    virtual TweenProperty Property() const = 0;
 
     // The tracks of the library, each from the current value to `to`.
     static std::unique_ptr<TweenTrack> Opacity(Node& node, float to);

@@ -84,6 +84,15 @@ void Tweener::Kill(const Node& node, bool complete)
         std::erase_if(_tweens, [](const auto& tween) { return tween->Ended(); });
 }
 
+void Tweener::Kill(const Node& node, TweenProperty property)
+{
+    for (const auto& tween : _tweens)
+        if (!tween->Ended() && tween->Target() == &node && tween->Property() == property)
+            tween->End();
+    if (!_stepping)
+        std::erase_if(_tweens, [](const auto& tween) { return tween->Ended(); });
+}
+
 bool Tweener::IsTweening(const Node& node) const
 {
     return std::any_of(_tweens.begin(), _tweens.end(),

@@ -40,6 +40,8 @@ public:
 
     // Stops every tween of the node; with `complete` they jump to their end and complete.
     void Kill(const Node& node, bool complete = false);
+    // Stops the node's tweens of one property, where they are.
+    void Kill(const Node& node, TweenProperty property);
     bool IsTweening(const Node& node) const;
     std::size_t RunningCount() const;
 

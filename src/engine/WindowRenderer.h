@@ -6,7 +6,8 @@
 namespace korvel {
 
 // A resizable desktop window showing the frames. The frame has the window's size; the
-// canvas inside it is letterboxed. Presents with vsync when the display offers it.
+// canvas takes its aspect, with bars at the sides only when the window is wider than 9:16.
+// Presents with vsync when the display offers it.
 class WindowRenderer final : public Renderer {
 public:
     WindowRenderer(const std::string& title, int width, int height);

@@ -34,10 +34,10 @@ TextInput& AddNameInput(Node& panel)
     input.SetRect({ 100, 315, 720, 130 });
     input.SetMaxLength(ChangeClubNamePanel::MAX_NAME_LENGTH);
     input.SetPlaceholder("CLUB NAME");
+    input.SetAlign(TextAlign::Centre);
     for (RichText* part : { &input.TextPart(), &input.PlaceholderPart() }) {
         part->SetFontFamily(UiLook::HEADING_FONT);
         part->SetFontSize(84.0f);
-        part->SetAlign(TextAlign::Centre);
     }
     input.TextPart().SetTint(UiLook::TEXT);
     input.PlaceholderPart().SetTint(UiLook::OUTLINE);

@@ -33,6 +33,18 @@ constexpr float TILE_WIDTH = 240.0f;
 constexpr float TILE_HEIGHT = 160.0f;
 constexpr float TILE_GAP = 20.0f;
 constexpr float TILES_TOP = 1230.0f;
+// The places are on the shortest screen: on a taller one the showcase grows and what lies
+// under it keeps to the bottom.
+const float SHORT_HEIGHT = ShortViewHeight(true);
+constexpr float SHOWCASE_TOP = 290.0f;
+constexpr float SHOWCASE_BOTTOM = 890.0f;
+// The cards sit under the showcase's title, and grow with it up to this much.
+constexpr float CARD_TOP = 80.0f;
+constexpr float CARD_BOTTOM = 16.0f;
+constexpr Vec2 CARD_SIZE { 360.0f, 504.0f };
+constexpr float CARD_GAP = 60.0f;
+constexpr float MAX_CARD_SCALE = 1.22f;
+constexpr float CIRCLE_SIZE = 460.0f;
 
 View::Setup MenuSetup()
 {
@@ -44,15 +56,22 @@ Button& AddModeTile(Node& view, std::string name, std::string label, std::string
 {
     const Rect rect { MARGIN + column * (TILE_WIDTH + TILE_GAP), TILES_TOP + row * (TILE_HEIGHT + TILE_GAP), TILE_WIDTH,
                       TILE_HEIGHT };
-    auto& tile = AddBoxButton(view, std::move(name), rect, UiLook::RAISED_BOX);
+    auto& tile = AddBoxButton(view, std::move(name), {}, UiLook::RAISED_BOX);
+    PinToBottom(tile, rect, SHORT_HEIGHT);
     AddPicture(tile, "icon", std::move(icon), { 80, 18, 80, 80 }).SetTint(UiLook::GOLD);
     AddHeading(tile, "Text", std::move(label), { 10, 100, 220, 52 }, 46.0f);
+    // The tag of a mode that is not there yet.
+    auto& soon = AddBox(tile, "soon", { 130, -14, 120, 44 }, BoxLook { UiLook::BRAND_RED, UiLook::TEXT, 3.0f, 22.0f });
+    AddHeading(soon, "Text", "SOON", { 0, 0, 120, 44 }, 36.0f);
+    soon.SetBlocksTouches(false);
+    soon.SetActive(false);
     return tile;
 }
 
 Button& AddPackStore(Node& view)
 {
-    auto& button = AddBoxButton(view, "_packStoreButton", { MARGIN, 1040, 1020, 170 }, UiLook::GOLD_BOX);
+    auto& button = AddBoxButton(view, "_packStoreButton", {}, UiLook::GOLD_BOX);
+    PinToBottom(button, { MARGIN, 1040, 1020, 170 }, SHORT_HEIGHT);
     AddPicture(button, "icon", "UI/pack", { 50, 25, 120, 120 }).SetTint(UiLook::SURFACE);
     AddHeading(button, "Text", "PACK STORE", { 200, 18, 700, 96 }, 100.0f, TextAlign::Left).SetTint(UiLook::SURFACE);
     AddText(button, "Text2", "Open packs and find your next star", { 202, 106, 760, 46 }, 36.0f).SetTint(UiLook::SURFACE);
@@ -61,37 +80,40 @@ Button& AddPackStore(Node& view)
 
 FillBar& AddCollectionGauge(Node& view)
 {
-    auto& box = AddBox(view, "collection", { MARGIN, 910, 1020, 110 }, UiLook::SURFACE_BOX);
+    auto& box = AddBox(view, "collection", {}, UiLook::SURFACE_BOX);
+    PinToBottom(box, { MARGIN, 910, 1020, 110 }, SHORT_HEIGHT);
     AddPicture(box, "icon", "UI/collection", { 30, 20, 70, 70 }).SetTint(UiLook::GOLD);
     AddHeading(box, "label", "COLLECTION", { 120, 10, 280, 90 }, 60.0f, TextAlign::Left);
     auto& gauge = view.Add<FillBar>("_collectionsImage", BoxLook { UiLook::BACKGROUND, UiLook::OUTLINE, 3.0f, 20.0f },
                                     BoxLook { UiLook::GOLD, Color::Clear(), 0.0f, 20.0f });
-    gauge.SetRect({ MARGIN + 420, 945, 440, 40 });
+    PinToBottom(gauge, { MARGIN + 420, 945, 440, 40 }, SHORT_HEIGHT);
     return gauge;
 }
 
 PlayerController& AddShowcaseCard(Node& view, const char* name, PlayerControllerContext& cards, float x)
 {
     auto& card = view.Add<PlayerController>(name, cards, PlayerController::CardLayout::Full);
-    card.SetRect({ x, 370, 360, 504 });
+    card.SetRect({ x, SHOWCASE_TOP + CARD_TOP, CARD_SIZE.X, CARD_SIZE.Y });
     return card;
 }
 
-void AddBackdrop(Node& view)
+Box& AddBackdrop(Node& view)
 {
     auto& backdrop = view.Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
     backdrop.Stretch();
     backdrop.SetSiblingIndex(0);
-    auto& showcase = AddBox(view, "showcase", { MARGIN, 290, 1020, 600 }, UiLook::SURFACE_BOX);
+    auto& showcase = AddBox(view, "showcase", {}, UiLook::SURFACE_BOX);
+    StretchDown(showcase, MARGIN, SHOWCASE_TOP, 1020, SHORT_HEIGHT - SHOWCASE_BOTTOM);
     showcase.SetSiblingIndex(1);
     auto& circle = showcase.Add<Box>("centreCircle", BoxLook { Color::Clear(), UiLook::OUTLINE.WithAlpha(0.6f), 6.0f, 230.0f });
-    circle.SetSize({ 460.0f, 460.0f });
+    circle.SetSize({ CIRCLE_SIZE, CIRCLE_SIZE });
     circle.SetPosition({ 0.0f, 30.0f });
     auto& line = showcase.Add<Box>("halfwayLine", BoxLook { UiLook::OUTLINE.WithAlpha(0.6f) });
     line.SetAnchors({ 0.0f, 0.5f }, { 1.0f, 0.5f });
     line.SetPosition({ 0.0f, 30.0f });
     line.SetSize({ 0.0f, 6.0f });
-    AddHeading(showcase, "title", "NEW THIS WEEK", { 40, 14, 600, 66 }, 60.0f, TextAlign::Left).SetTint(UiLook::GOLD);
+    AddHeading(showcase, "title", "NEW THIS SEASON", { 40, 14, 600, 66 }, 60.0f, TextAlign::Left).SetTint(UiLook::GOLD);
+    return showcase;
 }
 }
 
@@ -104,7 +126,7 @@ MainMenuView::MainMenuView(std::string name, UIManager& ui, GameManager& game, D
       _collectionsCategoryButton(AddModeTile(*this, "_collectionsCategoryButton", "COLLECTION", "UI/collection", 0, 0)),
       _squadsButton(AddModeTile(*this, "_squadsButton", "SQUADS", "UI/squad", 1, 0)),
       _achievementsButton(AddModeTile(*this, "_achievementsButton", "ACHIEVEMENTS", "UI/trophy", 1, 2)),
-      _newPlayersButton(AddModeTile(*this, "_newPlayersButton", "NEW CARDS", "UI/star", 3, 1)),
+      _newPlayersButton(AddModeTile(*this, "_newPlayersButton", NewPlayersView::TITLE, "UI/star", 3, 1)),
       _dailyRewardsButton(AddModeTile(*this, "_dailyRewardsButton", "DAILY GIFT", "UI/gift", 0, 2)),
       _draftOfflineButton(AddModeTile(*this, "_draftOfflineButton", "DRAFT", "UI/draft", 3, 0)),
       _sbcButton(AddModeTile(*this, "_sbcButton", "CHALLENGES", "UI/puzzle", 2, 0)),
@@ -114,15 +136,46 @@ MainMenuView::MainMenuView(std::string name, UIManager& ui, GameManager& game, D
       _minigamesButton(AddModeTile(*this, "_minigamesButton", "MINIGAMES", "UI/minigames", 2, 2)),
       _playerPickerButton(AddModeTile(*this, "_playerPickerButton", "ONLINE", "UI/online", 3, 2)),
       _collectionsImage(AddCollectionGauge(*this)),
-      _collectionsText(AddHeading(*this, "_collectionsText", "0%", { MARGIN + 880, 920, 120, 90 }, 64.0f, TextAlign::Right)),
+      _collectionsText(AddHeading(*this, "_collectionsText", "0%", {}, 64.0f, TextAlign::Right)),
       _bestPlayer(AddShowcaseCard(*this, "_bestPlayer", cards, 150.0f)),
-      _bestPlayer2(AddShowcaseCard(*this, "_bestPlayer2", cards, 570.0f))
+      _bestPlayer2(AddShowcaseCard(*this, "_bestPlayer2", cards, 570.0f)),
+      _showcase(AddBackdrop(*this))
 {
-    AddBackdrop(*this);
+    PinToBottom(_collectionsText, { MARGIN + 880, 920, 120, 90 }, SHORT_HEIGHT);
+    _modes = { { &_packStoreButton, PackStoreView::NAME },
+               { &_collectionsCategoryButton, CollectionsCategoryView::NAME },
+               { &_squadsButton, "SquadsView" },
+               { &_achievementsButton, AchievementsView::NAME },
+               { &_newPlayersButton, NewPlayersView::NAME },
+               { &_dailyRewardsButton, DailyRewardView::NAME },
+               { &_draftOfflineButton, "DraftView" },
+               { &_sbcButton, "SbcCategoryView" },
+               { &_buyPlayersButton, "BuyPlayersView" },
+               { &_sellPlayersButton, "SellPlayersView" },
+               { &_matchSelectionButton, "MatchSelectionView" },
+               { &_minigamesButton, "MinigamesView" },
+               { &_playerPickerButton, "PlayerPickerOnlineView" } };
     _collectionsText.SetTint(UiLook::GOLD);
     TopMenuController& topMenu = ui.TopMenu();
     MiddleButton = &topMenu.Middle();
     RightButton = &topMenu.Right();
+}
+
+void MainMenuView::Layout(const Rect& rect)
+{
+    View::Layout(rect);
+    // The showcase's cards fill its height, side by side about its middle, up to a size that
+    // keeps them inside it.
+    const Rect showcase = _showcase.RectIn({ 0.0f, 0.0f, rect.Width, rect.Height });
+    const float room = showcase.Height - CARD_TOP - CARD_BOTTOM;
+    const float scale = std::clamp(room / CARD_SIZE.Y, 0.5f, MAX_CARD_SCALE);
+    const Vec2 card = CARD_SIZE * scale;
+    const float top = showcase.Y + CARD_TOP + (room - card.Y) * 0.5f;
+    const float middle = showcase.X + showcase.Width * 0.5f;
+    _bestPlayer.SetRect({ middle - CARD_GAP * 0.5f - card.X, top, card.X, card.Y });
+    _bestPlayer2.SetRect({ middle + CARD_GAP * 0.5f, top, card.X, card.Y });
+    if (Node* circle = _showcase.FindChild("centreCircle"))
+        circle->SetSize({ CIRCLE_SIZE * scale, CIRCLE_SIZE * scale });
 }
 
 void MainMenuView::WhenShown()
@@ -137,6 +190,7 @@ void MainMenuView::WhenShown()
     BindTopMenu(RightButton->GetButton(), [this] { _ui.ShowPanel<SettingsPanel>(); });
 
     BindModeButtons();
+    ShowComingSoonModes();
     UpdateCollectionProgress();
     FillShowcase();
 }
@@ -165,6 +219,28 @@ void MainMenuView::BindModeButtons()
         else
             _ui.ShowView<SellPlayersView>(true);
     });
+}
+
+void MainMenuView::ShowComingSoonModes()
+{
+    for (const Mode& mode : _modes) {
+        const bool built = _ui.HasScreen(mode.FirstScreen);
+        // The tile dims, its tag stays bright.
+        for (std::size_t i = 0; i < mode.Tile->ChildCount(); ++i) {
+            Node& part = mode.Tile->ChildAt(i);
+            const bool tag = part.Name() == "soon";
+            part.SetOpacity(built || tag ? 1.0f : COMING_SOON_OPACITY);
+            if (tag)
+                part.SetActive(!built);
+        }
+        if (built)
+            continue;
+        // After the mode's own handlers: a refusal they showed (no internet) is answer enough.
+        Bindings() += mode.Tile->Clicked.Subscribe([this] {
+            if (_ui.CurrentView() == this && !_ui.CurrentPanel())
+                Warn(COMING_SOON);
+        });
+    }
 }
 
 void MainMenuView::BindOnlineMode(Button& button, std::function<void()> open)

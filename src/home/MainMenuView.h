@@ -2,9 +2,11 @@
 #include "ui/View.h"
 
 #include <functional>
+#include <vector>
 
 namespace korvel {
 
+class Box;
 class Button;
 class DatabaseManager;
 class FillBar;
@@ -20,8 +22,13 @@ public:
     static constexpr const char* NAME = "MainMenuView";
     static constexpr const char* NO_INTERNET = "No internet connection!";
     static constexpr const char* NO_DUPLICATES = "No duplicate players!";
+    // A mode whose first screen is not registered yet is dimmed, tagged and says so on tap.
+    static constexpr const char* COMING_SOON = "Coming soon!";
+    static constexpr float COMING_SOON_OPACITY = 0.5f;
 
     MainMenuView(std::string name, UIManager& ui, GameManager& game, DatabaseManager& database, PlayerControllerContext& cards);
+
+    void Layout(const Rect& rect) override;
 
 protected:
     void WhenShown() override;
@@ -29,6 +36,8 @@ protected:
 
 private:
     void BindModeButtons();
+    // Marks the modes whose first screen is not registered (the state goes when it is).
+    void ShowComingSoonModes();
     // Runs `open` when the day's online values arrived, else warns.
     void BindOnlineMode(Button& button, std::function<void()> open);
     void Warn(const char* message);
@@ -54,6 +63,13 @@ private:
     RichText& _collectionsText;
     PlayerController& _bestPlayer;
     PlayerController& _bestPlayer2;
+    Box& _showcase;
+    // Each mode button and the name of the first screen it opens.
+    struct Mode {
+        Button* Tile;
+        const char* FirstScreen;
+    };
+    std::vector<Mode> _modes;
 };
 
 }

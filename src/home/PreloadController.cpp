@@ -64,10 +64,6 @@ Node& AddErrorScreen(Node& screen)
     error.SetPosition({ 0.0f, -560.0f });
     error.SetSize({ 920.0f, 560.0f });
     AddHeading(error, "_titleText", "THE GAME CANNOT START", { 40, 40, 840, 100 }, 80.0f).SetTint(UiLook::BRAND_RED);
-    AddText(error, "_messageText",
-            "The game's data could not be read, so the game cannot go on. Reinstalling the game restores it; "
-            "your club is kept unless its own file is damaged.",
-            { 60, 150, 800, 230 }, 42.0f, TextAlign::Centre);
     error.SetActive(false);
     return error;
 }
@@ -82,6 +78,7 @@ PreloadController::PreloadController(std::string name, App& app, DatabaseManager
       _progressBar(AddProgressBar(*this)),
       _statusText(AddStatus(*this)),
       _errorScreen(AddErrorScreen(*this)),
+      _errorAdvice(AddText(_errorScreen, "_messageText", "", { 60, 150, 800, 230 }, 42.0f, TextAlign::Centre)),
       _errorDetail(AddText(_errorScreen, "_descriptionText", "", { 60, 390, 800, 140 }, 30.0f, TextAlign::Centre))
 {
     Stretch();
@@ -130,14 +127,15 @@ Task PreloadController::WatchDatabaseStage()
 {
     co_await Until([this] { return _database.Loaded() || !_database.LoadError().empty(); });
     if (!_database.Loaded())
-        ShowLoadError();
+        ShowStartError(_database.LoadErrorInPackage() ? Damaged::GameData : Damaged::ClubData, _database.LoadError());
 }
 
-void PreloadController::ShowLoadError()
+void PreloadController::ShowStartError(Damaged damaged, const std::string& detail)
 {
     _statusText.SetActive(false);
     _progressBar.SetActive(false);
-    _errorDetail.SetText(_database.LoadError());
+    _errorAdvice.SetText(damaged == Damaged::GameData ? GAME_DATA_ADVICE : CLUB_DATA_ADVICE);
+    _errorDetail.SetText(detail);
     _errorScreen.SetActive(true);
     _app.Tweens().Position(_logo, { 0.0f, -420.0f }, 0.4);
 }

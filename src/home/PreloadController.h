@@ -23,6 +23,17 @@ public:
     static constexpr const char* NAME = "PreloadController";
     static constexpr float LOGO_SCALE = 2.5f;
     static constexpr double LOGO_SECONDS = 1.5;
+    // What the error screen tells the player to do, by what cannot be read.
+    enum class Damaged {
+        // The save or the settings store: the player's own files, which nothing else restores.
+        ClubData,
+        // The packaged content, which reinstalling the game restores.
+        GameData,
+    };
+    static constexpr const char* CLUB_DATA_ADVICE = "A file of your club could not be read, so the game cannot go on. It "
+                                                    "has been left as it was, with nothing deleted; the line below names it.";
+    static constexpr const char* GAME_DATA_ADVICE = "The game's own data could not be read, so the game cannot go on. "
+                                                    "Reinstalling the game restores it; your club is kept.";
 
     PreloadController(std::string name, App& app, DatabaseManager& database, ScreenSetLoad& mainScreens);
 
@@ -31,6 +42,9 @@ public:
     // The databases are loaded: once the main screens have loaded as far as they go while
     // held back (and the logo has grown), lets them start and hides the loading screen.
     void CheckSceneSwich();
+    // Shows the error screen in place of the progress: the advice for `damaged`, and `detail`
+    // (the failure, naming the file) below it.
+    void ShowStartError(Damaged damaged, const std::string& detail);
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -39,7 +53,6 @@ public:
 private:
     Task SwitchWhenLoaded();
     Task WatchDatabaseStage();
-    void ShowLoadError();
 
     App& _app;
     DatabaseManager& _database;
@@ -48,6 +61,7 @@ private:
     FillBar& _progressBar;
     RichText& _statusText;
     Node& _errorScreen;
+    RichText& _errorAdvice;
     RichText& _errorDetail;
     Subscription _databaseLoadingDone;
     TaskHandle _databaseStage;

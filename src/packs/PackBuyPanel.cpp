@@ -2,7 +2,8 @@
 
 #include "engine/NodeRef.h"
 #include "engine/Tweener.h"
-#include "packs/PackController.h"
+#include "ui/EllipsisText.h"
+#include "ui/PackController.h"
 #include "ui/ScreenParts.h"
 #include "ui/UIManager.h"
 #include "ui/UiLook.h"
@@ -18,10 +19,46 @@ PackController& BuildBox(Node& panel, Tweener& tweens)
     AddPanelTitle(panel, "BUY PACKS");
     AddCloseButton(panel);
     auto& picture = panel.Add<PackController>("_packController", tweens);
-    picture.SetRect({ 240, 170, 420, 640 });
+    picture.SetRect({ 285, 160, 330, 500 });
     picture.SetTakesTouches(false);
-    AddText(panel, "howMany", "How many packs?", { 60, 830, 780, 50 }, 36.0f, TextAlign::Centre).SetTint(UiLook::TEXT_MUTED);
     return picture;
+}
+
+// The whole description, which a store entry may have to cut.
+EllipsisText& AddDescription(Node& panel)
+{
+    auto& text = panel.Add<EllipsisText>("_descriptionText");
+    text.SetRect({ 60, 668, 780, 150 });
+    text.SetFontFamily(UiLook::TEXT_FONT);
+    text.SetFontSize(36.0f);
+    text.SetAlign(TextAlign::Centre);
+    text.SetVerticalAlign(TextVerticalAlign::Middle);
+    text.SetLineSpacing(0.9f);
+    text.SetTint(UiLook::TEXT);
+    return text;
+}
+
+// Why the count cannot move on, or nothing when it can.
+const char* WhyNot(PackPurchase::CountLimit limit)
+{
+    switch (limit) {
+    case PackPurchase::CountLimit::None:
+        return nullptr;
+    case PackPurchase::CountLimit::AtLeastOne:
+        return PackBuyPanel::AT_LEAST_ONE;
+    case PackPurchase::CountLimit::Coins:
+        return PackBuyPanel::NO_COINS_FOR_MORE;
+    case PackPurchase::CountLimit::PromoLeftToday:
+        return PackBuyPanel::NO_PROMO_LEFT;
+    }
+    return nullptr;
+}
+
+RichText& AddHowMany(Node& panel)
+{
+    auto& text = AddText(panel, "howMany", PackBuyPanel::HOW_MANY, { 60, 830, 780, 50 }, 36.0f, TextAlign::Centre);
+    text.SetTint(UiLook::TEXT_MUTED);
+    return text;
 }
 
 // The count folds about its middle line.
@@ -47,6 +84,8 @@ PackBuyPanel::PackBuyPanel(std::string name, UIManager& ui, DatabaseManager& dat
       _database(database),
       _game(game),
       _packController(BuildBox(*this, ui.Tweens())),
+      _descriptionText(AddDescription(*this)),
+      _howManyText(AddHowMany(*this)),
       _packCountText(AddCountText(*this)),
       _minusButton(AddRoundIconButton(*this, "_minusButton", "UI/minus", { 150, 900, 130, 130 }, UiLook::TEXT)),
       _plusButton(AddRoundIconButton(*this, "_plusButton", "UI/plus", { 620, 900, 130, 130 }, UiLook::TEXT)),
@@ -65,8 +104,10 @@ void PackBuyPanel::Show(StorePack& pack)
 void PackBuyPanel::WhenShown()
 {
     _packController.SetPack(_purchase->Pack());
+    _descriptionText.SetText(_purchase->Pack().Description);
     _packCountText.SetScale(1.0f);
     WriteTexts();
+    DrawLimits();
     for (const char* name : { "_backgroundButton", "_closeButton" })
         Bindings() += FindAs<Button>(name)->Clicked.Subscribe([this] { _ui.HidePanel(*this); });
     Bindings() += _minusButton.Clicked.Subscribe([this] { ChangeCount(-1); });
@@ -81,13 +122,22 @@ void PackBuyPanel::WhenHidden()
     _packCountText.SetScale(1.0f);
     _packCountText.SetText("1");
     _buyText.SetText("");
+    ShowHowMany();
     _purchase.reset();
 }
 
 void PackBuyPanel::ChangeCount(int step)
 {
-    if (!_purchase || !_purchase->ChangeCount(step))
+    if (!_purchase)
         return;
+    if (const char* why = WhyNot(_purchase->LimitFor(step))) {
+        _howManyText.SetText(why);
+        _howManyText.SetTint(UIManager::RedColor);
+        return;
+    }
+    _purchase->ChangeCount(step);
+    ShowHowMany();
+    DrawLimits();
     Tweener& tweens = _ui.Tweens();
     tweens.Kill(_packCountText);
     NodeRef<PackBuyPanel> self(*this);
@@ -98,6 +148,18 @@ void PackBuyPanel::ChangeCount(int step)
         panel->WriteTexts();
         panel->_ui.Tweens().Scale(panel->_packCountText, Vec2 { 1.0f, 1.0f }, COUNT_FLIP_SECONDS);
     });
+}
+
+void PackBuyPanel::DrawLimits()
+{
+    _minusButton.SetOpacity(WhyNot(_purchase->LimitFor(-1)) ? DISABLED_OPACITY : 1.0f);
+    _plusButton.SetOpacity(WhyNot(_purchase->LimitFor(+1)) ? DISABLED_OPACITY : 1.0f);
+}
+
+void PackBuyPanel::ShowHowMany()
+{
+    _howManyText.SetText(HOW_MANY);
+    _howManyText.SetTint(UiLook::TEXT_MUTED);
 }
 
 void PackBuyPanel::WriteTexts()

@@ -9,7 +9,7 @@
 #include "engine/RichText.h"
 #include "engine/NodeRef.h"
 #include "engine/Tweener.h"
-#include "packs/PackController.h"
+#include "ui/PackController.h"
 #include "packs/PackPlayersView.h"
 #include "packs/ParticleGradient.h"
 #include "ui/ScreenParts.h"
@@ -26,6 +26,9 @@ namespace korvel {
 
 namespace {
 // The card stands in the middle of the screen; the walkout's large pictures appear over it.
+// Places are given on the shortest screen: on a taller one the stage keeps to the middle and
+// the fountains to the floor.
+constexpr float SHORT_HEIGHT = Canvas::MIN_DESIGN_HEIGHT;
 constexpr Rect CARD_RECT { 270, 560, 540, 756 };
 constexpr Vec2 CARD_CENTRE { CARD_RECT.X + CARD_RECT.Width * 0.5f, CARD_RECT.Y + CARD_RECT.Height * 0.5f };
 constexpr double TAP_HINT_SECONDS = 0.8;
@@ -47,8 +50,8 @@ void AddBackdrop(Node& view)
         const float size = 1000.0f - 260.0f * static_cast<float>(ring);
         auto& glow = backdrop.Add<Box>("glow" + std::to_string(ring),
                                        BoxLook { UiLook::GOLD.WithAlpha(0.045f), Color::Clear(), 0.0f, size * 0.5f });
-        glow.SetAnchor({ 0.0f, 0.0f });
-        glow.SetPosition(CARD_CENTRE);
+        glow.SetAnchor({ 0.0f, 0.5f });
+        glow.SetPosition({ CARD_CENTRE.X, CARD_CENTRE.Y - SHORT_HEIGHT * 0.5f });
         glow.SetSize({ size, size });
     }
 }
@@ -56,8 +59,9 @@ void AddBackdrop(Node& view)
 ParticleEmitter& AddSparks(Node& view, std::string name, Vec2 at, float direction, float spread, bool fromTheMiddle)
 {
     auto& sparks = view.Add<ParticleEmitter>(std::move(name));
-    sparks.SetAnchor({ 0.0f, 0.0f });
-    sparks.SetPosition(at);
+    // The burst keeps to the card, the fountains to the floor.
+    sparks.SetAnchor({ 0.0f, fromTheMiddle ? 0.5f : 1.0f });
+    sparks.SetPosition({ at.X, at.Y - SHORT_HEIGHT * (fromTheMiddle ? 0.5f : 1.0f) });
     sparks.SetSize({ 10.0f, 10.0f });
     sparks.SetVisible(false);
     ParticleEmitter::Settings& settings = sparks.Configure();
@@ -99,8 +103,8 @@ std::array<ParticleEmitter*, 3> AddParticles(Node& view)
 PlayerController& AddCard(Node& view, PlayerControllerContext& cards)
 {
     auto& card = view.Add<PlayerController>("_playerController", cards, PlayerController::CardLayout::Full);
-    card.SetAnchor({ 0.0f, 0.0f });
-    card.SetPosition(CARD_CENTRE);
+    card.SetAnchor({ 0.0f, 0.5f });
+    card.SetPosition({ CARD_CENTRE.X, CARD_CENTRE.Y - SHORT_HEIGHT * 0.5f });
     card.SetSize({ CARD_RECT.Width, CARD_RECT.Height });
     return card;
 }
@@ -108,7 +112,7 @@ PlayerController& AddCard(Node& view, PlayerControllerContext& cards)
 Node& AddWalkoutGroup(Node& view, const char* name)
 {
     auto& group = view.Add(name);
-    group.SetRect({ 0, 0, Canvas::DESIGN_WIDTH, Canvas::DESIGN_HEIGHT });
+    group.Stretch();
     group.SetOpacity(0.0f);
     group.SetTakesTouches(false);
     return group;
@@ -116,7 +120,8 @@ Node& AddWalkoutGroup(Node& view, const char* name)
 
 RichText& AddWalkoutPosition(Node& group)
 {
-    auto& text = AddHeading(group, "_walkoutPosition", "", { 140, CARD_CENTRE.Y - 200, 800, 400 }, 340.0f);
+    auto& text = AddHeading(group, "_walkoutPosition", "", {}, 340.0f);
+    PinToMiddle(text, { 140, CARD_CENTRE.Y - 200, 800, 400 }, SHORT_HEIGHT);
     text.SetTint(UiLook::GOLD);
     return text;
 }
@@ -125,8 +130,8 @@ PackController& AddPack(Node& view, Tweener& tweens)
 {
     // The name is the view's title: under the enlarged art it would be covered.
     auto& pack = view.Add<PackController>("_packController", tweens, PackController::NameLabel::None);
-    pack.SetAnchor({ 0.0f, 0.0f });
-    pack.SetPosition({ CARD_CENTRE.X, CARD_CENTRE.Y - 20.0f });
+    pack.SetAnchor({ 0.0f, 0.5f });
+    pack.SetPosition({ CARD_CENTRE.X, CARD_CENTRE.Y - 20.0f - SHORT_HEIGHT * 0.5f });
     pack.SetSize({ 420.0f, 630.0f });
     return pack;
 }
@@ -151,16 +156,19 @@ PackOpeningView::PackOpeningView(std::string name, UIManager& ui, DatabaseManage
       _particles(AddParticles(*this)),
       _playerController(AddCard(*this, cards)),
       _walkoutNationGroup(AddWalkoutGroup(*this, "_walkoutNationGroup")),
-      _walkoutNation(AddPicture(_walkoutNationGroup, "_walkoutNation", "", { 240, CARD_CENTRE.Y - 200, 600, 400 })),
+      _walkoutNation(AddPicture(_walkoutNationGroup, "_walkoutNation", "", {})),
       _walkoutPositionGroup(AddWalkoutGroup(*this, "_walkoutPositionGroup")),
       _walkoutPosition(AddWalkoutPosition(_walkoutPositionGroup)),
       _walkoutClubGroup(AddWalkoutGroup(*this, "_walkoutClubGroup")),
-      _walkoutClub(AddPicture(_walkoutClubGroup, "_walkoutClub", "", { 290, CARD_CENTRE.Y - 250, 500, 500 })),
+      _walkoutClub(AddPicture(_walkoutClubGroup, "_walkoutClub", "", {})),
       _packController(AddPack(*this, ui.Tweens())),
-      _tapText(AddHeading(*this, "_tapText", "TAP THE PACK TO OPEN IT", { 90, 1400, 900, 90 }, 80.0f)),
+      _tapText(AddHeading(*this, "_tapText", "TAP THE PACK TO OPEN IT", {}, 80.0f)),
       _gotCoinsNotification(AddCoinsBanner(*this)),
       _gotCoinsText(AddHeading(_gotCoinsNotification, "_gotCoinsText", "", { 20, 10, 480, 120 }, 100.0f))
 {
+    PinToMiddle(_walkoutNation, { 240, CARD_CENTRE.Y - 200, 600, 400 }, SHORT_HEIGHT);
+    PinToMiddle(_walkoutClub, { 290, CARD_CENTRE.Y - 250, 500, 500 }, SHORT_HEIGHT);
+    PinToMiddle(_tapText, { 90, 1400, 900, 90 }, SHORT_HEIGHT);
     AddBackdrop(*this);
     // The fountains play in front of the card, beside it; the burst behind it.
     for (Node* front : std::initializer_list<Node*> { _particles[1], _particles[2], &_walkoutNationGroup, &_walkoutPositionGroup,

@@ -22,6 +22,10 @@ namespace {
 constexpr std::size_t FIRST_CELLS = 12;
 constexpr float CARD_INSET = 8.0f;
 constexpr Rect NEXT_RECT { 240, 1580, 600, 140 };
+// The places above are on the shortest screen; on a taller one the pitch grows, the grid keeps
+// to its middle and the button to the bottom.
+const float SHORT_HEIGHT = ShortViewHeight(true);
+constexpr float PITCH_TOP = PackPlayersView::GRID_RECT.Y - 10.0f;
 
 View::Setup ResultsSetup()
 {
@@ -33,8 +37,9 @@ void AddBackdrop(Node& view)
     auto& backdrop = view.Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
     backdrop.Stretch();
     backdrop.SetSiblingIndex(0);
-    auto& pitch = AddBox(view, "pitch", { 10, PackPlayersView::GRID_RECT.Y - 10, 1060, PackPlayersView::GRID_RECT.Height + 20 },
-                         UiLook::SURFACE_BOX);
+    auto& pitch = AddBox(view, "pitch", {}, UiLook::SURFACE_BOX);
+    StretchDown(pitch, 10, PITCH_TOP, 1060,
+                SHORT_HEIGHT - (PackPlayersView::GRID_RECT.Y + PackPlayersView::GRID_RECT.Height + 10));
     pitch.SetBlocksTouches(false);
     pitch.SetSiblingIndex(1);
     auto& circle = pitch.Add<Box>("centreCircle", BoxLook { Color::Clear(), UiLook::OUTLINE.WithAlpha(0.5f), 6.0f, 230.0f });
@@ -49,14 +54,14 @@ void AddBackdrop(Node& view)
 Node& AddGrid(Node& view)
 {
     auto& grid = view.Add("_playersGrid");
-    grid.SetRect(PackPlayersView::GRID_RECT);
+    PinToMiddle(grid, PackPlayersView::GRID_RECT, SHORT_HEIGHT);
     return grid;
 }
 
 Node& AddNextGroup(Node& view)
 {
     auto& group = view.Add("_nextCanvasGroup");
-    group.SetRect(NEXT_RECT);
+    PinToBottom(group, NEXT_RECT, SHORT_HEIGHT);
     return group;
 }
 

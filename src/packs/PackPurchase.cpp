@@ -15,18 +15,24 @@ std::string PackPurchase::BuyText() const
     return FormatGrouped(static_cast<long long>(_packBuyCount) * _pack.Cost) + " <sprite=0>";
 }
 
-bool PackPurchase::ChangeCount(int step)
+PackPurchase::CountLimit PackPurchase::LimitFor(int step) const
 {
     const int count = _packBuyCount + step;
     if (count <= 0)
-        return false;
-    const long long cost = static_cast<long long>(count) * _pack.Cost;
-    if (_game.Coins() < cost)
-        return false;
+        return CountLimit::AtLeastOne;
+    if (_game.Coins() < static_cast<long long>(count) * _pack.Cost)
+        return CountLimit::Coins;
     if (_pack.IsPromo == "1" && _pack.DailyCount - _database.SingleSavedStorePackBoughtCount(_pack) < count)
+        return CountLimit::PromoLeftToday;
+    return CountLimit::None;
+}
+
+bool PackPurchase::ChangeCount(int step)
+{
+    if (LimitFor(step) != CountLimit::None)
         return false;
-    _packBuyCount = count;
-    _packBuyCost = static_cast<int>(cost);
+    _packBuyCount += step;
+    _packBuyCost = static_cast<int>(static_cast<long long>(_packBuyCount) * _pack.Cost);
     return true;
 }
 

@@ -12,6 +12,9 @@ class GameManager;
 // The count never reaches what the balance cannot pay or what exceeds the promo packs left.
 class PackPurchase {
 public:
+    // What keeps the count from moving on.
+    enum class CountLimit { None, AtLeastOne, Coins, PromoLeftToday };
+
     // The panel is shown with `pack`: one pack at its Cost.
     PackPurchase(DatabaseManager& database, GameManager& game, StorePack& pack);
 
@@ -22,8 +25,10 @@ public:
     std::string CountText() const { return std::to_string(_packBuyCount); }
     std::string BuyText() const;
 
-    // Changes the count by `step`; false, and nothing changes, when the new count is not
-    // above 0, costs more than the balance, or exceeds the promo packs left today.
+    // What stops a change of the count by `step`: a count not above 0, a cost above the
+    // balance, more than the promo packs left today; None when nothing does.
+    CountLimit LimitFor(int step) const;
+    // Changes the count by `step`; false, and nothing changes, when something stops it.
     bool ChangeCount(int step);
 
     // Takes the coins and gives the packs in one transaction over the settings store and the

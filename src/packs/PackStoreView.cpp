@@ -4,10 +4,12 @@
 #include "engine/Canvas.h"
 #include "engine/ScrollArea.h"
 #include "packs/PackBuyPanel.h"
+#include "packs/PackList.h"
 #include "packs/PackOpeningView.h"
 #include "packs/StorePackButton.h"
 #include "services/Advertising.h"
 #include "ui/ScreenParts.h"
+#include "ui/ScrollHint.h"
 #include "ui/TopMenuController.h"
 #include "ui/TopMenuObjectLeft.h"
 #include "ui/TopMenuObjectMiddle.h"
@@ -18,11 +20,15 @@
 namespace korvel {
 
 namespace {
-constexpr float MARGIN = 30.0f;
+constexpr float MARGIN = PackList::MARGIN;
 constexpr float SECTIONS_TOP = TopMenuController::HEIGHT + 12.0f;
-constexpr float SECTION_HEIGHT = 470.0f;
 constexpr float HEADER_HEIGHT = 62.0f;
 constexpr float ENTRY_GAP = 18.0f;
+// The line under the promo list keeps to the bottom; the three sections share the height
+// between it and the top menu (470 each on the shortest screen, taller on a taller one).
+constexpr float FOOTER_HEIGHT = 58.0f;
+constexpr int SECTIONS = 3;
+constexpr float LIST_BOTTOM_GAP = 10.0f;
 
 View::Setup StoreSetup()
 {
@@ -36,27 +42,58 @@ void AddBackdrop(Node& view)
     backdrop.SetSiblingIndex(0);
 }
 
-// A section: its heading with an icon, a band behind its list, and the list.
-ScrollArea& AddSection(Node& view, const char* listName, const char* title, const char* icon, int index)
+// The offset of section `index`'s top from its anchor, a share index/SECTIONS of the view's
+// height down.
+float SectionOffset(int index)
 {
-    const float top = SECTIONS_TOP + SECTION_HEIGHT * static_cast<float>(index);
-    AddPicture(view, std::string(listName) + "Icon", icon, { MARGIN, top + 6, 50, 50 }).SetTint(UiLook::GOLD);
-    AddHeading(view, std::string(listName) + "Title", title, { MARGIN + 66, top, 700, HEADER_HEIGHT }, 60.0f, TextAlign::Left)
-        .SetTint(UiLook::GOLD);
-    AddBox(view, std::string(listName) + "Band",
-           { 0, top + HEADER_HEIGHT - 6, Canvas::DESIGN_WIDTH, StorePackButton::HEIGHT + 12 }, BoxLook { UiLook::BACKDROP })
-        .SetBlocksTouches(false);
-    auto& list = view.Add<ScrollArea>(listName, ScrollArea::Axis::Horizontal);
-    list.SetRect({ 0, top + HEADER_HEIGHT, Canvas::DESIGN_WIDTH, StorePackButton::HEIGHT });
+    const float share = static_cast<float>(index) / SECTIONS;
+    return SECTIONS_TOP * (1.0f - share) - FOOTER_HEIGHT * share;
+}
+
+// A part of a section `top` below the section's top, of a fixed height.
+void PlaceInSection(Node& part, int index, const Rect& rect)
+{
+    const float share = static_cast<float>(index) / SECTIONS;
+    part.SetAnchor({ 0.0f, share });
+    part.SetPivot({ 0.0f, 0.0f });
+    part.SetPosition({ rect.X, SectionOffset(index) + rect.Y });
+    part.SetSize(rect.Size());
+}
+
+// A part of a section from `top` below its top down to `bottomGap` above the next one.
+void StretchInSection(Node& part, int index, float x, float width, float top, float bottomGap)
+{
+    const float share = static_cast<float>(index) / SECTIONS, next = static_cast<float>(index + 1) / SECTIONS;
+    part.SetAnchors({ 0.0f, share }, { 0.0f, next });
+    part.SetPivot({ 0.0f, 0.0f });
+    part.SetPosition({ x, SectionOffset(index) + top });
+    part.SetSize({ width, SectionOffset(index + 1) - SectionOffset(index) - top - bottomGap });
+}
+
+// A section: its heading with an icon, a band behind its list, the list, and the fades over
+// the list's ends where more entries lie beyond the screen's edge.
+PackList& AddSection(Node& view, const char* listName, const char* title, const char* icon, int index)
+{
+    PlaceInSection(AddPicture(view, std::string(listName) + "Icon", icon, {}), index, { MARGIN, 6, 50, 50 });
+    auto& heading = AddHeading(view, std::string(listName) + "Title", title, {}, 60.0f, TextAlign::Left);
+    PlaceInSection(heading, index, { MARGIN + 66, 0, 700, HEADER_HEIGHT });
+    heading.SetTint(UiLook::GOLD);
+    auto& band = AddBox(view, std::string(listName) + "Band", {}, BoxLook { UiLook::BACKDROP });
+    StretchInSection(band, index, 0, Canvas::DESIGN_WIDTH, HEADER_HEIGHT - 6, LIST_BOTTOM_GAP - 6);
+    band.SetBlocksTouches(false);
+    auto& list = view.Add<PackList>(listName);
+    StretchInSection(list, index, 0, Canvas::DESIGN_WIDTH, HEADER_HEIGHT, LIST_BOTTOM_GAP);
     list.SetClipsChildren(true);
+    auto& hint = view.Add<ScrollHint>(std::string(listName) + "Hint", list, UiLook::BACKDROP);
+    StretchInSection(hint, index, 0, Canvas::DESIGN_WIDTH, HEADER_HEIGHT, LIST_BOTTOM_GAP);
     return list;
 }
 
 RichText& AddNewPlayersText(Node& view)
 {
-    const float top = SECTIONS_TOP + SECTION_HEIGHT * 3.0f - 4.0f;
-    auto& text = AddText(view, "_newPlayersText", "", { MARGIN, top, Canvas::DESIGN_WIDTH - 2 * MARGIN, 50 }, 38.0f,
-                         TextAlign::Centre);
+    auto& text = AddText(view, "_newPlayersText", "", {}, 38.0f, TextAlign::Centre);
+    PinToBottom(text, { MARGIN, ShortViewHeight(true) - FOOTER_HEIGHT + 4, Canvas::DESIGN_WIDTH - 2 * MARGIN, 50 },
+                ShortViewHeight(true));
     text.SetTint(UiLook::TEXT_MUTED);
     return text;
 }
@@ -134,7 +171,11 @@ void PackStoreView::Fill(ScrollArea& list, const std::vector<StorePackEntry>& en
     float x = MARGIN;
     for (const StorePackEntry& entry : entries) {
         auto& button = list.Add<StorePackButton>("entry" + entry.Pack->Id, _ui.Tweens());
-        button.SetRect({ x, 0, StorePackButton::WIDTH, StorePackButton::HEIGHT });
+        // As tall as the list, which grows with the screen.
+        button.SetAnchors({ 0.0f, 0.0f }, { 0.0f, 1.0f });
+        button.SetPivot({ 0.0f, 0.0f });
+        button.SetPosition({ x, 0.0f });
+        button.SetSize({ StorePackButton::WIDTH, 0.0f });
         button.SetStorePack(entry);
         x += StorePackButton::WIDTH + ENTRY_GAP;
         StorePack* pack = entry.Pack;

@@ -10,13 +10,14 @@ namespace korvel {
 
 class Advertising;
 class PackBuyPanel;
+class PackList;
 class RichText;
 class ScrollArea;
 
 // The pack store: the packs the player owns (a tap opens one), the packs for sale and the
 // day's promo packs (a tap offers them in the buy panel), each in a list that scrolls
-// sideways. Entries are addressed as _myPacksScroll/[0], _storePacksScroll/[0] and
-// _promoPacksScroll/[0]; _newPlayersText runs under the promo list.
+// sideways, its next entry partly shown and faded where more lie beyond the edge. Entries are addressed as _myPacksScroll/[0],
+// _storePacksScroll/[0] and _promoPacksScroll/[0]; _newPlayersText runs under the promo list.
 class PackStoreView : public View {
 public:
     static constexpr const char* NAME = "PackStoreView";
@@ -41,9 +42,9 @@ private:
 
     PackStore _store;
     Advertising& _ads;
-    ScrollArea& _myPacksScroll;
-    ScrollArea& _storePacksScroll;
-    ScrollArea& _promoPacksScroll;
+    PackList& _myPacksScroll;
+    PackList& _storePacksScroll;
+    PackList& _promoPacksScroll;
     RichText& _newPlayersText;
     PackBuyPanel* _packBuyPanel = nullptr;
     // The entries' taps; they go with the entries.

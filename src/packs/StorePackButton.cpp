@@ -2,7 +2,8 @@
 
 #include "engine/Box.h"
 #include "engine/Button.h"
-#include "packs/PackController.h"
+#include "ui/EllipsisText.h"
+#include "ui/PackController.h"
 #include "ui/ScreenParts.h"
 #include "ui/UiLook.h"
 
@@ -22,13 +23,43 @@ Button& AddEntryButton(Node& entry)
     return button;
 }
 
+// Under the picture, from the entry's bottom up: the price, the description, the name.
+constexpr float BOTTOM_PARTS = 178.0f;
+constexpr float H = StorePackButton::HEIGHT;
+constexpr float W = StorePackButton::WIDTH;
+
 PackController& AddPicture(Node& button, Tweener& tweens)
 {
     auto& picture = button.Add<PackController>("_packController", tweens, PackController::NameLabel::None);
-    picture.SetRect({ 45, 12, 160, 228 });
+    picture.SetAnchors({ 0.0f, 0.0f }, { 1.0f, 1.0f });
+    picture.SetPivot({ 0.0f, 0.0f });
+    picture.SetPosition({ 20.0f, 12.0f });
+    picture.SetSize({ -40.0f, -12.0f - BOTTOM_PARTS });
     // The entry takes the tap, not the picture inside it.
     picture.SetTakesTouches(false);
     return picture;
+}
+
+RichText& AddName(Node& button)
+{
+    auto& name = AddHeading(button, "_packNameText", "", {}, 42.0f);
+    PinToBottom(name, { 8, H - BOTTOM_PARTS + 4, W - 16, 44 }, H);
+    name.SetShrinkToFit(true, 32.0f);
+    return name;
+}
+
+// Two lines at a size that reads; a longer description is cut, the buy panel shows it whole.
+EllipsisText& AddDescription(Node& button)
+{
+    auto& text = button.Add<EllipsisText>("_packDescriptionText");
+    PinToBottom(text, { 14, H - 128, W - 28, 72 }, H);
+    text.SetFontFamily(UiLook::TEXT_FONT);
+    text.SetFontSize(30.0f);
+    text.SetAlign(TextAlign::Centre);
+    text.SetVerticalAlign(TextVerticalAlign::Middle);
+    text.SetLineSpacing(0.9f);
+    text.SetTint(UiLook::TEXT_MUTED);
+    return text;
 }
 
 // A part of the entry that is hidden unless the entry shows it: a box with a text across it.
@@ -48,18 +79,16 @@ StorePackButton::StorePackButton(std::string name, Tweener& tweens)
       _button(AddEntryButton(*this)),
       _frame(_button.Add<Box>("box", ENTRY_BOX)),
       _packController(AddPicture(_button, tweens)),
-      _packNameText(AddHeading(_button, "_packNameText", "", { 8, 244, WIDTH - 16, 46 }, 42.0f)),
-      _packDescriptionText(AddText(_button, "_packDescriptionText", "", { 12, 288, WIDTH - 24, 58 }, 23.0f, TextAlign::Centre)),
-      _packCountText(AddTag(_button, "_packCount", "_packCountText", { 172, 2, 70, 64 }, BADGE, 44.0f)),
-      _packCostText(AddTag(_button, "_packCost", "_packCostText", { 22, 348, WIDTH - 44, 46 }, PRICE_TAG, 38.0f)),
+      _packNameText(AddName(_button)),
+      _packDescriptionText(AddDescription(_button)),
+      _packCountText(AddTag(_button, "_packCount", "_packCountText", { W - 78, 2, 70, 64 }, BADGE, 44.0f)),
+      _packCostText(AddTag(_button, "_packCost", "_packCostText", { 22, H - 52, W - 44, 46 }, PRICE_TAG, 38.0f)),
       _packCount(*_packCountText.Parent()),
       _packCost(*_packCostText.Parent())
 {
     _frame.Stretch();
     _frame.SetSiblingIndex(0);
-    _packDescriptionText.SetTint(UiLook::TEXT_MUTED);
-    _packDescriptionText.SetShrinkToFit(true, 16.0f);
-    _packDescriptionText.SetLineSpacing(0.9f);
+    PinToBottom(_packCost, { 22, H - 52, W - 44, 46 }, H);
     _packCostText.SetTint(UiLook::GOLD);
 }
 

@@ -6,16 +6,19 @@ namespace korvel {
 
 class Box;
 class Button;
+class EllipsisText;
 class PackController;
 class RichText;
 class Tweener;
 
 // One entry of a pack store list: the pack's picture, name and description, and either its
 // count badge (owned packs, promo packs left today) or its price tag. The whole entry is its
-// _button; the store binds what a tap does.
+// _button; the store binds what a tap does. As tall as its list: the picture takes what the
+// name, the description (two lines, cut with "…" when longer) and the price leave.
 class StorePackButton : public Node {
 public:
-    static constexpr float WIDTH = 250.0f;
+    static constexpr float WIDTH = 300.0f;
+    // The height on the shortest screen.
     static constexpr float HEIGHT = 400.0f;
 
     StorePackButton(std::string name, Tweener& tweens);
@@ -33,7 +36,7 @@ private:
     Box& _frame;
     PackController& _packController;
     RichText& _packNameText;
-    RichText& _packDescriptionText;
+    EllipsisText& _packDescriptionText;
     RichText& _packCountText;
     RichText& _packCostText;
     Node& _packCount;

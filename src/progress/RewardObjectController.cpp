@@ -2,6 +2,7 @@
 
 #include "data/DatabaseManager.h"
 #include "progress/RewardItem.h"
+#include "ui/PackController.h"
 #include "ui/PlayerController.h"
 #include "ui/PlayerControllerContext.h"
 #include "ui/ScreenParts.h"
@@ -50,12 +51,13 @@ RewardObjectController::RewardObjectController(std::string name, PlayerControlle
     : Node(std::move(name)),
       _cards(cards),
       _coinImage(AddAbove(*this, "coin", "UI/coin")),
-      _packImage(AddAbove(*this, "pack", "")),
+      _pack(Above(Add<PackController>("pack", cards.Tweens, PackController::NameLabel::None))),
       _card(Above(Add<PlayerController>("card", cards, PlayerController::CardLayout::Small))),
       _countText(AddCount(*this))
 {
     // A reward is shown, not tapped.
     _card.SetTakesTouches(false);
+    _pack.SetTakesTouches(false);
     RewardHidden();
 }
 
@@ -69,9 +71,10 @@ void RewardObjectController::SetReward(const std::string& reward)
         _coinImage.SetActive(true);
         break;
     case RewardItem::Kind::Pack:
-        if (const StorePack* pack = _cards.Database.SelectStorePack(item.PackId))
-            _packImage.SetKey(pack->ImageKey());
-        _packImage.SetActive(true);
+        if (const StorePack* pack = _cards.Database.SelectStorePack(item.PackId)) {
+            _pack.SetPack(*pack);
+            _pack.SetActive(true);
+        }
         break;
     case RewardItem::Kind::Card:
         _card.SetActive(true);
@@ -85,7 +88,7 @@ void RewardObjectController::SetReward(const std::string& reward)
 void RewardObjectController::RewardHidden()
 {
     _coinImage.SetActive(false);
-    _packImage.SetActive(false);
+    _pack.SetActive(false);
     _card.PlayerHidden();
     _card.SetActive(false);
     _countText.SetText("");

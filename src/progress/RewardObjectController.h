@@ -6,12 +6,14 @@
 namespace korvel {
 
 class Image;
+class PackController;
 class PlayerController;
 class RichText;
 struct PlayerControllerContext;
 
-// One reward shown as what it gives: coins, a pack or a card, with its count ("x50,000",
-// "x1"). Used by the daily gifts, the daily match buttons and the reward panel.
+// One reward shown as what it gives: coins, a pack (drawn as every pack screen draws it, with
+// its filter's flag, logo or badge) or a card, with its count ("x50,000", "x1"). Used by the daily gifts, the daily match buttons
+// and the reward panel.
 class RewardObjectController : public Node {
 public:
     RewardObjectController(std::string name, PlayerControllerContext& cards);
@@ -23,14 +25,14 @@ public:
     void RewardHidden();
 
     Image& CoinImage() { return _coinImage; }
-    Image& PackImage() { return _packImage; }
+    PackController& Pack() { return _pack; }
     PlayerController& Card() { return _card; }
     RichText& CountText() { return _countText; }
 
 private:
     PlayerControllerContext& _cards;
     Image& _coinImage;
-    Image& _packImage;
+    PackController& _pack;
     PlayerController& _card;
     RichText& _countText;
 };

@@ -93,7 +93,10 @@ void RewardPanel::Open(std::optional<RewardPanelContent> content, Grant grant)
 
 void RewardPanel::WhenShown()
 {
-    Bindings() += _collectButton.Clicked.Subscribe([this] { _ui.HidePanel(*this); });
+    // The rewards were given as the panel opened: the background and the back key may close it
+    // as COLLECT does.
+    for (Button* close : { &_collectButton, FindAs<Button>("_backgroundButton") })
+        Bindings() += close->Clicked.Subscribe([this] { _ui.HidePanel(*this); });
     _titleText.SetText(_content.Title);
     _descriptionText.SetText(_content.Description);
     const std::size_t shown = std::min(_content.Rewards.size(), REWARD_WIDGETS);

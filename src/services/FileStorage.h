@@ -20,11 +20,14 @@ public:
     std::filesystem::path PathOf(std::string_view relative) const;
 
     bool Exists(std::string_view relative) const;
-    // Writes through a temporary file and a rename, so a crash leaves the old file or the new
-    // one, never half of it.
+    // Writes through a temporary file, flushed to the disk, and a rename, so a crash leaves the
+    // old file or the new one, never half of it. Files are the user's own (0600).
     void WriteBytes(std::string_view relative, const std::vector<std::uint8_t>& bytes) const;
     void CopyFrom(const std::filesystem::path& source, std::string_view relative) const;
     void CreateFolder(std::string_view relative) const;
+    // Makes the root this user's own (folders 0700, files 0600) and removes the temporary
+    // files of writes a crash cut short. Called once at start, before anything is read.
+    void PrepareOwnFolder() const;
     // File names (not paths) in a folder, top level only, with the given extension, in
     // name order.
     std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension) const;

@@ -63,7 +63,7 @@ HttpClient::~HttpClient()
     curl_multi_cleanup(Multi(_multi));
 }
 
-HttpRequest HttpClient::Get(const std::string& url)
+HttpRequest HttpClient::Get(const std::string& url, std::size_t maxBodyBytes)
 {
     auto state = std::make_shared<HttpRequest::State>();
     CURL* easy = _multi ? curl_easy_init() : nullptr;
@@ -74,7 +74,7 @@ HttpRequest HttpClient::Get(const std::string& url)
     auto transfer = std::make_unique<Transfer>();
     transfer->Easy = easy;
     transfer->State = state;
-    transfer->MaxBodyBytes = _limits.MaxBodyBytes;
+    transfer->MaxBodyBytes = std::min(_limits.MaxBodyBytes, maxBodyBytes);
 
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     // Only web requests: an address from a setting must not make the game read local files.
@@ -88,7 +88,7 @@ HttpRequest HttpClient::Get(const std::string& url)
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(_limits.StallTimeout.count()));
     }
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_limits.MaxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->MaxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->ErrorText);
@@ -143,7 +143,8 @@ void HttpClient::Finish(Transfer& transfer, int result)
         state.Reply = HttpReply { false, status, std::move(transfer.Body), {} };
         state.Done = true;
     } else if (transfer.TooLarge || result == CURLE_FILESIZE_EXCEEDED) {
-        EndWithError(state, "the reply is larger than " + std::to_string(_limits.MaxBodyBytes) + " bytes");
+        EndWithError(state, "the reply is larger than " + std::to_string(transfer.MaxBodyBytes) + " bytes");
+        state.Reply.TooLarge = true;
     } else {
         const auto code = static_cast<CURLcode>(result);
         EndWithError(state, transfer.ErrorText[0] ? transfer.ErrorText : curl_easy_strerror(code));

@@ -31,7 +31,8 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    HttpRequest Get(const std::string& url) override;
+    using IHttpClient::Get;
+    HttpRequest Get(const std::string& url, std::size_t maxBodyBytes) override;
     void Poll() override;
     void WaitForActivity(std::chrono::milliseconds most) override;
 

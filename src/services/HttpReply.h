@@ -15,6 +15,8 @@ struct HttpReply {
     std::vector<std::uint8_t> Body;
     // Why the request failed; empty on a reply.
     std::string Error;
+    // The connection error is a body above the request's limit (so that many bytes came).
+    bool TooLarge = false;
 
     bool Succeeded() const { return !ConnectionError && Status >= 200 && Status < 300; }
 };

@@ -2,6 +2,8 @@
 #include "services/HttpRequest.h"
 
 #include <chrono>
+#include <cstddef>
+#include <limits>
 #include <string>
 
 namespace korvel {
@@ -12,8 +14,11 @@ class IHttpClient {
 public:
     virtual ~IHttpClient() = default;
 
-    // Starts a GET of an http:// or https:// URL. Other schemes end as a connection error.
-    virtual HttpRequest Get(const std::string& url) = 0;
+    // Starts a GET of an http:// or https:// URL. Other schemes end as a connection error, and
+    // so does a body longer than `maxBodyBytes` or the client's own limit, whichever is less.
+    virtual HttpRequest Get(const std::string& url, std::size_t maxBodyBytes) = 0;
+    // The same within the client's own limit.
+    HttpRequest Get(const std::string& url) { return Get(url, std::numeric_limits<std::size_t>::max()); }
     // Moves every transfer on and finishes the ones that have ended.
     virtual void Poll() = 0;
     // Blocks until a transfer in flight has something for Poll (bytes, a connection, a

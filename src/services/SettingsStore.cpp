@@ -1,20 +1,43 @@
 #include "services/SettingsStore.h"
+#include "services/SqlError.h"
 
 namespace korvel {
 
 namespace {
-SqlDatabase OpenStore(const std::filesystem::path& folder, std::string_view key)
+SqlDatabase Prepared(SqlDatabase database)
 {
-    std::filesystem::create_directories(folder);
-    SqlDatabase database(folder / SettingsStore::FILE_NAME, key, SqlDatabase::Mode::Create);
+    {
+        // The store is a few pages: reading them all now finds a damaged one before the game
+        // has read a single value, not in the middle of a purchase.
+        auto check = database.Prepare("PRAGMA quick_check");
+        const std::string result = check.Step() ? check.ColumnText(0) : std::string("no result");
+        if (result != "ok")
+            throw SqlError(std::string(SettingsStore::FILE_NAME) + ": the structure check says: " + result);
+    }
     // Values keep their own type (integer or text) in an untyped column.
     database.Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
     return database;
 }
+
+SqlDatabase OpenStore(const std::filesystem::path& folder, std::string_view key)
+{
+    std::filesystem::create_directories(folder);
+    return Prepared(SqlDatabase(folder / SettingsStore::FILE_NAME, key, SqlDatabase::Mode::Create));
+}
 }
 
 SettingsStore::SettingsStore(const std::filesystem::path& persistentFolder, std::string_view key)
-    : _database(OpenStore(persistentFolder, key)),
+    : SettingsStore(OpenStore(persistentFolder, key))
+{
+}
+
+SettingsStore SettingsStore::InMemory(std::string_view key)
+{
+    return SettingsStore(Prepared(SqlDatabase(":memory:", key, SqlDatabase::Mode::Create)));
+}
+
+SettingsStore::SettingsStore(SqlDatabase database)
+    : _database(std::move(database)),
       _read(_database.Prepare("SELECT value FROM settings WHERE key = ?")),
       _write(_database.Prepare("INSERT INTO settings (key, value) VALUES (?, ?) "
                                "ON CONFLICT(key) DO UPDATE SET value = excluded.value"))

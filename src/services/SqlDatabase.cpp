@@ -28,6 +28,9 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& path, std::string_view key
         _db = nullptr;
         throw SqlError(_fileName + ": cannot open: " + message);
     }
+    // Another process reading the file (a backup, a second look at the save) holds its lock
+    // for a moment; waiting beats failing the write at once with "database is locked".
+    sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
     try {
         // Library diagnostics would otherwise print on every wrong-key probe.
         sqlite3_exec(_db, "PRAGMA cipher_log_level = NONE", nullptr, nullptr, nullptr);
@@ -37,6 +40,12 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& path, std::string_view key
         // The first read decides whether the key fits.
         Check(_db, sqlite3_exec(_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), _fileName,
               "cannot be read with the key");
+        // The player's data is theirs alone; SQLite gives its journals the file's mode.
+        if (mode == Mode::Create && path != ":memory:") {
+            std::error_code ignored;
+            std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::replace, ignored);
+        }
     } catch (...) {
         sqlite3_close(_db);
         _db = nullptr;

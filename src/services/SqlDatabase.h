@@ -14,6 +14,8 @@ namespace korvel {
 class SqlDatabase {
 public:
     enum class Mode { ReadWrite, Create, ReadOnly };
+    // How long a statement waits for another connection's lock before it fails.
+    static constexpr int BUSY_TIMEOUT_MS = 5000;
 
     // Opens the file and proves the key by reading the schema: a wrong key or a file
     // that is not a database throws an SqlError naming the file. The key is never logged.

@@ -1,6 +1,7 @@
 #include "ui/FaceLibrary.h"
 
 #include "core/Log.h"
+#include "core/PngHeader.h"
 #include "data/DatabaseManager.h"
 #include "engine/ImageLibrary.h"
 #include "services/FileStorage.h"
@@ -61,7 +62,7 @@ void FaceLibrary::Load(Entry& entry, const std::string& key)
     const std::string& faceId = entry.FaceId;
     if (_database.IsFaceDownloaded(faceId)) {
         const auto bytes = ReadFile(_database.FacePath(faceId));
-        if (!bytes || !_images.RegisterPng(key, *bytes)) {
+        if (!bytes || !_images.RegisterPng(key, *bytes, MAX_FACE_PICTURE_SIDE)) {
             Log::Error("ERROR:FaceNotRead -> " + faceId);
             entry.State = FaceHold::State::NotRead;
             return;
@@ -84,8 +85,9 @@ void FaceLibrary::TakeReply(Entry& entry, const std::string& key)
     const HttpRequest download = std::move(*entry.Download);
     entry.Download.reset();
     const HttpReply& reply = download.Reply();
-    // A reply that is no picture is not stored: it would pass for the face from then on.
-    if (!reply.Succeeded() || !_images.RegisterPng(key, reply.Body)) {
+    // A reply that is no picture, or one too large to decode, is not stored: it would pass for
+    // the face from then on.
+    if (!reply.Succeeded() || !_images.RegisterPng(key, reply.Body, MAX_FACE_PICTURE_SIDE)) {
         Log::Error("ERROR:FaceNotDownloaded -> " + entry.FaceId + " "
                    + (reply.ConnectionError ? reply.Error : "status " + std::to_string(reply.Status)));
         entry.State = FaceHold::State::NotDownloaded;

@@ -37,6 +37,8 @@ public:
     // The face of a face id (Player.Face): at once from memory or from the Faces/ folder, else
     // asked of the face server; several cards asking for one face share one download. A
     // failure is logged once per request ("ERROR:FaceNotRead -> ", "ERROR:FaceNotDownloaded -> ").
+    // A face that is not a PNG picture of at most MAX_FACE_PICTURE_SIDE pixels a side is
+    // neither decoded nor stored.
     FaceHold Request(const std::string& faceId);
 
     void SetFaceServer(std::string faceServer) { _faceServer = std::move(faceServer); }

@@ -42,7 +42,7 @@ HouseAdvertising::HouseAdvertising(Canvas& canvas, FrameLoop& loop, Options opti
     logo.SetPivot({ 0.0f, 0.5f });
     logo.SetPosition({ 24.0f, 0.0f });
     logo.SetSize({ 320.0f, 125.0f });
-    auto& slogan = banner.Add<RichText>("text", "Open a pack every day - <color=#EDBD4D><b>new cards weekly!</b></color>");
+    auto& slogan = banner.Add<RichText>("text", "Open a pack every day - <color=#EDBD4D><b>new players this season!</b></color>");
     slogan.SetFontSize(40.0f);
     slogan.SetVerticalAlign(TextVerticalAlign::Middle);
     slogan.SetAnchors({ 0.0f, 0.0f }, { 1.0f, 1.0f });
@@ -153,7 +153,7 @@ void HouseAdvertising::OpenFullScreen(FullScreen kind)
     logo.SetPosition({ 0.0f, 80.0f });
     logo.SetSize({ 760.0f, 300.0f });
     AddLine(card, "headline", "<b>Build the club of your dreams</b>", 60.0f, { 0.0f, 0.0f }, { 820.0f, 160.0f }).SetWrap(true);
-    AddLine(card, "text", "Packs, challenges, drafts and daily matches.\nNew cards every week.", 40.0f, { 0.0f, 200.0f },
+    AddLine(card, "text", "Packs, challenges, drafts and daily matches.\nNew players this season.", 40.0f, { 0.0f, 200.0f },
             { 820.0f, 140.0f });
     AddLine(card, "label", "<color=#8C9BB5>ADVERTISEMENT</color>", 32.0f, { 0.0f, 480.0f }, { 820.0f, 60.0f });
     _countdownText = AddLine(overlay, "countdown", "", 40.0f, { 220.0f, -860.0f }, { 560.0f, 80.0f });

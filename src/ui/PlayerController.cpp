@@ -578,10 +578,11 @@ void PlayerController::ShowRandomAttribute()
 
 void PlayerController::SquadPlayerClick(bool isSelected)
 {
-    _pulse.Kill();
+    // Whoever faded the card, the pulse or another fade ends here; its other tweens (a slot's
+    // scale) go on.
+    _context.Tweens.Kill(*this, TweenProperty::Opacity);
     if (isSelected) {
-        _pulse = _context.Tweens.Opacity(*this, PULSE_OPACITY, PULSE_SECONDS);
-        _pulse.SetLoops(-1, Tween::LoopType::Yoyo);
+        _context.Tweens.Opacity(*this, PULSE_OPACITY, PULSE_SECONDS).SetLoops(-1, Tween::LoopType::Yoyo);
         return;
     }
     SetOpacity(1.0f);

@@ -98,7 +98,8 @@ public:
     void HideRandomAttribute();
     void ShowRandomAttribute();
 
-    // A selected squad slot: the card pulses between its opacity and 0.5 until deselected.
+    // A selected squad slot: the card pulses between its opacity and 0.5. Deselected, every fade
+    // of the card stops and it is whole again.
     void SquadPlayerClick(bool isSelected);
 
     Player* CurrentPlayer() const { return _currentPlayer; }
@@ -166,7 +167,6 @@ private:
     Rect _cardRect;
     float _fontCardHeight = 0.0f;
     SubscriptionSet _actions;
-    TweenHandle _pulse;
     TweenHandle _faceFade;
     std::optional<Walkout> _walkout;
     std::optional<PlayerStatsHiding> _hiding;

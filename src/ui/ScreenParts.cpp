@@ -1,8 +1,8 @@
 #include "ui/ScreenParts.h"
 
-#include "ui/UiLook.h"
-
 #include "engine/Canvas.h"
+#include "ui/HouseAdvertising.h"
+#include "ui/UiLook.h"
 
 namespace korvel {
 
@@ -78,6 +78,35 @@ Button& AddRoundIconButton(Node& parent, std::string name, std::string icon, con
     return button;
 }
 
+void PinToBottom(Node& part, const Rect& rect, float designHeight)
+{
+    part.SetAnchor({ 0.0f, 1.0f });
+    part.SetPivot({ 0.0f, 0.0f });
+    part.SetPosition({ rect.X, rect.Y - designHeight });
+    part.SetSize(rect.Size());
+}
+
+void PinToMiddle(Node& part, const Rect& rect, float designHeight)
+{
+    part.SetAnchor({ 0.0f, 0.5f });
+    part.SetPivot({ 0.0f, 0.0f });
+    part.SetPosition({ rect.X, rect.Y - designHeight * 0.5f });
+    part.SetSize(rect.Size());
+}
+
+void StretchDown(Node& part, float left, float top, float width, float bottom)
+{
+    part.SetAnchors({ 0.0f, 0.0f }, { 0.0f, 1.0f });
+    part.SetPivot({ 0.0f, 0.0f });
+    part.SetPosition({ left, top });
+    part.SetSize({ width, -top - bottom });
+}
+
+float ShortViewHeight(bool banner)
+{
+    return Canvas::MIN_DESIGN_HEIGHT - (banner ? HouseAdvertising::BANNER_HEIGHT : 0.0f);
+}
+
 Box& MakePopUp(Node& panel, Vec2 size)
 {
     panel.SetAnchor({ 0.5f, 0.5f });
@@ -85,7 +114,7 @@ Box& MakePopUp(Node& panel, Vec2 size)
     panel.SetSize(size);
     auto& background = panel.Add<Button>("_backgroundButton");
     background.SetAnchor({ 0.5f, 0.5f });
-    background.SetSize({ 4.0f * Canvas::DESIGN_WIDTH, 2.0f * Canvas::DESIGN_HEIGHT });
+    background.SetSize({ 4.0f * Canvas::DESIGN_WIDTH, 2.0f * Canvas::MIN_DESIGN_HEIGHT });
     background.Add<Box>("shade", BoxLook { UiLook::SHADE }).Stretch();
     auto& box = panel.Add<Box>("box", UiLook::PANEL_BOX);
     box.Stretch();

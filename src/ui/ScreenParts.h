@@ -29,6 +29,18 @@ Button& AddLabelButton(Node& parent, std::string name, std::string label, const 
 // A round button with a white icon tinted `tint`.
 Button& AddRoundIconButton(Node& parent, std::string name, std::string icon, const Rect& rect, const Color& tint);
 
+// Views are drawn for the shortest screen (a view of `designHeight`: the canvas's least height,
+// less the banner's room when the view shows it) and keep their look on taller ones by where
+// each part holds on: the top (a plain rectangle), the bottom or the middle. A part placed by
+// `rect` in the short view keeps its distance from the view's bottom edge, or from its middle.
+void PinToBottom(Node& part, const Rect& rect, float designHeight);
+void PinToMiddle(Node& part, const Rect& rect, float designHeight);
+// A part that grows with the view: it keeps its distances `top` from the top edge and `bottom`
+// from the bottom edge, and the rectangle's left edge and width.
+void StretchDown(Node& part, float left, float top, float width, float bottom);
+// The view's height on the shortest screen, with or without the banner's room.
+float ShortViewHeight(bool banner);
+
 // The parts of a pop-up panel. The panel is its box, in the middle of the screen; under the
 // box lies the shaded `_backgroundButton`, reaching over the whole screen. The `_titleText`
 // runs across the box's top and the round `_closeButton` sits in its corner. Its other parts

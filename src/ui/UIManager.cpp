@@ -11,6 +11,8 @@
 #include "ui/TopMenuObjectMiddle.h"
 #include "ui/TopMenuObjectRight.h"
 
+#include <algorithm>
+
 namespace korvel {
 
 UIManager* UIManager::_instance = nullptr;
@@ -80,7 +82,8 @@ void UIManager::InitializeUI()
 {
     Log::Line("Initializing UI");
     _root->SetActive(true);
-    _screenHeight = _app.Root().ScreenRect().Height;
+    _screenSize = _app.Root().ScreenRect().Size();
+    _pixelScale = _app.Root().PixelScale();
     for (View* view : _views) {
         view->Initialize();
         view->SetActive(false);
@@ -182,13 +185,16 @@ void UIManager::ApplyBannerRule(const View& view)
 
 void UIManager::UpdateViewHeights()
 {
-    // The banner keeps its share of the screen when the window changes size.
-    const float screenHeight = _app.Root().ScreenRect().Height;
-    if (_screenHeight > 0.0f && screenHeight > 0.0f && screenHeight != _screenHeight && _adBannerHeight > 0.0f) {
-        _adBannerHeight *= screenHeight / _screenHeight;
+    // A window that changes size: the banner keeps its height in design units, and every
+    // screen's room is worked out again, since the canvas's height follows the window's.
+    const Canvas& canvas = _app.Root();
+    const Vec2 screen = canvas.ScreenRect().Size();
+    if (_screenSize.X > 0.0f && screen.X > 0.0f && (screen.X != _screenSize.X || screen.Y != _screenSize.Y)) {
+        _adBannerHeight *= canvas.PixelScale() / _pixelScale;
         _mustUpdateViewHeights = true;
     }
-    _screenHeight = screenHeight;
+    _screenSize = screen;
+    _pixelScale = canvas.PixelScale();
     if (!_mustUpdateViewHeights)
         return;
     for (View* view : _views)
@@ -240,6 +246,12 @@ std::vector<std::string> UIManager::OpenPanelNames() const
             names.push_back(panel->Name());
     }
     return names;
+}
+
+bool UIManager::HasScreen(std::string_view name) const
+{
+    return std::any_of(_views.begin(), _views.end(), [name](const View* view) { return view->Name() == name; })
+        || std::any_of(_panels.begin(), _panels.end(), [name](const Panel* panel) { return panel->Name() == name; });
 }
 
 Node* UIManager::ResolveRoot(std::string_view name) const

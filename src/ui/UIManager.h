@@ -88,6 +88,10 @@ public:
         return nullptr;
     }
 
+    // Whether a view or panel of that name is registered: a mode whose screens have not been
+    // built yet has none.
+    bool HasScreen(std::string_view name) const;
+
     View* CurrentView() const { return _currentView; }
     Panel* CurrentPanel() const { return _currentPanel; }
     const std::vector<View*>& History() const { return _history; }
@@ -250,7 +254,8 @@ private:
     std::vector<View*> _history;
     float _adBannerHeight = 0.0f;
     bool _mustUpdateViewHeights = false;
-    float _screenHeight = 0.0f;
+    Vec2 _screenSize;
+    float _pixelScale = 1.0f;
     SubscriptionSet _subscriptions;
 };
 

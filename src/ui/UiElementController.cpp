@@ -20,8 +20,11 @@ void UiElementController::Initialize()
 
 void UiElementController::Show()
 {
+    // Shown again while still fading out: the hide ends here, so its when-hidden step runs and
+    // its bindings go before the new ones are made. The in-animation then stops the fade.
+    if (_hiding)
+        OnHidden();
     Log::Line(Name() + " is showing!");
-    _hiding = false;
     SetActive(true);
     WhenShown();
     if (!_shownOnce) {

@@ -25,7 +25,8 @@ public:
 
     // Builds the animator's sequences and applies its resting values.
     virtual void Initialize();
-    // Logs "<name> is showing!", makes the screen active and plays its in-animation.
+    // Logs "<name> is showing!", makes the screen active and plays its in-animation. A screen
+    // still fading out is hidden at once first, so it never holds two sets of bindings.
     virtual void Show();
     // Logs "<name> is hidding!", stops touches and plays the out-animation.
     virtual void Hide();

@@ -1,4 +1,7 @@
 #include "app/GameWorld.h"
+#include "config/BuildConfig.h"
+#include "engine/Button.h"
+#include "services/SqlDatabase.h"
 #include "core/Log.h"
 #include "data/SettingsKeys.h"
 #include "home/PreloadController.h"
@@ -8,9 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace korvel {
@@ -92,7 +98,7 @@ public:
     int Polls = 0;
     int Waits = 0;
 
-    HttpRequest Get(const std::string& url) override
+    HttpRequest Get(const std::string& url, std::size_t) override
     {
         Asked.push_back(url);
         auto state = std::make_shared<HttpRequest::State>();
@@ -134,6 +140,62 @@ TEST(GameWorldTest, AServiceSwappedThroughTheOptionsServesTheWholeGame)
     world.Advance(0.5);
     EXPECT_EQ(http.Polls - polls, 30);
     EXPECT_EQ(http.Waits, http.Polls);
+}
+
+// A tap whose save the disk refuses: the warning says what did not happen, and the game goes
+// on with the balance as stored.
+TEST(GameWorldTest, ARefusedSaveIsToldAndTheGameGoesOn)
+{
+    TempFolder folder;
+    GameWorld world(GameOn(folder));
+    ASSERT_TRUE(world.RunToMainMenu());
+    const int coins = Get(world.Settings(), SettingsKeys::COINS);
+    auto& button = world.Engine().Root().Add<Button>("saveButton");
+    auto tap = button.Clicked.Subscribe([&world] { world.Game().AddCoins(100); });
+    world.Database().SavedConnection().Execute("PRAGMA query_only = 1");
+
+    EXPECT_NO_THROW(button.Click());
+    world.Advance(1.0);
+
+    const auto panels = world.OpenPanelNames();
+    EXPECT_NE(std::find(panels.begin(), panels.end(), "WarningPanel"), panels.end());
+    EXPECT_EQ(world.Script("text WarningPanel/_messageText"),
+              "WarningPanel/_messageText = \"The save cannot be written: nothing was changed.\"\n");
+    EXPECT_EQ(Get(world.Settings(), SettingsKeys::COINS), coins);
+    EXPECT_EQ(world.CurrentViewName(), "MainMenuView");
+}
+
+// Another process reading the settings file while the game starts holds its lock for a
+// moment; the start waits for it instead of ending with "database is locked".
+TEST(GameWorldTest, AStartWaitsForAnotherProcessReadingTheSettings)
+{
+    TempFolder folder;
+    {
+        GameWorld first(GameOn(folder));
+        ASSERT_TRUE(first.RunToMainMenu());
+    }
+    std::atomic<bool> reading = false;
+    std::thread reader([&] {
+        SqlDatabase other(folder.Path() / SettingsStore::FILE_NAME, config::DATABASE_KEY);
+        other.Execute("BEGIN");
+        auto statement = other.Prepare("SELECT count(*) FROM sqlite_master");
+        statement.Step();
+        reading = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        other.Execute("COMMIT");
+    });
+    while (!reading)
+        std::this_thread::yield();
+    std::string failure;
+    try {
+        GameWorld second(GameOn(folder));
+        EXPECT_TRUE(second.RunToMainMenu());
+        EXPECT_EQ(second.CurrentViewName(), "MainMenuView");
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    reader.join();
+    EXPECT_EQ(failure, "");
 }
 
 }

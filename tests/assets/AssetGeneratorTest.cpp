@@ -52,7 +52,7 @@ std::set<std::string> ExpectedImages()
     for (const char* key :
          { "Leagues/2118", "Clubs/112658", "Clubs/114605", "Nations/Default", "Clubs/Default", "Leagues/Default",
            "Positions/Default", "Cards/Default", "Cost/Default", "Cost/Coins", "Sbc/emptySelection", "UI/coin", "UI/logo",
-           "UI/faceDefault", "UI/cardFader", "UI/gaugeRing", "UI/gaugeTrack", "UI/squadPitch", "UI/slotEmpty" })
+           "UI/faceDefault", "UI/cardFader", "UI/gaugeRing", "UI/gaugeTrack", "UI/squadPitch", "UI/slotEmpty", "UI/edgeFade" })
         keys.insert(key);
     // The pack filter picture names these three whatever the content lists.
     for (const char* code : { "Positions/ST", "Positions/CM", "Positions/CB" })
@@ -74,7 +74,7 @@ std::pair<int, int> ExpectedSize(const std::string& key)
     static const std::map<std::string, std::pair<int, int>> SPECIAL {
         { "UI/coin", { 96, 96 } },           { "UI/logo", { 1024, 400 } },     { "UI/faceDefault", { 256, 256 } },
         { "UI/cardFader", { 540, 756 } },    { "UI/gaugeRing", { 256, 256 } }, { "UI/gaugeTrack", { 256, 256 } },
-        { "UI/squadPitch", { 1080, 1640 } }, { "UI/slotEmpty", { 200, 280 } }
+        { "UI/squadPitch", { 1080, 1640 } }, { "UI/slotEmpty", { 200, 280 } }, { "UI/edgeFade", { 128, 16 } }
     };
     if (auto it = SPECIAL.find(key); it != SPECIAL.end())
         return it->second;

@@ -108,10 +108,12 @@ TEST_F(PickerScreensTest, APickClosesThePanelThenAnnouncesTheCardAndClosingAnnou
     EXPECT_EQ(picked[0].first, "2:gold");
     EXPECT_TRUE(picked[0].second.empty());
 
-    OpenSelection("CB");
-    world.TapAndWait("SelectPlayerPanel/_closeButton");
-    EXPECT_TRUE(world.Panels().empty());
-    EXPECT_EQ(picked.size(), 1u);
+    for (const char* close : { "_closeButton", "_backgroundButton" }) {
+        OpenSelection("CB");
+        world.TapAndWait(std::string("SelectPlayerPanel/") + close);
+        EXPECT_TRUE(world.Panels().empty()) << close;
+        EXPECT_EQ(picked.size(), 1u) << close;
+    }
 }
 
 TEST_F(PickerScreensTest, ASecondSelectionCannotOpenOverAnOpenPanel)

@@ -1,4 +1,5 @@
 #include "services/SqlDatabase.h"
+#include "support/PngBytes.h"
 #include "support/SuiteWorld.h"
 
 #include <gtest/gtest.h>
@@ -99,9 +100,11 @@ TEST_F(SaveOperations, PackCountersCountPromoPurchasesOnly)
 TEST_F(SaveOperations, PictureFilesByNameAndFace)
 {
     EXPECT_FALSE(Db().IsCardDownloaded(""));
-    Db().CopyCard("special", { 1, 2, 3 });
+    Db().CopyCard("special", PngBytes::Grey(2, 2));
     EXPECT_TRUE(Db().IsCardDownloaded("special"));
-    EXPECT_THROW(Db().CopyCard("../escape", { 1 }), std::invalid_argument);
+    EXPECT_THROW(Db().CopyCard("../escape", PngBytes::Grey(2, 2)), std::invalid_argument);
+    EXPECT_THROW(Db().CopyCard("junk", { 1, 2, 3 }), std::invalid_argument);
+    EXPECT_FALSE(Db().IsCardDownloaded("junk"));
 
     EXPECT_FALSE(Db().IsFaceDownloaded(""));
     EXPECT_FALSE(Db().IsFaceDownloaded("12345.png"));

@@ -1,4 +1,4 @@
-#include "services/SqlError.h"
+#include "core/AbandonedAction.h"
 #include "support/SuiteWorld.h"
 
 #include <gtest/gtest.h>
@@ -122,8 +122,11 @@ TEST_F(SaveUnitTest, AFailedChangeLeavesBothFilesAndMemoryAsStored)
         .AddCard(Card("1:gold"))
         .AddPacks(Pack("2"), 1)
         .InsertRow(SaveTable::SavedAchievements, { { "Id", "a1" } });
-    EXPECT_THROW(Db().Apply(change), SqlError);
+    std::vector<std::string> told;
+    auto failures = Db().SaveFailed.Subscribe([&told](const std::string& message) { told.push_back(message); });
+    EXPECT_THROW(Db().Apply(change), AbandonedAction);
 
+    EXPECT_EQ(told, Strings { "The game could not save: the pack was not bought." });
     EXPECT_EQ(applied, 0);
     EXPECT_EQ(Coins(), coins);
     EXPECT_FALSE(_world->Settings->Has("SellPlayerNum"));
@@ -137,6 +140,53 @@ TEST_F(SaveUnitTest, AFailedChangeLeavesBothFilesAndMemoryAsStored)
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(Coins(), coins - 500);
     EXPECT_EQ(Card("1:gold").SavedCount, 2);
+}
+
+// A full disk or a save that cannot be written: the player is told what did not happen, and
+// the coins, cards and packs stay as stored.
+TEST_F(SaveUnitTest, AStorageFailureTellsThePlayerWhatDidNotHappen)
+{
+    struct Case {
+        const char* Name;
+        const char* Refusal;
+        bool Opening;
+        const char* Told;
+    };
+    const Case cases[] = {
+        // The save may not grow, and the change needs a page more.
+        { "full disk", "PRAGMA max_page_count = 1", true, "Not enough storage space: the pack was not opened." },
+        { "full disk buying", "PRAGMA max_page_count = 1", false, "Not enough storage space: the pack was not bought." },
+        { "read-only save", "PRAGMA query_only = 1", true, "The save cannot be written: the pack was not opened." },
+    };
+    Db().InsertOrUpdateSavedStorePack("2", 1);
+    Db().SavedConnection().Execute("CREATE TABLE bulk (Data blob)");
+    Db().SavedConnection().Execute("CREATE TRIGGER grow BEFORE INSERT ON savedAchievements "
+                                   "BEGIN INSERT INTO bulk VALUES (zeroblob(200000)); END");
+    const int coins = Coins();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Db().SavedConnection().Execute(c.Refusal);
+        std::vector<std::string> told;
+        auto failures = Db().SaveFailed.Subscribe([&told](const std::string& message) { told.push_back(message); });
+        SaveChange change;
+        change.AddCard(Card("1:gold")).InsertRow(SaveTable::SavedAchievements, { { "Id", "a1" } });
+        if (c.Opening)
+            change.UsePack("2");
+        else
+            change.RemoveCoins(1000).AddPacks(Pack("2"), 1);
+        EXPECT_THROW(Db().Apply(change), AbandonedAction);
+        Db().SavedConnection().Execute("PRAGMA max_page_count = 1073741823");
+        Db().SavedConnection().Execute("PRAGMA query_only = 0");
+
+        EXPECT_EQ(told, Strings { c.Told });
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(Card("1:gold").SavedCount, 0);
+        EXPECT_EQ(Pack("2").Count, 1);
+        EXPECT_TRUE(Db().AllSavedAchievements().empty());
+    }
+    _world->Restart();
+    EXPECT_EQ(Card("1:gold").SavedCount, 0);
+    EXPECT_EQ(Pack("2").Count, 1);
 }
 
 }

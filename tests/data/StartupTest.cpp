@@ -3,10 +3,13 @@
 #include "packs/PackDraw.h"
 #include "services/SqlDatabase.h"
 #include "support/DataWorld.h"
+#include "support/PngBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace korvel {
 namespace {
@@ -42,6 +45,8 @@ TEST(Startup, FirstStartWithoutNetworkCopiesAndLoads)
         EXPECT_TRUE(log.Contains("Copied to: " + (world.PersistentPath() / name).string())) << name;
     }
     EXPECT_FALSE(fs::is_empty(world.PersistentPath() / "Cards"));
+    for (const auto& card : fs::directory_iterator(world.PersistentPath() / "Cards"))
+        EXPECT_TRUE(log.Contains("Copied to: " + card.path().string())) << "each card image's copy is logged";
     EXPECT_EQ(Get(*world.Settings, SettingsKeys::LAST_DB_UPDATE), "57");
     EXPECT_EQ(Get(*world.Settings, SettingsKeys::SEED), 1234);
     EXPECT_EQ(Get(*world.Settings, SettingsKeys::LAST_SEED), 1234);
@@ -157,17 +162,99 @@ TEST(Startup, CopyAndVersionRules)
     }
 }
 
-TEST(Startup, CardImagesAlreadyPresentAreNeverOverwritten)
+TEST(Startup, CardImagesAlreadyPresentAreKeptUnlessTheyAreNoPicture)
 {
     DataWorld world(BASIC);
+    EXPECT_TRUE(world.Database->HasCardImage("goldFull")) << "shipped, so never downloaded";
+    EXPECT_FALSE(world.Database->IsCardDownloaded("goldFull"));
     world.Start();
     const auto cards = world.PersistentPath() / "Cards";
-    const auto first = fs::directory_iterator(cards)->path();
-    WriteText(first, "downloaded");
-    WriteText(cards / "extra.big.png", "x");
+    const std::string downloaded = PngBytes::Text(PngBytes::Grey(4, 4));
+    WriteText(cards / "bronzeFull.png", downloaded);
+    // Stored before pictures were checked: an error page under a packaged name.
+    WriteText(cards / "bronzeSmall.png", "<html>404</html>");
+    WriteText(cards / "extra.big.png", downloaded);
+    // A name the game never asks for, whose key is that of a packaged picture.
+    WriteText(cards / "goldFull.a.png", downloaded);
+
+    LogCapture log;
     world.Restart(60);
-    EXPECT_EQ(ReadAll(first), "downloaded");
-    EXPECT_TRUE(world.Database->Cards().count("extra")) << "the key is the name up to the first dot";
+    EXPECT_EQ(ReadAll(cards / "bronzeFull.png"), downloaded);
+    EXPECT_EQ(ReadAll(cards / "bronzeSmall.png"), ReadAll(BASIC / "Cards/bronzeSmall.png"));
+    EXPECT_TRUE(log.Contains("Cards/bronzeSmall.png is no card picture; the packaged one takes its place"));
+    const auto& keys = world.Database->Cards();
+    ASSERT_TRUE(keys.count("extra")) << "the key is the name up to the first dot";
+    EXPECT_EQ(keys.at("extra").filename(), "extra.big.png");
+    ASSERT_TRUE(keys.count("goldFull"));
+    EXPECT_EQ(keys.at("goldFull").filename(), "goldFull.png");
+}
+
+// A working content pair that cannot be used gives way to the packaged pair and its version,
+// also when it came from a download whose number is above the application's: the start goes
+// on, says why, and the save is not touched.
+TEST(Startup, AnUnusableWorkingContentPairGivesWayToThePackagedOne)
+{
+    struct Case {
+        const char* What;
+        std::function<void(const fs::path& persistent)> Damage;
+        const char* Why;
+    };
+    auto damageNearTheEnd = [](const fs::path& file) {
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(static_cast<std::streamoff>(fs::file_size(file) - 3000));
+        out << std::string(600, 'x');
+    };
+    const Case cases[] = {
+        { "an empty catalogue", [](const fs::path& p) { WriteText(p / "info23.db", ""); },
+          "info23.db: table PlayerQuality is missing" },
+        { "cards that are no database", [](const fs::path& p) { WriteText(p / "players23.db", std::string(4096, 'x')); },
+          "players23.db: cannot be read with the key" },
+        { "cards cut short",
+          [](const fs::path& p) { fs::resize_file(p / "players23.db", fs::file_size(p / "players23.db") / 2); }, "players23.db" },
+        { "cards damaged inside", [&](const fs::path& p) { damageNearTheEnd(p / "players23.db"); }, "players23.db" },
+        { "a quality without its table",
+          [](const fs::path& p) { SqlDatabase(p / "players23.db", config::DATABASE_KEY).Execute("DROP TABLE gold"); },
+          "players23.db: table gold is missing" },
+        { "a catalogue table missing",
+          [](const fs::path& p) { SqlDatabase(p / "info23.db", config::DATABASE_KEY).Execute("DROP TABLE SbcInfo"); },
+          "info23.db: table SbcInfo is missing" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        DataWorld world(BASIC, 57);
+        world.Start();
+        world.Database->SavedConnection().Execute("INSERT INTO savedSbc (Id) VALUES ('progress')");
+        world.Database.reset();
+        Set(*world.Settings, SettingsKeys::LAST_DB_UPDATE, "61");
+        c.Damage(world.PersistentPath());
+        const auto savedBefore = ReadAll(world.PersistentPath() / "saved23.db");
+
+        LogCapture log;
+        world.Restart();
+        ASSERT_TRUE(world.Database->Loaded()) << world.Database->LoadError();
+        EXPECT_TRUE(log.Contains(std::string("DatabaseManager: the working content databases cannot be used (") + c.Why))
+            << c.Why;
+        EXPECT_TRUE(log.Contains("starting on the packaged ones, version 57"));
+        EXPECT_EQ(Get(*world.Settings, SettingsKeys::LAST_DB_UPDATE), "57") << "the newer number is asked for again";
+        for (const char* name : { "players23.db", "info23.db" })
+            EXPECT_EQ(ReadAll(world.PersistentPath() / name), ReadAll(BASIC / name)) << name;
+        EXPECT_EQ(ReadAll(world.PersistentPath() / "saved23.db"), savedBefore);
+        EXPECT_EQ(world.Database->SavedSbcs().size(), 1U);
+        EXPECT_FALSE(world.Database->AllPlayers().empty());
+    }
+
+    // When the packaged pair cannot be used either, there is nothing to fall back on: the start
+    // stops, and says it is the game's own data.
+    TempFolder damagedPackage;
+    fs::copy(BASIC, damagedPackage.Path(), fs::copy_options::recursive);
+    WriteText(damagedPackage.Path() / "info23.db", "");
+    DataWorld world(damagedPackage.Path(), 57);
+    LogCapture log;
+    world.Start();
+    EXPECT_FALSE(world.Database->Loaded());
+    EXPECT_TRUE(world.Database->LoadErrorInPackage());
+    EXPECT_EQ(world.Database->LoadError(), "info23.db: table PlayerQuality is missing");
+    EXPECT_FALSE(log.Contains("cannot be used"));
 }
 
 TEST(Startup, NewDayResetsPromoPurchasesAndDailyMatches)
@@ -203,9 +290,6 @@ TEST(Startup, UnreadableDatabaseStopsWithOneLineAndTouchesNothing)
         { "a missing save table",
           [](const fs::path& p) { SqlDatabase(p / "saved23.db", config::DATABASE_KEY).Execute("DROP TABLE savedDraft"); },
           "saved23.db: table savedDraft is missing" },
-        { "a missing content table",
-          [](const fs::path& p) { SqlDatabase(p / "info23.db", config::DATABASE_KEY).Execute("DROP TABLE SbcInfo"); },
-          "info23.db: table SbcInfo is missing" },
         { "a save file that the key does not open",
           [](const fs::path& p) { WriteText(p / "saved23.db", std::string(4096, 'x')); }, "saved23.db" },
     };
@@ -222,6 +306,8 @@ TEST(Startup, UnreadableDatabaseStopsWithOneLineAndTouchesNothing)
         world.Restart();
         EXPECT_EQ(loadingDone, 0) << c.what;
         EXPECT_FALSE(world.Database->Loaded()) << c.what;
+        EXPECT_FALSE(world.Database->LoadErrorInPackage()) << c.what << ": it is the player's own file";
+        EXPECT_FALSE(log.Contains("cannot be used")) << c.what << ": the content is not at fault";
         int errorLines = 0;
         for (const auto& line : log.Lines())
             errorLines += line.find("DatabaseManager: cannot start") != std::string::npos ? 1 : 0;

@@ -123,8 +123,9 @@ TEST_F(GameManagerTest, OnlineStageEndsOneFrameLaterWithItsEvent)
     auto subscription = GameManager::OnlineDataDownloadDone.Subscribe([&] { ++done; });
     LogCapture log;
     HttpClient http;
-    auto store = [](const std::string&, const std::vector<std::uint8_t>&) {};
-    OnlineSync sync(http, *_world->Settings, OnlineSync::NO_SERVER, 57, store, store, [](const std::string&) { return false; });
+    auto install = [](const OnlineSync::Bytes&, const OnlineSync::Bytes&) { return false; };
+    auto store = [](const std::string&, const OnlineSync::Bytes&) {};
+    OnlineSync sync(http, *_world->Settings, OnlineSync::NO_SERVER, 57, install, store, [](const std::string&) { return false; });
     _game->Start(tasks, sync);
     EXPECT_EQ(done, 0) << "subscribers that come later in the same frame must not miss it";
     for (int frame = 0; frame < 10 && done == 0; ++frame)
@@ -153,8 +154,9 @@ TEST(StartupStages, OnlineDoneStartsTheDatabaseStage)
     VirtualClock clock;
     TaskScheduler tasks(clock);
     HttpClient http;
-    auto store = [](const std::string&, const std::vector<std::uint8_t>&) {};
-    OnlineSync sync(http, *world.Settings, OnlineSync::NO_SERVER, 57, store, store, [](const std::string&) { return false; });
+    auto install = [](const OnlineSync::Bytes&, const OnlineSync::Bytes&) { return false; };
+    auto store = [](const std::string&, const OnlineSync::Bytes&) {};
+    OnlineSync sync(http, *world.Settings, OnlineSync::NO_SERVER, 57, install, store, [](const std::string&) { return false; });
     game.Start(tasks, sync);
     for (int frame = 0; frame < 10 && loaded == 0; ++frame) {
         clock.Advance(1.0 / 60);

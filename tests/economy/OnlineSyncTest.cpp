@@ -1,4 +1,5 @@
 #include "config/BuildConfig.h"
+#include "core/PngHeader.h"
 #include "data/SettingsKeys.h"
 #include "economy/OnlineSync.h"
 #include "engine/FrameLoop.h"
@@ -9,6 +10,7 @@
 #include "support/CannedHttpServer.h"
 #include "support/ContentServerProcess.h"
 #include "support/DataWorld.h"
+#include "support/PngBytes.h"
 #include "support/SilentServer.h"
 #include "support/TestContent.h"
 
@@ -50,6 +52,17 @@ HttpClient::Limits ShortLimits()
     limits.StallTimeout = 1s;
     limits.TotalTimeout = 5000ms;
     return limits;
+}
+
+// The card images stored in a persistent folder.
+std::vector<std::string> ReadCardNames(const fs::path& persistent)
+{
+    std::vector<std::string> names;
+    std::error_code none;
+    for (const auto& entry : fs::directory_iterator(persistent / "Cards", none))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::size_t Count(const std::vector<std::string>& lines, const std::string& line)
@@ -112,16 +125,19 @@ public:
         return std::make_unique<ContentServerProcess>(arguments);
     }
 
-    // Runs the whole stage against `address`; returns the seconds it took.
+    // Runs the whole stage against `address` within `Limits` and `Http`; returns the seconds it
+    // took.
     double Run(const std::string& address, int appVersion = APP_VERSION)
     {
-        HttpClient http(ShortLimits());
+        HttpClient http(Http);
         DatabaseManager& database = Database();
         OnlineSync sync(
             http, Settings(), address, appVersion,
-            [&database](const std::string& name, const std::vector<std::uint8_t>& bytes) { database.CopyDatabase(name, bytes); },
-            [&database](const std::string& name, const std::vector<std::uint8_t>& bytes) { database.CopyCard(name, bytes); },
-            [&database](const std::string& name) { return database.IsCardDownloaded(name); });
+            [&database](const OnlineSync::Bytes& players, const OnlineSync::Bytes& info) {
+                return database.InstallContentPair(players, info);
+            },
+            [&database](const std::string& name, const OnlineSync::Bytes& bytes) { database.CopyCard(name, bytes); },
+            [&database](const std::string& name) { return database.HasCardImage(name); }, Limits);
         RealClock clock;
         FrameLoop loop(clock);
         auto polling = loop.On(FramePhase::Services, [&http](double) { http.Poll(); });
@@ -165,6 +181,8 @@ public:
     }
 
     bool InternetUpdateDone = false;
+    OnlineSync::Limits Limits;
+    HttpClient::Limits Http = ShortLimits();
 
 private:
     LogCapture _log;
@@ -200,17 +218,34 @@ TEST(OnlineSyncTest, ADayReplyInAnotherFormChangesNothing)
     struct Case {
         std::string Reply;
         int Status;
-        bool Stored;
+        // The day's values afterwards (day of year, day stamp, hour, decoy, seed, advertisement
+        // packs opened); empty: the earlier ones stay.
+        std::vector<int> Stored;
     };
+    const std::vector<int> usual { 45, 3, 14, 0, 345, 0 };
     const Case cases[] = {
-        { "45\r\n3\r\n14\r\n0", 200, true },   { "45\r\n3\r\n14\r\n0\r\n", 200, true },
-        { "45\r3\r14\r0", 200, true },         { " 45 \n 3\n14\t\n0\n", 200, true },
-        { "45\n03\n14\n0", 200, true }, // the seed reads the day stamp's text: "03" then "45"
-        { "404 Not Found\n", 404, false },     { "", 200, false },
-        { "45\n3\n14", 200, false },           { "45\n3\n14\n0\n1", 200, false },
-        { "45\n3\n\n14\n0", 200, false },      { "45\n3\nfourteen\n0", 200, false },
-        { "45\n-3\n14\n0", 200, false },       { "45\n3000000000\n14\n0", 200, false },
-        { "45\n99999999\n14\n0", 200, false }, // the seed 9999999945 does not fit an int
+        { "45\r\n3\r\n14\r\n0", 200, usual },
+        { "45\r\n3\r\n14\r\n0\r\n", 200, usual },
+        { "45\r3\r14\r0", 200, usual },
+        { " 45 \n 3\n14\t\n0\n", 200, usual },
+        { "45\n03\n14\n0", 200, usual }, // the seed reads the day stamp's text: "03" then "45"
+        { "404 Not Found\n", 404, {} },
+        { "", 200, {} },
+        { "45\n3\n14", 200, {} },
+        { "45\n3\n14\n0\n1", 200, {} },
+        { "45\n3\n\n14\n0", 200, {} },
+        { "45\n3\nfourteen\n0", 200, {} },
+        { "45\n-3\n14\n0", 200, {} },
+        { "45\n3000000000\n14\n0", 200, {} },
+        { "45\n99999999\n14\n0", 200, {} }, // the seed 9999999945 does not fit an int
+        // The calendar's own bounds: a day of the year from 1 to 366, an hour from 0 to 23.
+        { "1\n3\n0\n0", 200, { 1, 3, 0, 0, 31, 0 } },
+        { "366\n3\n23\n0", 200, { 366, 3, 23, 0, 3366, 0 } },
+        { "45\n3\n24\n0", 200, {} },
+        { "45\n3\n25\n0", 200, {} },
+        { "45\n3\n99\n0", 200, {} },
+        { "0\n3\n14\n0", 200, {} },
+        { "367\n3\n14\n0", 200, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Reply);
@@ -220,8 +255,8 @@ TEST(OnlineSyncTest, ADayReplyInAnotherFormChangesNothing)
         CannedHttpServer server;
         server.Reply("/korvel23/getTime.php", c.Reply, c.Status);
         stage.Run(server.BaseUrl());
-        EXPECT_EQ(stage.InternetUpdateDone, c.Stored);
-        EXPECT_EQ(stage.DayValues(), c.Stored ? (std::vector<int> { 45, 3, 14, 0, 345, 0 }) : before);
+        EXPECT_EQ(stage.InternetUpdateDone, !c.Stored.empty());
+        EXPECT_EQ(stage.DayValues(), c.Stored.empty() ? before : c.Stored);
     }
 }
 
@@ -273,10 +308,11 @@ TEST(OnlineSyncTest, AVersionReplyInAnotherFormQueuesNothing)
         int Status;
         bool Queued;
     };
-    for (const Case& c : { Case { "61:55", 200, true }, Case { "61:55\n", 200, true }, Case { " 61 : 55\r\n", 200, true },
-                           Case { "61", 200, false }, Case { "61:", 200, false }, Case { ":55", 200, false },
-                           Case { "61:55:1", 200, false }, Case { "61;55", 200, false }, Case { "sixty-one:55", 200, false },
-                           Case { "-61:55", 200, false }, Case { "404 Not Found\n", 404, false } }) {
+    for (const Case& c :
+         { Case { "61:55", 200, true }, Case { "61:55\n", 200, true }, Case { " 61 : 55\r\n", 200, true },
+           Case { "2147483647:0", 200, true }, Case { "61", 200, false }, Case { "61:", 200, false }, Case { ":55", 200, false },
+           Case { "61:55:1", 200, false }, Case { "61;55", 200, false }, Case { "sixty-one:55", 200, false },
+           Case { "-61:55", 200, false }, Case { "404 Not Found\n", 404, false } }) {
         SCOPED_TRACE(c.Reply);
         OnlineStage stage;
         Set(stage.Settings(), SettingsKeys::LAST_DB_UPDATE, "57");
@@ -285,14 +321,18 @@ TEST(OnlineSyncTest, AVersionReplyInAnotherFormQueuesNothing)
         stage.Run(server.BaseUrl());
         const auto requested = server.Requested();
         EXPECT_EQ(Count(requested, "/korvel23/players23.db"), c.Queued ? 1u : 0u);
-        EXPECT_EQ(Count(requested, "/korvel23/info23.db"), c.Queued ? 1u : 0u);
-        EXPECT_EQ(Get(stage.Settings(), SettingsKeys::LAST_DB_UPDATE), c.Queued ? "61" : "57");
+        // The server has no databases: the catalogue is not asked for once its cards failed,
+        // and a number whose pair never came is not recorded, so it is asked for again.
+        EXPECT_EQ(Count(requested, "/korvel23/info23.db"), 0u);
+        EXPECT_EQ(Get(stage.Settings(), SettingsKeys::LAST_DB_UPDATE), "57");
+        EXPECT_EQ(stage.LogHas("did not both arrive; the working ones stay"), c.Queued);
     }
 }
 
-// A download that is not a whole, readable pair leaves the working copies as they were, and
-// the database stage still starts on them.
-TEST(OnlineSyncTest, KeepsTheWorkingDatabasesWhenADownloadIsRefused)
+// The two downloads are one content update: unless both are whole and belong together, the
+// working copies stay as they were, the number is not recorded, and the database stage still
+// starts on them.
+TEST(OnlineSyncTest, InstallsTheDownloadedPairWholeOrNotAtAll)
 {
     const std::string newPlayers = ReadAll(Content().New / "players23.db");
     const std::string newInfo = ReadAll(Content().New / "info23.db");
@@ -313,8 +353,14 @@ TEST(OnlineSyncTest, KeepsTheWorkingDatabasesWhenADownloadIsRefused)
         db.Execute("CREATE TABLE gold (Id TEXT)");
         db.Execute("DROP TABLE gold");
     });
+    // Readable with the key, with a card table, but not the ones the catalogue names.
+    const std::string playersOfOtherQualities = madeDatabase(
+        "other.db", config::DATABASE_KEY, "", [](SqlDatabase& db) { db.Execute("CREATE TABLE bronze (Id TEXT)"); });
     const std::string playersOfAnotherKey = madeDatabase("otherkey.db", "not the game's key", "",
                                                          [](SqlDatabase& db) { db.Execute("CREATE TABLE gold (Id TEXT)"); });
+    const std::string playersOfUnevenTables = madeDatabase("uneven.db", config::DATABASE_KEY, newPlayers, [](SqlDatabase& db) {
+        db.Execute("ALTER TABLE gold ADD COLUMN Extra TEXT");
+    });
     ASSERT_GT(newPlayers.size(), 3u * 4096u) << "the fixture must span pages to be cut short";
     // Whole in length, but a page past the table list damaged on the way.
     std::string damagedPlayers = newPlayers;
@@ -324,21 +370,22 @@ TEST(OnlineSyncTest, KeepsTheWorkingDatabasesWhenADownloadIsRefused)
         const char* What;
         std::optional<std::string> Players; // nothing: the server has no such file
         std::string Info;
-        bool PlayersReplaced;
-        bool InfoReplaced;
+        bool Replaced;
         const char* Why;
     };
     const Case cases[] = {
-        { "both whole", newPlayers, newInfo, true, true, "" },
-        { "cards cut short", newPlayers.substr(0, newPlayers.size() / 2), newInfo, false, false,
-          "the quality silver has no table in players23.db" },
-        { "cards damaged inside", damagedPlayers, newInfo, false, false, "kept the working players23.db" },
-        { "cards of another key", playersOfAnotherKey, newInfo, false, false, "cannot be read with the key" },
-        { "cards without tables", playersWithoutTables, newInfo, false, false, "it holds no card table" },
-        { "cards not a database", std::string(20000, 'x'), newInfo, false, false, "cannot be read with the key" },
-        { "cards missing on the server", std::nullopt, newInfo, false, false, "players23.db answered with status 404" },
-        { "catalogue cut short", newPlayers, newInfo.substr(0, newInfo.size() / 2), true, false, "" },
-        { "catalogue without Sbc", newPlayers, infoWithoutSbc, true, false, "the table Sbc is missing" },
+        { "both whole", newPlayers, newInfo, true, "" },
+        { "cards cut short", newPlayers.substr(0, newPlayers.size() / 2), newInfo, false, "players23.db" },
+        { "cards damaged inside", damagedPlayers, newInfo, false, "players23.db" },
+        { "cards of another key", playersOfAnotherKey, newInfo, false, "players23.db.download: cannot be read with the key" },
+        { "cards without tables", playersWithoutTables, newInfo, false, "the quality gold has no table in players23.db" },
+        { "cards of other qualities", playersOfOtherQualities, newInfo, false, "the quality gold has no table in players23.db" },
+        { "card tables of different columns", playersOfUnevenTables, newInfo, false, "do not read as one list of cards" },
+        { "cards not a database", std::string(20000, 'x'), newInfo, false, "cannot be read with the key" },
+        { "cards missing on the server", std::nullopt, newInfo, false, "players23.db answered with status 404" },
+        { "catalogue cut short", newPlayers, newInfo.substr(0, newInfo.size() / 2), false, "info23.db" },
+        { "catalogue without Sbc", newPlayers, infoWithoutSbc, false, "info23.db: the table Sbc is missing" },
+        { "catalogue missing on the server", newPlayers, "", false, "info23.db answered with status 404" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -346,23 +393,23 @@ TEST(OnlineSyncTest, KeepsTheWorkingDatabasesWhenADownloadIsRefused)
         stage.InstallOldDatabases();
         if (c.Players)
             WriteAll(stage.ServerRoot() / "players23.db", *c.Players);
-        WriteAll(stage.ServerRoot() / "info23.db", c.Info);
+        if (!c.Info.empty())
+            WriteAll(stage.ServerRoot() / "info23.db", c.Info);
         Set(stage.Settings(), SettingsKeys::LAST_DB_UPDATE, "57");
         auto server = stage.StartServer({ "--version", "61:55" });
         stage.Run(server->BaseUrl());
 
-        EXPECT_TRUE(
-            SameFile(stage.Persistent() / "players23.db", (c.PlayersReplaced ? Content().New : Content().Old) / "players23.db"));
-        EXPECT_TRUE(SameFile(stage.Persistent() / "info23.db", (c.InfoReplaced ? Content().New : Content().Old) / "info23.db"));
-        EXPECT_EQ(stage.LogHas("kept the working players23.db"), !c.PlayersReplaced && c.Players.has_value());
-        EXPECT_EQ(stage.LogHas("kept the working info23.db"), !c.InfoReplaced);
+        for (const char* name : { "players23.db", "info23.db" })
+            EXPECT_TRUE(SameFile(stage.Persistent() / name, (c.Replaced ? Content().New : Content().Old) / name)) << name;
+        EXPECT_EQ(stage.LogHas("kept the working content databases"), !c.Replaced && c.Players && !c.Info.empty());
         EXPECT_TRUE(stage.LogHas(c.Why)) << c.Why;
         for (const auto& entry : fs::directory_iterator(stage.Persistent()))
             EXPECT_EQ(entry.path().string().find(".download"), std::string::npos) << entry.path();
-        // The number was asked for once; it is not asked for again.
-        EXPECT_EQ(Get(stage.Settings(), SettingsKeys::LAST_DB_UPDATE), "61");
+        // Only a pair in place is recorded; a refused one is asked for again at the next start.
+        EXPECT_EQ(Get(stage.Settings(), SettingsKeys::LAST_DB_UPDATE), c.Replaced ? "61" : "57");
         stage.StartDatabases();
         EXPECT_TRUE(stage.Database().Loaded()) << stage.Database().LoadError();
+        EXPECT_EQ(stage.Database().AllQualities().size(), c.Replaced ? 2u : 1u);
     }
 }
 
@@ -370,6 +417,7 @@ TEST(OnlineSyncTest, ADatabaseTransferCutOffStoresNothing)
 {
     OnlineStage stage;
     stage.InstallOldDatabases();
+    Set(stage.Settings(), SettingsKeys::LAST_DB_UPDATE, "57");
     const std::string newPlayers = ReadAll(Content().New / "players23.db");
     CannedHttpServer server;
     server.Reply("/korvel23/brix23Version.txt", "61:55");
@@ -377,26 +425,74 @@ TEST(OnlineSyncTest, ADatabaseTransferCutOffStoresNothing)
     server.CutOff("/korvel23/info23.db", "", 30000);
     stage.Run(server.BaseUrl());
 
-    for (const char* name : { "players23.db", "info23.db" }) {
-        EXPECT_EQ(Count(stage.LogLines(), std::string("No response from: ") + name), 1u) << name;
+    EXPECT_EQ(Count(stage.LogLines(), "No response from: players23.db"), 1u);
+    EXPECT_EQ(Count(server.Requested(), "/korvel23/info23.db"), 0u) << "the catalogue is of no use without its cards";
+    for (const char* name : { "players23.db", "info23.db" })
         EXPECT_TRUE(SameFile(stage.Persistent() / name, Content().Old / name)) << name;
-    }
+    EXPECT_EQ(Get(stage.Settings(), SettingsKeys::LAST_DB_UPDATE), "57");
 }
 
 TEST(OnlineSyncTest, DownloadsOnlyTheMissingCardImages)
 {
+    const std::string serverA = PngBytes::Text(PngBytes::Grey(4, 4, 0x10));
+    const std::string serverB = PngBytes::Text(PngBytes::Grey(4, 4, 0x20));
+    const std::string earlierA = PngBytes::Text(PngBytes::Grey(4, 4, 0x30));
     OnlineStage stage;
-    WriteAll(stage.ServerRoot() / "Cards/a.png", "\x89PNG server a");
-    WriteAll(stage.ServerRoot() / "Cards/b.png", "\x89PNG server b");
-    WriteAll(stage.Persistent() / "Cards/a.png", "\x89PNG earlier a");
+    WriteAll(stage.ServerRoot() / "Cards/a.png", serverA);
+    WriteAll(stage.ServerRoot() / "Cards/b.png", serverB);
+    // A picture the package ships: the database stage copies it, so it is not downloaded even
+    // on a first start, when the copy has not been made yet.
+    WriteAll(stage.ServerRoot() / "Cards/goldFull.png", serverB);
+    ASSERT_TRUE(fs::exists(Content().Old / "Cards/goldFull.png"));
+    WriteAll(stage.Persistent() / "Cards/a.png", earlierA);
     auto server = stage.StartServer({});
     stage.Run(server->BaseUrl());
     server->Stop();
 
     EXPECT_EQ(server->Output().find("GET /korvel23/Cards/a.png"), std::string::npos) << server->Output();
+    EXPECT_EQ(server->Output().find("GET /korvel23/Cards/goldFull.png"), std::string::npos) << server->Output();
     EXPECT_NE(server->Output().find("GET /korvel23/Cards/b.png 200"), std::string::npos) << server->Output();
-    EXPECT_EQ(ReadAll(stage.Persistent() / "Cards/a.png"), "\x89PNG earlier a");
-    EXPECT_EQ(ReadAll(stage.Persistent() / "Cards/b.png"), "\x89PNG server b");
+    EXPECT_EQ(ReadAll(stage.Persistent() / "Cards/a.png"), earlierA);
+    EXPECT_EQ(ReadAll(stage.Persistent() / "Cards/b.png"), serverB);
+    EXPECT_FALSE(fs::exists(stage.Persistent() / "Cards/goldFull.png"));
+}
+
+// A card image is stored only as a whole PNG picture of at most 4096 pixels a side, measured by
+// its header before anything decodes it: stored, anything else would stand for the card's
+// background at every start, or claim gigabytes whenever the card is drawn.
+TEST(OnlineSyncTest, StoresOnlyWholeCardPicturesOfASaneSize)
+{
+    const auto small = PngBytes::Grey(8, 8);
+    struct Case {
+        const char* Name;
+        PngBytes::Bytes Body;
+        const char* Why; // empty: stored
+    };
+    const Case cases[] = {
+        { "fine", small, "" },
+        { "widest", PngBytes::Grey(MAX_CARD_PICTURE_SIDE, 2), "" },
+        { "wider", PngBytes::Grey(MAX_CARD_PICTURE_SIDE + 1, 2), "it is 4097 x 2 pixels, more than 4096 a side" },
+        { "bomb", PngBytes::Declaring(small, 30000, 30000), "it is 30000 x 30000 pixels" },
+        { "cut", PngBytes::Bytes(small.begin(), small.begin() + 40), "the PNG data is damaged" },
+        { "page", { '<', 'h', '1', '>', 'O', 'K', '<', '/', 'h', '1', '>' }, "it is not a PNG picture" },
+    };
+    OnlineStage stage;
+    CannedHttpServer server;
+    std::string names;
+    for (const Case& c : cases) {
+        names += std::string(c.Name) + "<br>";
+        server.Reply(std::string("/korvel23/Cards/") + c.Name + ".png", PngBytes::Text(c.Body));
+    }
+    server.Reply("/korvel23/getCards.php", names);
+    stage.Run(server.BaseUrl());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(stage.Database().IsCardDownloaded(c.Name), *c.Why == '\0');
+        if (*c.Why != '\0') {
+            EXPECT_TRUE(stage.LogHas(std::string("cannot store Cards/") + c.Name + ".png: the card image " + c.Name
+                                     + " is refused: " + c.Why));
+        }
+    }
 }
 
 TEST(OnlineSyncTest, SkipsCardNamesThatAreNotPlainFileNames)
@@ -406,7 +502,7 @@ TEST(OnlineSyncTest, SkipsCardNamesThatAreNotPlainFileNames)
     CannedHttpServer server;
     server.Reply("/korvel23/getCards.php",
                  "a<br>../x<br>a/b<br><br>..<br>..\\x<br>c d<br>/etc/passwd<br>%2e%2e<br>b<br>gone<br>");
-    server.Reply("/korvel23/Cards/b.png", "\x89PNG server b");
+    server.Reply("/korvel23/Cards/b.png", PngBytes::Text(PngBytes::Grey(4, 4)));
     stage.Run(server.BaseUrl());
 
     std::vector<std::string> cardRequests;
@@ -425,6 +521,125 @@ TEST(OnlineSyncTest, SkipsCardNamesThatAreNotPlainFileNames)
     std::sort(stored.begin(), stored.end());
     EXPECT_EQ(stored, (std::vector<std::string> { "a.png", "b.png" }));
     EXPECT_FALSE(fs::exists(stage.Persistent() / "x.png"));
+}
+
+// The text replies and the card images share one time from the start of the stage: a server
+// that drips or stalls holds the loading screen that long at most, and what did not come is
+// asked for at the next start. A content update that keeps coming is not cut by that time.
+TEST(OnlineSyncTest, TheRepliesAndCardImagesShareOneTime)
+{
+    constexpr double REPLY_SECONDS = 1.5;
+    // The game's own stall limit, so that a busy machine's pauses never end a steady transfer.
+    const auto gameStall = HttpClient::Limits {}.StallTimeout;
+    const std::string small = PngBytes::Text(PngBytes::Grey(4, 4));
+    {
+        SCOPED_TRACE("the day's values dripping a byte at a time");
+        OnlineStage stage;
+        stage.Limits.ReplySeconds = REPLY_SECONDS;
+        stage.Http.StallTimeout = gameStall;
+        stage.SetEarlierDayValues();
+        const auto before = stage.DayValues();
+        CannedHttpServer server;
+        // Ten seconds of bytes, steady enough that the stall limit never ends it.
+        server.Slow("/korvel23/getTime.php", "45\n3\n14\n0" + std::string(100, ' '), 1, 100ms);
+        EXPECT_LT(stage.Run(server.BaseUrl()), REPLY_SECONDS + 1.0);
+        EXPECT_EQ(stage.DayValues(), before);
+        EXPECT_EQ(server.Requested(), (std::vector<std::string> { "/korvel23/getTime.php" }));
+        for (const char* resource : { "getTime.php", "brix23Version.txt", "getCards.php" })
+            EXPECT_EQ(Count(stage.LogLines(), std::string("No response from: ") + resource), 1u) << resource;
+    }
+    {
+        SCOPED_TRACE("card images that never come");
+        OnlineStage stage;
+        stage.Limits.ReplySeconds = REPLY_SECONDS;
+        stage.Http.StallTimeout = gameStall;
+        CannedHttpServer server;
+        std::string names;
+        for (int i = 0; i < 30; ++i) {
+            const std::string name = "stalled" + std::to_string(i);
+            names += name + "<br>";
+            server.Slow("/korvel23/Cards/" + name + ".png", small, small.size(), 20s);
+        }
+        server.Reply("/korvel23/getCards.php", names);
+        EXPECT_LT(stage.Run(server.BaseUrl()), REPLY_SECONDS + 1.0);
+        std::size_t asked = 0;
+        for (const auto& path : server.Requested())
+            asked += path.starts_with("/korvel23/Cards/") ? 1 : 0;
+        EXPECT_LE(asked, 2u);
+        EXPECT_TRUE(stage.LogHas("card images are left for the next start"));
+        EXPECT_FALSE(stage.Database().IsCardDownloaded("stalled0"));
+    }
+    {
+        SCOPED_TRACE("a content pair that keeps coming on a slow link");
+        OnlineStage stage;
+        stage.Limits.ReplySeconds = REPLY_SECONDS;
+        stage.Http.StallTimeout = gameStall;
+        stage.InstallOldDatabases();
+        Set(stage.Settings(), SettingsKeys::LAST_DB_UPDATE, "57");
+        CannedHttpServer server;
+        server.Reply("/korvel23/brix23Version.txt", "61:55");
+        for (const char* name : { "players23.db", "info23.db" }) {
+            const std::string bytes = ReadAll(Content().New / name);
+            server.Slow(std::string("/korvel23/") + name, bytes, bytes.size() / 10 + 1, 150ms);
+        }
+        EXPECT_GT(stage.Run(server.BaseUrl()), REPLY_SECONDS);
+        for (const char* name : { "players23.db", "info23.db" })
+            EXPECT_TRUE(SameFile(stage.Persistent() / name, Content().New / name)) << name;
+        EXPECT_EQ(Get(stage.Settings(), SettingsKeys::LAST_DB_UPDATE), "61");
+    }
+}
+
+// One start asks for a bounded number of card images, each of a bounded size, and a bounded
+// number of bytes of them all; the rest are asked for at the next start.
+TEST(OnlineSyncTest, CapsTheCardImagesOfOneStart)
+{
+    const std::string small = PngBytes::Text(PngBytes::Grey(4, 4));
+    const std::string large = PngBytes::Text(PngBytes::Grey(200, 200));
+    auto limits = [](auto change) {
+        OnlineSync::Limits limits;
+        change(limits);
+        return limits;
+    };
+    struct Case {
+        const char* What;
+        std::size_t SmallNames;
+        bool LargeFirst;
+        OnlineSync::Limits Limits;
+        std::size_t Asked;
+        std::size_t Stored;
+        const char* Logged;
+    };
+    const Case cases[] = {
+        { "names", 20, false, limits([](auto& l) { l.MaxCardNames = 5; }), 5, 5, "names more than 5 missing card images" },
+        { "bytes of one image", 3, true, limits([](auto& l) { l.MaxCardBytes = 10000; }), 4, 3,
+          "Cards/large.png: the reply is larger than 10000 bytes" },
+        { "bytes of the start", 10, false, limits([&](auto& l) { l.MaxCardBytesPerStart = small.size() * 7 / 2; }), 4, 3,
+          "6 card images are left for the next start" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        OnlineStage stage;
+        stage.Limits = c.Limits;
+        CannedHttpServer server;
+        std::string names;
+        if (c.LargeFirst) {
+            names += "large<br>";
+            server.Reply("/korvel23/Cards/large.png", large);
+        }
+        for (std::size_t i = 0; i < c.SmallNames; ++i) {
+            names += "small" + std::to_string(i) + "<br>";
+            server.Reply("/korvel23/Cards/small" + std::to_string(i) + ".png", small);
+        }
+        server.Reply("/korvel23/getCards.php", names);
+        stage.Run(server.BaseUrl());
+        std::size_t asked = 0;
+        for (const auto& path : server.Requested())
+            asked += path.starts_with("/korvel23/Cards/") ? 1 : 0;
+        EXPECT_EQ(asked, c.Asked);
+        EXPECT_EQ(ReadCardNames(stage.Persistent()).size(), c.Stored);
+        EXPECT_FALSE(stage.Database().IsCardDownloaded("large"));
+        EXPECT_TRUE(stage.LogHas(c.Logged)) << c.Logged;
+    }
 }
 
 TEST(OnlineSyncTest, WithoutAServerTheStageEndsAndChangesNothing)

@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/ImageLibrary.h"
 #include "engine/SdlLibraries.h"
+#include "support/PngBytes.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -98,6 +99,50 @@ TEST_F(Rendering, LetterboxedInAWideFrame)
     EXPECT_EQ(app.Root().OutputToDesign({ 210, 0 }), Vec2(0, 0));
 }
 
+TEST_F(Rendering, ACanvasAsTallAsTheScreenDownTo9By16)
+{
+    struct Case {
+        int Width, Height;
+        float DesignHeight, PixelScale;
+        Rect Screen;
+    };
+    const std::vector<Case> cases {
+        { 540, 960, 1920, 0.5f, { 0, 0, 540, 960 } },
+        { 720, 1280, 1920, 2.0f / 3.0f, { 0, 0, 720, 1280 } },
+        { 1080, 2340, 2340, 1.0f, { 0, 0, 1080, 2340 } },
+        { 1440, 3200, 2400, 4.0f / 3.0f, { 0, 0, 1440, 3200 } },
+        // Wider than 9:16: 1920 tall, bars at the sides.
+        { 1200, 1600, 1920, 1600.0f / 1920.0f, { 150, 0, 900, 1600 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height));
+        app.GetRenderer().Resize(c.Width, c.Height);
+        app.Root().SetOutputSize(c.Width, c.Height);
+        EXPECT_NEAR(app.Root().DesignHeight(), c.DesignHeight, 0.01f);
+        EXPECT_FLOAT_EQ(app.Root().PixelScale(), c.PixelScale);
+        const Rect screen = app.Root().ScreenRect();
+        EXPECT_EQ(screen.X, c.Screen.X);
+        EXPECT_EQ(screen.Y, c.Screen.Y);
+        EXPECT_EQ(screen.Width, c.Screen.Width);
+        EXPECT_EQ(screen.Height, c.Screen.Height);
+    }
+
+    // On a tall screen a strip anchored at the canvas's bottom is drawn at the frame's bottom.
+    app.GetRenderer().Resize(1080, 2340);
+    app.Root().SetOutputSize(1080, 2340);
+    auto& fill = app.Root().Add<Box>("fill", BoxLook { Color::White() });
+    fill.Stretch();
+    auto& strip = app.Root().Add<Box>("strip", BoxLook { Color::FromBytes(255, 0, 0) });
+    strip.SetAnchors({ 0.0f, 1.0f }, { 1.0f, 1.0f });
+    strip.SetPivot({ 0.5f, 1.0f });
+    strip.SetSize({ 0.0f, 150.0f });
+    app.Render();
+    EXPECT_EQ(RawPixel(540, 0), 0xFFFFFFu) << "no bar above";
+    EXPECT_EQ(RawPixel(540, 2339), 0xFF0000u);
+    EXPECT_EQ(RawPixel(540, 2340 - 151), 0xFFFFFFu);
+    EXPECT_EQ(app.Root().OutputToDesign({ 1080, 2340 }), Vec2(1080, 2340));
+}
+
 TEST_F(Rendering, PicturesAreUploadedAtTheirSizeOnlyOnceTheSizeHoldsStill)
 {
     auto& image = Square("Test/red", { 0, 0 });
@@ -184,6 +229,36 @@ TEST(ImageLibrary, KeysFromThePackageFoldersAndBytes)
     EXPECT_EQ(images.Picture("Test/red")->w, 64);
     images.Forget("Nations/999");
     EXPECT_FALSE(images.Has("Nations/999"));
+}
+
+// Stored card images are outside input: a file is decoded only as a PNG picture, and only
+// once its header declares a size the game can afford; a face is held to a smaller size.
+TEST(ImageLibrary, DecodesOnlyPngPicturesOfASaneSize)
+{
+    EnginePackage package;
+    SdlLibraries sdl;
+    ImageLibrary images(package.Path());
+    const auto cards = package.Path() / "Cards";
+    std::filesystem::create_directories(cards);
+    auto write = [&](const char* name, const PngBytes::Bytes& bytes) {
+        std::ofstream(cards / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    write("widest.png", PngBytes::Grey(MAX_CARD_PICTURE_SIDE, 1));
+    write("wider.png", PngBytes::Grey(MAX_CARD_PICTURE_SIDE + 1, 1));
+    // Another format under a PNG name: the header check must not be stepped around.
+    SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(0, MAX_CARD_PICTURE_SIDE + 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SaveBMP(bitmap, (cards / "bitmap.png").string().c_str());
+    SDL_FreeSurface(bitmap);
+    EXPECT_EQ(images.RegisterFolder(cards), 3);
+    ASSERT_NE(images.Picture("widest"), nullptr);
+    EXPECT_EQ(images.Picture("widest")->w, static_cast<int>(MAX_CARD_PICTURE_SIDE));
+    EXPECT_EQ(images.Picture("wider"), nullptr);
+    EXPECT_EQ(images.Picture("bitmap"), nullptr);
+
+    EXPECT_TRUE(images.RegisterPng("Faces/1", PngBytes::Grey(MAX_FACE_PICTURE_SIDE, 2), MAX_FACE_PICTURE_SIDE));
+    EXPECT_FALSE(images.RegisterPng("Faces/2", PngBytes::Grey(MAX_FACE_PICTURE_SIDE + 1, 2), MAX_FACE_PICTURE_SIDE));
+    EXPECT_FALSE(images.Has("Faces/2"));
 }
 
 }

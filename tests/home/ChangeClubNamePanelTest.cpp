@@ -134,6 +134,40 @@ TEST(ChangeClubNamePanelTest, AnEmptyNameCannotBeConfirmedAndAnUnconfirmedOneCom
     EXPECT_TRUE(panel.Confirm.Interactable());
 }
 
+TEST(ChangeClubNamePanelTest, TheFocusedEmptyFieldShowsItsPlaceholderAndTheCaretFollowsTheCentredText)
+{
+    HomeWorld world;
+    HomeRun& run = world.Run();
+    ASSERT_TRUE(run.RunToMainMenu());
+    Panel panel(run);
+    ASSERT_EQ(run.Engine.GetInput().Focused(), &panel.Input) << "the first start's panel has the keyboard";
+    Node& caret = *panel.Input.FindChild("Caret");
+    // Where the caret stands, with the blink in its visible half (an edit restarts it).
+    auto caretX = [&] {
+        run.Engine.Root().UpdateLayout();
+        EXPECT_TRUE(caret.VisibleInHierarchy());
+        return caret.WorldPoint({ 0.5f, 0.5f }).X;
+    };
+
+    run.Script("type ChangeClubNamePanel/_nameInput a\n");
+    run.Engine.GetInput().PressKey(InputKey::Backspace);
+    const float before = caretX();
+    const RichText& hint = panel.Input.PlaceholderPart();
+    EXPECT_TRUE(hint.VisibleInHierarchy()) << "empty, though focused";
+    ASSERT_FALSE(hint.CurrentLayout().Runs().empty());
+    EXPECT_NEAR(before, hint.WorldPoint({ 0.0f, 0.0f }).X + hint.CurrentLayout().Runs().front().Bounds.X, 8.0f)
+        << "before the centred placeholder";
+    EXPECT_GT(before, panel.Input.WorldPoint({ 0.25f, 0.5f }).X) << "not at the field's left edge";
+
+    run.Script("type ChangeClubNamePanel/_nameInput abc\n");
+    const float x = caretX();
+    EXPECT_FALSE(panel.Input.PlaceholderPart().VisibleInHierarchy());
+    const RichText& text = panel.Input.TextPart();
+    ASSERT_FALSE(text.CurrentLayout().Runs().empty());
+    const Rect typed = text.CurrentLayout().Runs().back().Bounds;
+    EXPECT_NEAR(x, text.WorldPoint({ 0.0f, 0.0f }).X + typed.X + typed.Width, 4.0f) << "after the centred text";
+}
+
 TEST(ChangeClubNamePanelTest, TheFirstStartAsksOnceAndALaterStartShowsAnEmptyInput)
 {
     HomeWorld world;

@@ -156,5 +156,32 @@ TEST(EndToEndTest, AMalformedCommandLineIsRefused)
     }
 }
 
+// Two games on one folder would each sell from the balance they hold in memory; the second
+// says the game is running and ends before it reads anything.
+TEST(EndToEndTest, ASecondGameOnTheSameFolderSaysTheGameIsRunningAndEnds)
+{
+    TempFolder folder;
+    GameProcess first(DrivenGame(folder.Path(), "none"));
+    ASSERT_TRUE(first.Send("waitfor MainMenuView 60"));
+    ASSERT_TRUE(first.Send("view"));
+    ASSERT_EQ(first.ReadLine(), "view MainMenuView");
+    ASSERT_EQ(first.ReadLine(), "panel ChangeClubNamePanel");
+
+    const auto program = std::filesystem::path(KORVEL_BIN_DIR) / "korvel23";
+    const std::string command = "echo view | '" + program.string() + "' --headless --script - --data-dir '"
+        + (folder.Path() / "data").string() + "' --package-dir '" + HomePackage().string()
+        + "' --content-server none --face-server none 2>&1";
+    const CommandOutcome second = RunCommand(command);
+    EXPECT_EQ(second.ExitCode, 3);
+    EXPECT_EQ(second.Output,
+              "korvel23: Korvel 23 is already running on the data folder " + (folder.Path() / "data").string() + "\n");
+
+    ASSERT_TRUE(first.Send("view"));
+    EXPECT_EQ(first.ReadLine(), "view MainMenuView") << "the first game was disturbed";
+    EXPECT_EQ(first.ReadLine(), "panel ChangeClubNamePanel");
+    first.CloseInput();
+    EXPECT_EQ(first.Wait(), 0);
+}
+
 }
 }

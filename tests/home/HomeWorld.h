@@ -107,6 +107,8 @@ public:
         return *_run;
     }
     HomeRun& Run() { return *_run; }
+    // Ends the current run, as closing the game would, leaving its files.
+    void End() { _run.reset(); }
     const std::filesystem::path& Folder() const { return _folder.Path(); }
 
 private:

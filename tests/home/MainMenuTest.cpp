@@ -1,10 +1,13 @@
 #include "home/HomeWorld.h"
 
+#include "club/NewPlayersView.h"
 #include "home/MainMenuView.h"
 #include "ui/FillBar.h"
 #include "ui/PlayerController.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace korvel {
 namespace {
@@ -37,6 +40,37 @@ void OwnCards(HomeRun& run, int count)
         run.Database.InsertIntoPlayerSave(cards[static_cast<std::size_t>(i)]);
 }
 
+// Each mode button and the first screen it opens.
+struct ModeButton {
+    const char* Button;
+    const char* FirstScreen;
+};
+const std::vector<ModeButton> MODES {
+    { "_packStoreButton", "PackStoreView" },
+    { "_collectionsCategoryButton", "CollectionsCategoryView" },
+    { "_squadsButton", "SquadsView" },
+    { "_achievementsButton", "AchievementsView" },
+    { "_newPlayersButton", "NewPlayersView" },
+    { "_dailyRewardsButton", "DailyRewardView" },
+    { "_draftOfflineButton", "DraftView" },
+    { "_sbcButton", "SbcCategoryView" },
+    { "_buyPlayersButton", "BuyPlayersView" },
+    { "_sellPlayersButton", "SellPlayersView" },
+    { "_matchSelectionButton", "MatchSelectionView" },
+    { "_minigamesButton", "MinigamesView" },
+    { "_playerPickerButton", "PlayerPickerOnlineView" },
+};
+
+// What a tap on a mode that passes its checks leaves: nothing once its screen is there, the
+// coming-soon message until then.
+std::string Opening(HomeRun& run, const char* button)
+{
+    for (const ModeButton& mode : MODES)
+        if (std::string(mode.Button) == button)
+            return run.UI()->HasScreen(mode.FirstScreen) ? "" : MainMenuView::COMING_SOON;
+    throw std::runtime_error(std::string("no mode button ") + button);
+}
+
 TEST(MainMenuTest, WithoutTheDaysValuesTheOnlineModesRefuse)
 {
     HomeWorld world;
@@ -45,23 +79,19 @@ TEST(MainMenuTest, WithoutTheDaysValuesTheOnlineModesRefuse)
     run.Script("tap ChangeClubNamePanel/_closeButton\nwait 0.3\n");
     ASSERT_FALSE(run.Game.InternetUpdateDone());
 
-    const std::vector<std::pair<const char*, const char*>> cases {
+    // A refusal comes before the coming-soon message: it is the mode's own answer.
+    const std::vector<std::pair<const char*, const char*>> refusals {
         { "_buyPlayersButton", MainMenuView::NO_INTERNET },
         { "_matchSelectionButton", MainMenuView::NO_INTERNET },
         { "_dailyRewardsButton", MainMenuView::NO_INTERNET },
         { "_sellPlayersButton", MainMenuView::NO_DUPLICATES },
-        { "_packStoreButton", "" },
-        { "_collectionsCategoryButton", "" },
-        { "_minigamesButton", "" },
-        { "_squadsButton", "" },
-        { "_achievementsButton", "" },
-        { "_newPlayersButton", "" },
-        { "_draftOfflineButton", "" },
-        { "_sbcButton", "" },
-        { "_playerPickerButton", "" },
     };
-    for (const auto& [button, warning] : cases)
+    for (const auto& [button, warning] : refusals)
         EXPECT_EQ(WarningAfterTap(run, button), warning) << button;
+    for (const char* button :
+         { "_packStoreButton", "_collectionsCategoryButton", "_minigamesButton", "_squadsButton", "_achievementsButton",
+           "_newPlayersButton", "_draftOfflineButton", "_sbcButton", "_playerPickerButton" })
+        EXPECT_EQ(WarningAfterTap(run, button), Opening(run, button)) << button;
 }
 
 TEST(MainMenuTest, WithTheDaysValuesTheOnlineModesDoNotRefuse)
@@ -72,7 +102,7 @@ TEST(MainMenuTest, WithTheDaysValuesTheOnlineModesDoNotRefuse)
     run.Script("tap ChangeClubNamePanel/_closeButton\nwait 0.3\n");
     ASSERT_TRUE(run.Game.InternetUpdateDone());
     for (const char* button : { "_buyPlayersButton", "_matchSelectionButton", "_dailyRewardsButton" })
-        EXPECT_EQ(WarningAfterTap(run, button), "") << button;
+        EXPECT_EQ(WarningAfterTap(run, button), Opening(run, button)) << button;
 }
 
 TEST(MainMenuTest, QuickSellNeedsADuplicate)
@@ -84,7 +114,50 @@ TEST(MainMenuTest, QuickSellNeedsADuplicate)
     OwnCards(run, 5);
     EXPECT_EQ(WarningAfterTap(run, "_sellPlayersButton"), MainMenuView::NO_DUPLICATES) << "one copy of each";
     run.Database.InsertIntoPlayerSave(run.Database.AllPlayers()[3]);
-    EXPECT_EQ(WarningAfterTap(run, "_sellPlayersButton"), "") << "a second copy can be sold";
+    EXPECT_EQ(WarningAfterTap(run, "_sellPlayersButton"), Opening(run, "_sellPlayersButton")) << "a second copy can be sold";
+}
+
+// A screen registered under a name, standing in for a mode's first screen.
+class StandInView : public View {
+public:
+    static constexpr const char* NAME = "StandInView";
+    StandInView(std::string name, UIManager& ui) : View(std::move(name), ui, {}) { }
+};
+
+TEST(MainMenuTest, AModeWithoutItsFirstScreenIsComingSoonUntilTheScreenIsRegistered)
+{
+    HomeWorld world;
+    HomeRun& run = world.Run();
+    ASSERT_TRUE(run.RunToMainMenu());
+    run.Script("tap ChangeClubNamePanel/_closeButton\nwait 0.3\n");
+    UIManager& ui = *run.UI();
+    auto comingSoon = [&](const ModeButton& mode) {
+        Node& tile = run.Find("MainMenuView/" + std::string(mode.Button));
+        const Node* tag = tile.FindChild("soon");
+        const bool dimmed = tile.FindChild("Text")->Opacity() == MainMenuView::COMING_SOON_OPACITY;
+        EXPECT_EQ(dimmed, !ui.HasScreen(mode.FirstScreen)) << mode.Button;
+        if (tag) {
+            EXPECT_EQ(tag->ActiveSelf(), dimmed) << mode.Button << ": the tag goes with the dimming";
+        }
+        return dimmed;
+    };
+    // A missing mode that this offline player with no duplicates is not refused first.
+    const std::set<std::string> refused { "_buyPlayersButton", "_matchSelectionButton", "_dailyRewardsButton",
+                                          "_sellPlayersButton" };
+    const ModeButton* missing = nullptr;
+    for (const ModeButton& mode : MODES)
+        if (comingSoon(mode) && !missing && !refused.count(mode.Button))
+            missing = &mode;
+    EXPECT_FALSE(comingSoon(MODES[0])) << "the pack store is there";
+    if (!missing)
+        GTEST_SKIP() << "every mode has its screens";
+
+    // Its screen arrives: the state goes by itself the next time the menu is shown.
+    ui.AddView<StandInView>().SetName(missing->FirstScreen);
+    ui.ShowView<MainMenuView>(false);
+    run.Engine.Advance(0.3);
+    EXPECT_FALSE(comingSoon(*missing)) << missing->Button;
+    EXPECT_EQ(WarningAfterTap(run, missing->Button), "") << "no coming-soon message any more";
 }
 
 TEST(MainMenuTest, CollectionProgressIsWholePerCentRoundedDown)
@@ -135,6 +208,20 @@ TEST(MainMenuTest, TheShowcaseShowsTheBestNewCardsOncePerRun)
     promoted->Rating = 99;
     run.UI()->ShowView<MainMenuView>(false);
     EXPECT_EQ(first.CurrentPlayer()->GetSaveId(), "7001:icon");
+}
+
+TEST(MainMenuTest, TheWordsAgreeWithTheNewPlayersScreen)
+{
+    HomeWorld world;
+    HomeRun& run = world.Run();
+    ASSERT_TRUE(run.RunToMainMenu());
+    run.Script("tap ChangeClubNamePanel/_closeButton\nwait 0.3\n");
+    EXPECT_EQ(run.Find<RichText>("MainMenuView/_newPlayersButton/Text").Text(), NewPlayersView::TITLE);
+    run.Script("tap MainMenuView/_newPlayersButton\nwait 0.3\n");
+    EXPECT_EQ(run.Find<RichText>("TopMenu/MiddleButton/Text").Text(), NewPlayersView::TITLE);
+    // The showcase and the list speak of the same new players: this season's.
+    EXPECT_NE(run.Find<RichText>("TopMenu/MiddleButton/Text2").Text().find("this season"), std::string::npos);
+    EXPECT_EQ(run.Find<RichText>("MainMenuView/showcase/title").Text(), "NEW THIS SEASON");
 }
 
 TEST(MainMenuTest, TheTopMenuShowsTheBalanceAndTheClubAndOpensThePanels)

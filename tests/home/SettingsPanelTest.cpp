@@ -72,5 +72,15 @@ TEST(SettingsPanelTest, TheLinksOpenInTheBrowserAndTheButtonsClose)
     }
 }
 
+TEST(SettingsPanelTest, OpenedAgainWhileClosingTheSwitchTogglesOnce)
+{
+    HomeWorld world;
+    HomeRun& run = OpenSettings(world);
+    run.Script("tap SettingsPanel/_closeButton\nwait 0.05\ntap TopMenu/RightButton\nwait 0.3\n");
+    ASSERT_EQ(run.UI()->OpenPanelNames(), std::vector<std::string> { "SettingsPanel" });
+    run.Script("tap SettingsPanel/_musicButton\n");
+    EXPECT_FALSE(Get(run.Settings, SettingsKeys::MUSIC_ON)) << "one tap, one toggle";
+}
+
 }
 }

@@ -3,7 +3,12 @@
 #include "core/NumberFormat.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Rect.h"
+#include "engine/Canvas.h"
+#include "engine/ScrollArea.h"
+#include "ui/EllipsisText.h"
 #include "ui/PlayerController.h"
+#include "ui/ScrollHint.h"
+#include "ui/TopMenuObjectMiddle.h"
 #include "ui/TopMenuObjectLeft.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +74,60 @@ TEST(PackStoreScreenTest, TheListsInCostOrderWithTheirBadgesAndPrices)
     EXPECT_EQ(&world.At("PackStoreView/_myPacksScroll/[1]"), &world.At(world.Entry(MY_PACKS, "2")));
 }
 
+TEST(PackStoreScreenTest, OnEveryScreenAnEntryIsWholeOrVisiblyScrollsAndDescriptionsStayReadable)
+{
+    PackScreenWorld world;
+    StorePack& pack = world.Data.Pack("2");
+    pack.Description = "Five players of every tier, a gold one guaranteed, and a good chance of a special card as well";
+    const float readable = world.UI.TopMenu().Middle().Text2().FontSize();
+    for (const auto& [width, height] :
+         std::vector<std::pair<int, int>> { { 540, 960 }, { 720, 1280 }, { 1080, 2340 }, { 1440, 3200 } }) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        world.Engine.GetRenderer().Resize(width, height);
+        world.Engine.Root().SetOutputSize(width, height);
+        world.Store().UpdatePacks();
+        world.Wait(0.1);
+        world.Engine.Root().UpdateLayout();
+        auto& list = static_cast<ScrollArea&>(world.At(std::string("PackStoreView/") + FOR_SALE));
+        const auto& hint = static_cast<const ScrollHint&>(world.At(std::string("PackStoreView/") + FOR_SALE + "Hint"));
+        const float screen = Canvas::DESIGN_WIDTH;
+
+        // Whole entries, then one partly shown under the fade, the rest beyond the edge.
+        ASSERT_EQ(world.EntryIds(FOR_SALE).size(), 5u);
+        std::vector<Rect> entries;
+        for (const std::string& id : world.EntryIds(FOR_SALE))
+            entries.push_back(OnCanvas(world.At(world.Entry(FOR_SALE, id))));
+        std::size_t whole = 0;
+        while (whole < entries.size() && entries[whole].X + entries[whole].Width <= screen)
+            ++whole;
+        ASSERT_GE(whole, 3u);
+        ASSERT_LT(whole, entries.size()) << "the test needs a list longer than the screen";
+        EXPECT_GE(screen - entries[whole].X, 0.2f * entries[whole].Width) << "the next entry shows enough to be seen";
+        EXPECT_TRUE(hint.EndShown()) << "more lies beyond the right edge";
+        EXPECT_FALSE(hint.StartShown());
+        EXPECT_GE(entries[0].X, 20.0f);
+
+        list.ScrollToBottom();
+        world.Wait(0.05);
+        world.Engine.Root().UpdateLayout();
+        const Rect last = OnCanvas(world.At(world.Entry(FOR_SALE, world.EntryIds(FOR_SALE).back())));
+        EXPECT_LE(last.X + last.Width, screen - 20.0f) << "at the end the last entry stands whole, clear of the edge";
+        EXPECT_FALSE(hint.EndShown());
+        EXPECT_TRUE(hint.StartShown());
+        list.ScrollToTop();
+
+        // A long description keeps its size, is cut with an ellipsis and stays clear of the price.
+        const std::string entry = world.Entry(FOR_SALE, "2") + "/_button/";
+        auto& description = static_cast<EllipsisText&>(world.At(entry + "_packDescriptionText"));
+        EXPECT_GE(description.UsedFontSize(), readable);
+        EXPECT_EQ(world.TextAt(entry + "_packDescriptionText"), pack.Description) << "scripts see it whole";
+        const std::string& shown = description.ShownText();
+        EXPECT_EQ(shown.substr(shown.size() - std::string(EllipsisText::ELLIPSIS).size()), EllipsisText::ELLIPSIS);
+        EXPECT_LE(description.CurrentLayout().Size().Y, description.LayoutRect().Height + 0.5f);
+        EXPECT_LE(OnCanvas(description).Y + OnCanvas(description).Height, OnCanvas(world.At(entry + "_packCost")).Y);
+    }
+}
+
 TEST(PackStoreScreenTest, ABalanceOneCoinShortIsRefused)
 {
     PackScreenWorld world;
@@ -107,15 +166,24 @@ TEST(PackBuyPanelTest, TheCountStopsAtWhatTheBalanceAllowsAndThePacksArriveAtOnc
     EXPECT_FLOAT_EQ(count.Scale().Y, 1.0f);
     EXPECT_EQ(world.TextAt("PackBuyPanel/_buyButton/_buyText"), "2,000 <sprite=0>");
 
+    // A button that cannot move the count looks disabled and, tapped, says why.
     struct Case {
         const char* button;
         const char* count;
+        const char* hint;
+        bool minusEnabled, plusEnabled;
     };
-    for (const Case& c : { Case { "_plusButton", "2" }, Case { "_minusButton", "1" }, Case { "_minusButton", "1" },
-                           Case { "_plusButton", "2" } }) {
+    const float off = PackBuyPanel::DISABLED_OPACITY;
+    for (const Case& c : { Case { "_plusButton", "2", PackBuyPanel::NO_COINS_FOR_MORE, true, false },
+                           Case { "_minusButton", "1", PackBuyPanel::HOW_MANY, false, true },
+                           Case { "_minusButton", "1", PackBuyPanel::AT_LEAST_ONE, false, true },
+                           Case { "_plusButton", "2", PackBuyPanel::HOW_MANY, true, false } }) {
         world.Tap(std::string("PackBuyPanel/") + c.button);
         world.Wait(0.3);
         EXPECT_EQ(count.Text(), c.count) << "after " << c.button;
+        EXPECT_EQ(world.TextAt("PackBuyPanel/howMany"), c.hint) << "after " << c.button;
+        EXPECT_FLOAT_EQ(world.At("PackBuyPanel/_minusButton").Opacity(), c.minusEnabled ? 1.0f : off) << "after " << c.button;
+        EXPECT_FLOAT_EQ(world.At("PackBuyPanel/_plusButton").Opacity(), c.plusEnabled ? 1.0f : off) << "after " << c.button;
     }
 
     world.Tap("PackBuyPanel/_buyButton");
@@ -145,6 +213,8 @@ TEST(PackStoreScreenTest, PromoPacksShowWhatIsLeftTodayAndStopThere)
         world.Wait(0.3);
     }
     EXPECT_EQ(world.TextAt("PackBuyPanel/_packCountText"), "2") << "two of this promo pack a day";
+    EXPECT_EQ(world.TextAt("PackBuyPanel/howMany"), PackBuyPanel::NO_PROMO_LEFT);
+    EXPECT_FLOAT_EQ(world.At("PackBuyPanel/_plusButton").Opacity(), PackBuyPanel::DISABLED_OPACITY);
     world.Tap("PackBuyPanel/_buyButton");
     world.Wait(0.3);
     EXPECT_EQ(world.TextAt(world.Entry(PROMO, "21") + "/_button/_packCount/_packCountText"), "0");
@@ -339,7 +409,7 @@ TEST(PackResultsScreenTest, TheGridOfEachPackSizeOnScreenAndItsValueCountingUp)
         EXPECT_FLOAT_EQ(world.At("PackPlayersView/_nextCanvasGroup").Opacity(), 1.0f);
 
         world.Engine.Root().UpdateLayout();
-        const Rect screen { 0, 0, Canvas::DESIGN_WIDTH, Canvas::DESIGN_HEIGHT };
+        const Rect screen = world.Engine.Root().DesignRect();
         const Vec2 cell { PackPlayersView::GRID_RECT.Width / static_cast<float>(c.columns),
                           PackPlayersView::GRID_RECT.Height / c.heightDivisor };
         std::vector<Rect> cells;

@@ -1,5 +1,5 @@
 #include "packs/PackOpening.h"
-#include "packs/PackPicture.h"
+#include "ui/PackPicture.h"
 #include "packs/PackPurchase.h"
 #include "packs/PackStore.h"
 #include "PackWorld.h"
@@ -104,9 +104,14 @@ TEST_F(PackStoreTest, TheCountStopsAtWhatTheBalanceAllows)
 {
     _world.SetCoins(2500);
     PackPurchase purchase(*_world.Database, *_world.Game, _world.Pack("2"));
+    using Limit = PackPurchase::CountLimit;
+    EXPECT_EQ(purchase.LimitFor(-1), Limit::AtLeastOne);
     EXPECT_FALSE(purchase.ChangeCount(-1)) << "minus at 1 does nothing";
+    EXPECT_EQ(purchase.LimitFor(+1), Limit::None);
     EXPECT_TRUE(purchase.ChangeCount(+1));
+    EXPECT_EQ(purchase.LimitFor(+1), Limit::Coins);
     EXPECT_FALSE(purchase.ChangeCount(+1)) << "3000 coins are more than 2500";
+    EXPECT_EQ(purchase.LimitFor(-1), Limit::None);
     EXPECT_EQ(purchase.Count(), 2);
     EXPECT_EQ(purchase.Cost(), 2000);
     EXPECT_EQ(purchase.BuyText(), "2,000 <sprite=0>");
@@ -141,6 +146,7 @@ TEST_F(PackStoreTest, PromoPacksAcrossANewDay)
 
     PackPurchase second(*_world.Database, *_world.Game, _world.Pack("20"));
     EXPECT_TRUE(second.ChangeCount(+1));
+    EXPECT_EQ(second.LimitFor(+1), PackPurchase::CountLimit::PromoLeftToday);
     EXPECT_FALSE(second.ChangeCount(+1)) << "only two left today";
     ASSERT_TRUE(second.Buy());
     const auto refused = store.OnStorePackClick(_world.Pack("20"));

@@ -78,7 +78,7 @@ TEST(DailyRewardViewTest, CollectingGivesTodaysGiftOnceAndMarksTheDay)
 {
     auto world = StartOn({ -1, 0, 50 });
     OpenDailyRewards(*world);
-    EXPECT_EQ(world->KeyAt(Day(0) + "/reward/pack"), "Packs/pack2");
+    EXPECT_EQ(world->KeyAt(Day(0) + "/reward/pack/_button/_canvasGroup/_packImage"), "Packs/pack2");
     EXPECT_EQ(world->TextAt(Day(0) + "/reward/count"), "x1");
     const int packs = world->OwnedPacks("2");
 

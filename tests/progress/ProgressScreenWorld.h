@@ -12,7 +12,8 @@
 
 namespace korvel {
 
-// The progress test content: the packs the daily gifts name, a gold card to be given, and four
+// The progress test content: the packs the daily gifts name, two packs with a filter (the
+// daily matches give such packs: 6 for attackers, 8 for one league), a gold card to be given, and four
 // achievements: a pack and coins for ten sales, coins for a saved squad, the card for fifty
 // purchases, nothing for a won match. Built once per test program.
 inline const std::filesystem::path& ProgressPackage()
@@ -32,6 +33,16 @@ inline const std::filesystem::path& ProgressPackage()
             pack.Id = id;
             content.Pack(pack);
         }
+        TestContent::PackRow attackers;
+        attackers.Id = "6";
+        attackers.PlayerCount = 1;
+        attackers.AllPosition = "ST,CF,LW,RW";
+        content.Pack(attackers);
+        TestContent::PackRow league;
+        league.Id = "8";
+        league.PlayerCount = 1;
+        league.AllLeague = "13";
+        content.Pack(league);
         auto achievement = [&content](const char* id, int img, const char* category, int value, const char* reward) {
             content.Tables["Achievements"].push_back({ { "Id", id },
                                                        { "Img", img },

@@ -33,6 +33,28 @@ TEST(RewardPanelTest, RewardsAreGivenAsThePanelIsShownOncePerShow)
     EXPECT_EQ(world.Panels(), Strings { "RewardPanel" });
 }
 
+TEST(RewardPanelTest, TheBackKeyAndTheBackgroundCloseItLikeCollect)
+{
+    const std::vector<std::pair<const char*, std::function<void(ProgressScreenWorld&)>>> closes {
+        { "background", [](ProgressScreenWorld& world) { world.TapAndWait("RewardPanel/_backgroundButton"); } },
+        { "back key",
+          [](ProgressScreenWorld& world) {
+              world.Engine.GetInput().PressKey(InputKey::Back);
+              world.Wait(0.5);
+          } },
+    };
+    for (const auto& [how, close] : closes) {
+        SCOPED_TRACE(how);
+        ProgressScreenWorld world;
+        const int coins = world.Game.Coins();
+        world.UI.ShowPanel(world.Rewards(), world.Find("squad1"));
+        world.Wait(0.5);
+        close(world);
+        EXPECT_TRUE(world.Panels().empty());
+        EXPECT_EQ(world.Game.Coins(), coins + 5000) << "given once, when shown";
+    }
+}
+
 // The challenge, match and draft modes grant within their own change and only show the panel.
 TEST(RewardPanelTest, AlreadyGrantedRewardsAreShownAndGivenNoMore)
 {
@@ -45,7 +67,7 @@ TEST(RewardPanelTest, AlreadyGrantedRewardsAreShownAndGivenNoMore)
     world.Wait(0.5);
     EXPECT_EQ(world.Panels(), Strings { "RewardPanel" });
     EXPECT_EQ(world.TextAt("RewardPanel/_titleText"), "achievement done");
-    EXPECT_EQ(world.KeyAt("RewardPanel/reward0/pack"), "Packs/pack20");
+    EXPECT_EQ(world.KeyAt("RewardPanel/reward0/pack/_button/_canvasGroup/_packImage"), "Packs/pack20");
     EXPECT_EQ(world.TextAt("RewardPanel/reward1/count"), "x5,000");
     // Shown again without new rewards, and closed: still nothing.
     world.UI.ShowPanel<RewardPanel>();
@@ -73,7 +95,7 @@ TEST(RewardPanelTest, EachRewardIsShownByItsKind)
     EXPECT_EQ(world.TextAt("RewardPanel/_descriptionText"),
               "you completed\n<color=#ffff00ff>Achievement sell10</color>\nAchievement!");
     EXPECT_TRUE(world.Shown("RewardPanel/reward0/pack"));
-    EXPECT_EQ(world.KeyAt("RewardPanel/reward0/pack"), "Packs/pack20");
+    EXPECT_EQ(world.KeyAt("RewardPanel/reward0/pack/_button/_canvasGroup/_packImage"), "Packs/pack20");
     EXPECT_EQ(world.TextAt("RewardPanel/reward0/count"), "x1");
     EXPECT_TRUE(world.Shown("RewardPanel/reward1/coin"));
     EXPECT_FALSE(world.Shown("RewardPanel/reward1/pack"));
@@ -93,6 +115,28 @@ TEST(RewardPanelTest, EachRewardIsShownByItsKind)
     world.TapAndWait("RewardPanel/_collectButton");
     EXPECT_FALSE(panel.RewardWidget(0).Card().ActiveSelf());
     EXPECT_EQ(panel.RewardWidget(0).CountText().Text(), "");
+}
+
+TEST(RewardPanelTest, APackIsDrawnWithItsFiltersBadge)
+{
+    ProgressScreenWorld world;
+    Sbc challenge;
+    challenge.Name = "Front three";
+    challenge.Rewards = "pa#6:1/pa#8:2/pa#20:1";
+    world.UI.ShowPanel(world.Rewards(), challenge);
+    world.Wait(0.5);
+    const std::vector<std::pair<const char*, const char*>> badges { { "reward0", "Positions/ST" },
+                                                                    { "reward1", "Leagues/13" },
+                                                                    { "reward2", nullptr } };
+    for (const auto& [widget, badge] : badges) {
+        const std::string pack = std::string("RewardPanel/") + widget + "/pack/_button/_canvasGroup/";
+        EXPECT_TRUE(world.Shown(pack + "_packImage")) << widget;
+        EXPECT_EQ(world.Shown(pack + "_specialImage"), badge != nullptr) << widget;
+        if (badge) {
+            EXPECT_EQ(world.KeyAt(pack + "_specialImage"), badge) << widget;
+        }
+    }
+    EXPECT_EQ(world.TextAt("RewardPanel/reward1/count"), "x2");
 }
 
 TEST(RewardPanelTest, AModesTextNamesItsRewardsAndAnUnknownOneGivesNothingAgain)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace korvel {
@@ -90,23 +91,30 @@ TEST(HttpClientTest, RefusesRepliesThatDidNotComeWhole)
     server.CutOff("/cut-off", std::string(1000, 'x'), 50000);
     struct Case {
         std::string Path;
+        std::size_t Most; // the request's own limit
         bool ConnectionError;
         const char* ErrorPart;
     };
+    constexpr std::size_t ANY = std::numeric_limits<std::size_t>::max();
     HttpClient client(ShortLimits());
-    for (const Case& c : { Case { "declared-too-large", true, "larger than" }, Case { "chunked-too-large", true, "larger than" },
-                           Case { "chunked-within-limit", false, "" }, Case { "cut-off", true, "" } }) {
-        const HttpRequest request = client.Get(server.BaseUrl() + c.Path);
+    for (const Case& c :
+         { Case { "declared-too-large", ANY, true, "larger than 100000" },
+           Case { "chunked-too-large", ANY, true, "larger than 100000" }, Case { "chunked-within-limit", ANY, false, "" },
+           Case { "chunked-within-limit", SMALL_LIMIT - 1, true, "larger than 99999" },
+           Case { "declared-too-large", SMALL_LIMIT / 2, true, "larger than 50000" }, Case { "cut-off", ANY, true, "" } }) {
+        SCOPED_TRACE(c.Path + " " + std::to_string(c.Most));
+        const HttpRequest request = client.Get(server.BaseUrl() + c.Path, c.Most);
         PollUntilDone(client, request);
-        ASSERT_TRUE(request.Done()) << c.Path;
+        ASSERT_TRUE(request.Done());
         const HttpReply& reply = request.Reply();
-        EXPECT_EQ(reply.ConnectionError, c.ConnectionError) << c.Path << ": " << reply.Error;
-        EXPECT_NE(reply.Error.find(c.ErrorPart), std::string::npos) << c.Path << ": " << reply.Error;
+        EXPECT_EQ(reply.ConnectionError, c.ConnectionError) << reply.Error;
+        EXPECT_NE(reply.Error.find(c.ErrorPart), std::string::npos) << reply.Error;
+        EXPECT_EQ(reply.TooLarge, std::string_view(c.ErrorPart).starts_with("larger"));
         if (c.ConnectionError) {
-            EXPECT_TRUE(reply.Body.empty()) << c.Path;
-            EXPECT_EQ(reply.Status, 0) << c.Path;
+            EXPECT_TRUE(reply.Body.empty());
+            EXPECT_EQ(reply.Status, 0);
         } else {
-            EXPECT_EQ(reply.Body.size(), SMALL_LIMIT) << c.Path;
+            EXPECT_EQ(reply.Body.size(), SMALL_LIMIT);
         }
     }
 }

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace korvel {
 namespace {
@@ -93,6 +96,38 @@ TEST(SqlDatabase, TransactionWithoutCommitLeavesNothing)
     auto statement = database.Prepare("SELECT group_concat(Name) FROM t");
     ASSERT_TRUE(statement.Step());
     EXPECT_EQ(statement.ColumnText(0), "kept");
+}
+
+// A reader elsewhere (another process looking at the file) holds its lock for a moment; the
+// commit waits for it instead of failing with "database is locked".
+TEST(SqlDatabase, ACommitWaitsForAnotherConnectionsReadTransaction)
+{
+    TempFolder folder;
+    const auto path = folder.Path() / "shared.db";
+    SqlDatabase writer(path, KEY, SqlDatabase::Mode::Create);
+    writer.Execute("CREATE TABLE t (Value integer)");
+
+    std::atomic<bool> reading = false;
+    std::thread reader([&] {
+        SqlDatabase other(path, KEY);
+        other.Execute("BEGIN");
+        auto statement = other.Prepare("SELECT count(*) FROM t");
+        statement.Step();
+        reading = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.Execute("COMMIT");
+    });
+    while (!reading)
+        std::this_thread::yield();
+    EXPECT_NO_THROW({
+        SqlTransaction transaction(writer);
+        writer.Execute("INSERT INTO t VALUES (1)");
+        transaction.Commit();
+    });
+    reader.join();
+    auto count = writer.Prepare("SELECT count(*) FROM t");
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.ColumnInt(0), 1);
 }
 
 }

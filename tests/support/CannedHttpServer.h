@@ -1,6 +1,8 @@
 #pragma once
 #include <httplib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -13,7 +15,8 @@ namespace korvel {
 
 // An HTTP server on a free loopback port whose replies the test sets path by path: for the
 // replies the real content server never gives (Windows line ends, error pages, hostile card
-// names, a transfer cut off, a reply without a declared length). Unknown paths get a 404 page.
+// names, a transfer cut off, a reply without a declared length, a slow one). Unknown paths get
+// a 404 page.
 class CannedHttpServer {
 public:
     CannedHttpServer()
@@ -27,6 +30,7 @@ public:
     }
     ~CannedHttpServer()
     {
+        _stopping = true;
         while (!_server.is_running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1)); // a stop before the loop runs is lost
         _server.stop();
@@ -56,6 +60,14 @@ public:
         _replies[path] = Canned { ReplyKind::Chunked, {}, 200, length };
     }
 
+    // Announces the whole length, then sends `chunkBytes` at a time with `pause` before each:
+    // a slow link, a drip (a byte at a time) or, with a pause longer than the test, a stall.
+    void Slow(const std::string& path, std::string body, std::size_t chunkBytes, std::chrono::milliseconds pause)
+    {
+        std::lock_guard lock(_mutex);
+        _replies[path] = Canned { ReplyKind::Slow, std::move(body), 200, chunkBytes, pause };
+    }
+
     // Every path requested so far, in order.
     std::vector<std::string> Requested() const
     {
@@ -64,13 +76,23 @@ public:
     }
 
 private:
-    enum class ReplyKind { Whole, CutOff, Chunked };
+    enum class ReplyKind { Whole, CutOff, Chunked, Slow };
     struct Canned {
         ReplyKind Kind;
         std::string Body;
         int Status;
         std::size_t Length;
+        std::chrono::milliseconds Pause {};
     };
+
+    // Waits in small steps, so that the server can stop meanwhile; false once it is stopping.
+    bool Wait(std::chrono::milliseconds pause) const
+    {
+        const auto until = std::chrono::steady_clock::now() + pause;
+        while (!_stopping && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return !_stopping;
+    }
 
     void Answer(const std::string& path, httplib::Response& response)
     {
@@ -95,6 +117,15 @@ private:
                                               return true;
                                           });
             break;
+        case ReplyKind::Slow:
+            response.set_content_provider(canned.Body.size(), "application/octet-stream",
+                                          [this, canned](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (!Wait(canned.Pause))
+                                                  return false;
+                                              const std::size_t length = std::min(canned.Length, canned.Body.size() - offset);
+                                              return sink.write(canned.Body.data() + offset, length);
+                                          });
+            break;
         case ReplyKind::Chunked:
             response.set_chunked_content_provider("application/octet-stream",
                                                   [length = canned.Length](std::size_t offset, httplib::DataSink& sink) {
@@ -115,6 +146,7 @@ private:
     mutable std::mutex _mutex;
     std::map<std::string, Canned> _replies;
     std::vector<std::string> _requested;
+    std::atomic<bool> _stopping = false;
 };
 
 }

@@ -1,5 +1,9 @@
 #include "ui/PlayerControllerWorld.h"
 
+#include "core/PngHeader.h"
+#include "support/CannedHttpServer.h"
+#include "support/PngBytes.h"
+
 #include <gtest/gtest.h>
 
 namespace korvel {
@@ -75,6 +79,37 @@ TEST_F(FaceLibraryTest, FacesNoCardShowsAreForgottenOnceNewerOnesTakeTheirPlace)
     }
     EXPECT_EQ(survivor.Poll(), State::None);
     survivor.Release();
+}
+
+// A face is at most 1024 pixels a side: a larger one, measured by its header before anything
+// decodes it, is neither shown nor stored, whether it was stored earlier or arrives now.
+TEST_F(FaceLibraryTest, FacesLargerThanAFaceAreNeitherShownNorStored)
+{
+    const auto largest = PngBytes::Grey(MAX_FACE_PICTURE_SIDE, MAX_FACE_PICTURE_SIDE);
+    const auto larger = PngBytes::Grey(MAX_FACE_PICTURE_SIDE + 1, 4);
+    const auto bomb = PngBytes::Declaring(PngBytes::Grey(8, 8), 30000, 30000);
+    world.Data.Database->CopyPlayerFace("storedLarger.png", larger);
+    world.Data.Database->CopyPlayerFace("storedLargest.png", largest);
+    EXPECT_EQ(world.Faces.Request("storedLarger.png").Poll(), State::NotRead);
+    EXPECT_EQ(world.Faces.Request("storedLargest.png").Poll(), State::Ready);
+
+    CannedHttpServer server;
+    server.Reply("/larger.png", PngBytes::Text(larger));
+    server.Reply("/bomb.png", PngBytes::Text(bomb));
+    server.Reply("/largest.png", PngBytes::Text(largest));
+    world.Faces.SetFaceServer(server.BaseUrl());
+    struct Case {
+        const char* FaceId;
+        State Outcome;
+    };
+    for (const Case& c : { Case { "larger.png", State::NotDownloaded }, Case { "bomb.png", State::NotDownloaded },
+                           Case { "largest.png", State::Ready } }) {
+        SCOPED_TRACE(c.FaceId);
+        FaceHold face = world.Faces.Request(c.FaceId);
+        ASSERT_TRUE(world.RunUntil([&] { return face.Poll() != State::Waiting; }));
+        EXPECT_EQ(face.Poll(), c.Outcome);
+        EXPECT_EQ(world.Data.Database->IsFaceDownloaded(c.FaceId), c.Outcome == State::Ready);
+    }
 }
 
 }

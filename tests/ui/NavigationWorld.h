@@ -76,7 +76,8 @@ public:
 class AnyPanel : public Panel {
 public:
     static constexpr const char* NAME = "AnyPanel";
-    AnyPanel(std::string name, UIManager& ui) : Panel(std::move(name), ui, {})
+    AnyPanel(std::string name, UIManager& ui, UIAnimator::Setup animation = {})
+        : Panel(std::move(name), ui, { std::move(animation) })
     {
         Add<Button>("_closeButton").SetRect({ 0, 0, 200, 200 });
     }
@@ -88,11 +89,16 @@ public:
     void Show(const std::string& text, const std::string& other) { Open("text " + text + " text " + other); }
 
     std::string ShownWith;
+    // How often its close button's handler ran.
+    int Closes = 0;
 
 protected:
     void WhenShown() override
     {
-        Bindings() += FindAs<Button>("_closeButton")->Clicked.Subscribe([this] { _ui.HidePanel(*this); });
+        Bindings() += FindAs<Button>("_closeButton")->Clicked.Subscribe([this] {
+            ++Closes;
+            _ui.HidePanel(*this);
+        });
     }
 
 private:
@@ -108,9 +114,11 @@ private:
 // stand-in; the test adds the screens it needs to the world's UIManager.
 class NavigationWorld {
 public:
-    explicit NavigationWorld(HouseAdvertising::Options ads = {})
+    explicit NavigationWorld(HouseAdvertising::Options ads = {}, int width = 540, int height = 960)
         : _world(GameWorldOptions { .PersistentFolder = _folder.Path(),
                                     .PackageFolder = _package.Path(),
+                                    .Width = width,
+                                    .Height = height,
                                     .Ads = ads,
                                     .GameServices = GameWorldOptions::GameServicesChoice::None,
                                     .ScreenSet = GameWorldOptions::Screens::Own,

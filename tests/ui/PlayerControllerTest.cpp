@@ -345,7 +345,9 @@ TEST_F(PlayerControllerTest, SquadSlotBlinking)
     world.Engine.Advance(0.6);
     EXPECT_LT(card.Opacity(), 0.99f);
 
-    // Deselected, the card is whole again and stays so; a scale tween of its slot keeps running.
+    // Deselected, the card is whole again and stays so, whoever started a fade of it; a scale
+    // tween of its slot keeps running.
+    world.Engine.Tweens().Opacity(card, 0.2f, 1.0);
     world.Engine.Tweens().Scale(card, 1.0f, 0.5);
     card.SetScale(0.5f);
     card.SquadPlayerClick(false);

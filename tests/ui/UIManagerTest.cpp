@@ -196,6 +196,35 @@ TEST(UIManagerTest, TheAnimatorPlaysFromItsRestingValues)
     EXPECT_FLOAT_EQ(sliding.Opacity(), 1.0f);
 }
 
+TEST(UIManagerTest, ShowingAPanelAgainWhileItFadesOutLeavesOneSetOfBindings)
+{
+    NavigationWorld world;
+    Moments moments;
+    auto& main = world.UI.AddView<MainView>(moments);
+    world.UI.SetStartingView(main);
+    auto& panel = world.UI.AddPanel<AnyPanel>(Panel::PopUpAnimation());
+    world.Start();
+    Button& close = *panel.FindAs<Button>("_closeButton");
+
+    world.UI.ShowPanel<AnyPanel>();
+    world.Wait(0.3);
+    close.Click();
+    world.Wait(0.05);
+    ASSERT_TRUE(panel.Hiding()) << "still fading out";
+    world.UI.ShowPanel<AnyPanel>();
+    EXPECT_FALSE(panel.Hiding()) << "the fade is cancelled";
+    world.Wait(0.3);
+    EXPECT_EQ(world.Panels(), (std::vector<std::string> { "AnyPanel" })) << "the cancelled fade never hides it";
+    EXPECT_TRUE(panel.TakesTouchesSelf());
+
+    panel.Closes = 0;
+    close.Click();
+    EXPECT_EQ(panel.Closes, 1) << "one set of bindings";
+    world.Wait(0.3);
+    EXPECT_TRUE(world.Panels().empty());
+    EXPECT_TRUE(main.TakesTouchesSelf());
+}
+
 // Each way of opening a panel while the warning is open, and whether the panel opens.
 struct PanelCase {
     const char* Variant;
@@ -385,6 +414,41 @@ TEST(UIManagerTest, ViewsWithTheBannerKeepItsRoomOnceItHasLoaded)
     EXPECT_FALSE(world.Ads.BannerShown());
     world.UI.ShowPreviousView();
     EXPECT_TRUE(world.Ads.BannerShown());
+}
+
+TEST(UIManagerTest, OnEveryScreenViewsFillTheSafeAreaAndTheBannerSitsAtTheBottom)
+{
+    for (const auto& [width, height] :
+         std::vector<std::pair<int, int>> { { 540, 960 }, { 720, 1280 }, { 1080, 2340 }, { 1440, 3200 } }) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        NavigationWorld world({}, width, height);
+        Moments moments;
+        auto& withBanner = world.UI.AddView<MainView>(moments, UIAnimator::Setup {}, true);
+        auto& without = world.UI.AddView<AView>(moments);
+        world.UI.SetStartingView(withBanner);
+        world.Start();
+        world.Wait(HouseAdvertising::BANNER_LOAD_SECONDS + 0.1);
+        world.Engine.Root().UpdateLayout();
+        const float canvasHeight = world.Engine.Root().DesignHeight();
+        EXPECT_NEAR(canvasHeight, 1080.0f * height / width, 0.5f);
+        const Rect banner = world.Engine.Root().FindChild("AdBanner")->LayoutRect();
+        EXPECT_NEAR(banner.Y + banner.Height, canvasHeight, 0.01f) << "the banner sits at the bottom";
+        EXPECT_NEAR(banner.Height, HouseAdvertising::BANNER_HEIGHT, 0.01f);
+        const Rect view = withBanner.LayoutRect();
+        EXPECT_NEAR(view.Y, 0.0f, 0.01f);
+        EXPECT_NEAR(view.Y + view.Height, banner.Y, 0.05f) << "the view ends where the banner starts";
+
+        // The window grows taller: the canvas follows it and the banner keeps its height.
+        world.Engine.GetRenderer().Resize(width, height * 5 / 4);
+        world.Engine.Root().SetOutputSize(width, height * 5 / 4);
+        world.Wait(0.1);
+        world.Engine.Root().UpdateLayout();
+        const Rect grown = withBanner.LayoutRect();
+        EXPECT_NEAR(grown.Height, world.Engine.Root().DesignHeight() - HouseAdvertising::BANNER_HEIGHT, 0.05f);
+        world.UI.ShowView<AView>(true);
+        world.Engine.Root().UpdateLayout();
+        EXPECT_NEAR(without.LayoutRect().Height, world.Engine.Root().DesignHeight(), 0.05f) << "no banner: the whole canvas";
+    }
 }
 
 TEST(UIManagerTest, ABannerThatNeverLoadsLeavesTheWholeScreen)

@@ -289,6 +289,8 @@ void AssetGenerator::WriteInterface()
     single("UI", "logo", InterfacePainter::LOGO_WIDTH, InterfacePainter::LOGO_HEIGHT, InterfacePainter::PaintLogo);
     single("UI", "faceDefault", InterfacePainter::FACE_SIZE, InterfacePainter::FACE_SIZE, InterfacePainter::PaintFaceDefault);
     single("UI", "cardFader", CardPainter::FULL_WIDTH, CardPainter::FULL_HEIGHT, InterfacePainter::PaintCardFader);
+    single("UI", "edgeFade", InterfacePainter::EDGE_FADE_WIDTH, InterfacePainter::EDGE_FADE_HEIGHT,
+           InterfacePainter::PaintEdgeFade);
     single("UI", "gaugeRing", InterfacePainter::GAUGE_SIZE, InterfacePainter::GAUGE_SIZE, InterfacePainter::PaintGaugeRing);
     single("UI", "gaugeTrack", InterfacePainter::GAUGE_SIZE, InterfacePainter::GAUGE_SIZE, InterfacePainter::PaintGaugeTrack);
     single("UI", "squadPitch", PitchPainter::PITCH_WIDTH, PitchPainter::PITCH_HEIGHT, PitchPainter::PaintPitch);

@@ -229,6 +229,18 @@ void InterfacePainter::PaintCardFader(ArtCanvas& canvas)
     cairo_pattern_destroy(fade);
 }
 
+void InterfacePainter::PaintEdgeFade(ArtCanvas& canvas)
+{
+    cairo_t* cr = canvas.Cr();
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, canvas.Width(), 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0.75, 1, 1, 1, 0.85);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 1, 1, 1, 1);
+    cairo_set_source(cr, fade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(fade);
+}
+
 void InterfacePainter::PaintPlaceholder(ArtCanvas& canvas, const std::string& glyph)
 {
     double size = canvas.Width();

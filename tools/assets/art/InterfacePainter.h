@@ -16,6 +16,8 @@ public:
     static constexpr int FACE_SIZE = 256;
     static constexpr int PLACEHOLDER_SIZE = 160;
     static constexpr int GAUGE_SIZE = 256;
+    static constexpr int EDGE_FADE_WIDTH = 128;
+    static constexpr int EDGE_FADE_HEIGHT = 16;
 
     // A white pictogram on transparency, for the screens to tint (a Glyphs name).
     static void PaintIcon(ArtCanvas& canvas, const std::string& glyph);
@@ -25,6 +27,9 @@ public:
     static void PaintFaceDefault(ArtCanvas& canvas);
     // Darkens the lower part of a card's face area so that a face blends into the card.
     static void PaintCardFader(ArtCanvas& canvas);
+    // White from clear on the left to opaque on the right: tinted, it fades a scrolling list
+    // into its background where more of it lies beyond the edge.
+    static void PaintEdgeFade(ArtCanvas& canvas);
     // A glyph on a round grey plate: the "any value" pictures of the filters (Cards/Default,
     // Cost/Default).
     static void PaintPlaceholder(ArtCanvas& canvas, const std::string& glyph);

@@ -1,4 +1,4 @@
-#include "packs/PackController.h"
+#include "ui/PackController.h"
 
 #include "data/StorePack.h"
 #include "engine/Button.h"
@@ -6,7 +6,7 @@
 #include "engine/NodeRef.h"
 #include "engine/RichText.h"
 #include "engine/Tweener.h"
-#include "packs/PackPicture.h"
+#include "ui/PackPicture.h"
 #include "ui/UiLook.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "packs/PackPicture.h"
+#include "ui/PackPicture.h"
 
 namespace korvel {
 

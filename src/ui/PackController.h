@@ -10,10 +10,10 @@ class RichText;
 struct StorePack;
 class Tweener;
 
-// The pack picture of every pack screen: the pack's art, its name under it and, for a pack
-// with a filter, the flag, league logo or position badge in its corner. The whole picture is
-// the pack's button. Parts: _button, _canvasGroup (the picture's opacity and scale, holding
-// _packImage and _specialImage), _packName.
+// The pack picture of every screen that shows a pack (the pack screens, the rewards): the
+// pack's art, its name under it and, for a pack with a filter, the flag, league logo or
+// position badge in its corner. The whole picture is the pack's button. Parts: _button, _canvasGroup (the picture's opacity and
+// scale, holding _packImage and _specialImage), _packName.
 class PackController : public Node {
 public:
     // The art's width over its height.
