@@ -22,6 +22,7 @@
 #include "matches/MatchSelectionView.h"
 #include "minigames/MinigamesView.h"
 #include "packs/PackStoreView.h"
+#include "sbc/SbcCategoryView.h"
 #include "squads/SquadsView.h"
 
 #include <algorithm>
@@ -206,6 +207,7 @@ void MainMenuView::BindModeButtons()
     Bindings() += _packStoreButton.Clicked.Subscribe([this] { _ui.ShowView<PackStoreView>(true); });
     Bindings() += _collectionsCategoryButton.Clicked.Subscribe([this] { _ui.ShowView<CollectionsCategoryView>(true); });
     Bindings() += _squadsButton.Clicked.Subscribe([this] { _ui.ShowView<SquadsView>(true); });
+    Bindings() += _sbcButton.Clicked.Subscribe([this] { _ui.ShowView<SbcCategoryView>(true); });
     Bindings() += _newPlayersButton.Clicked.Subscribe([this] { _ui.ShowView<NewPlayersView>(true); });
     Bindings() += _achievementsButton.Clicked.Subscribe([this] { _ui.ShowView<AchievementsView>(true); });
     Bindings() += _minigamesButton.Clicked.Subscribe([this] { _ui.ShowView<MinigamesView>(true); });

@@ -12,6 +12,7 @@
 #include "minigames/MinigameScreens.h"
 #include "packs/PackScreens.h"
 #include "progress/ProgressScreens.h"
+#include "sbc/SbcScreens.h"
 #include "squads/SquadScreens.h"
 #include "ui/TopMenuController.h"
 #include "ui/UIManager.h"
@@ -54,6 +55,11 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
         [this, &s] {
             RegisterTransferScreens(*_ui, { s.Cards, s.Achievements });
             RegisterSquadScreens(*_ui, { s.Cards, s.Achievements });
+        },
+        [this, &s] {
+            RegisterSbcScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Cards, [this](Player& card) {
+                                          _ui->ShowPanel(*_ui->GetPanel<FullCardPanel>(), card);
+                                      } });
         },
         [this, &s] {
             RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, {} });

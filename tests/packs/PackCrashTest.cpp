@@ -6,6 +6,7 @@
 #include "progress/AchievementRows.h"
 #include "progress/DailyGifts.h"
 #include "progress/RewardGrant.h"
+#include "sbc/SbcHandIn.h"
 #include "squads/SavedSquadStore.h"
 #include "PackWorld.h"
 
@@ -63,6 +64,8 @@ struct SaveState {
     // Each saved squad as name, formation, card keys and Overall.
     std::vector<std::string> SavedSquads;
     int MinigameStarts = 0;
+    int ChallengesSolved = 0;
+    std::vector<std::string> SolvedSbc;
 
     bool operator==(const SaveState&) const = default;
 };
@@ -80,6 +83,9 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
     out << ", " << state.SquadsSaved << " squads saved, kept:";
     for (const std::string& squad : state.SavedSquads)
         out << " [" << squad << "]";
+    out << ", " << state.ChallengesSolved << " challenges solved, marked:";
+    for (const std::string& id : state.SolvedSbc)
+        out << " " << id;
     return out;
 }
 
@@ -135,6 +141,9 @@ SaveState ReadAtStart(const fs::path& persistent)
     for (const Squad& squad : world.Database->SavedSquads())
         state.SavedSquads.push_back(SquadText(squad.Name, squad.Formation, squad.Player, squad.Overall));
     state.MinigameStarts = world.Setting(SettingsKeys::TIMES_PLAYED_MINIGAME);
+    state.ChallengesSolved = world.Achievements->GetAchievementCounter(SbcHandIn::SOLVED_COUNTER);
+    for (const SavedSbc& row : world.Database->SavedSbcs())
+        state.SolvedSbc.push_back(row.Id);
     return state;
 }
 
@@ -294,6 +303,33 @@ const Case CASES[] = {
           return [payout] { payout->Pay({ .Streak = 3, .Prize = 1500, .How = MinigameEnd::Ending::Wrong }, true); };
       },
       [](SaveState& s) { s.Coins += 1500, s.MinigameStarts = 0; } },
+    // The packs' content has no challenges: the run's catalogue gets one, whose rewards are
+    // coins, a pack and card 51; cards 50 and 51 are handed in.
+    { "HandingInAChallengeWithCoinsPackAndCardRewards",
+      [](PackWorld& game) -> std::function<void()> {
+          game.Database->AllSbc().push_back(
+              Sbc { .Id = "901", .Name = "Crash", .SubCategory = 900, .Rewards = "co#1000/pa#2:1/pl#51:gold" });
+          auto handIn = std::make_shared<SbcHandIn>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [handIn, &game] {
+              handIn->HandIn(SbcInfo { .Id = "901" },
+                             { game.Database->SelectSinglePlayer("50:gold"), game.Database->SelectSinglePlayer("51:gold") });
+          };
+      },
+      [](SaveState& s) {
+          s.Coins += 1000, s.PackCounts["2"] += 1, s.Copies -= 1, s.ChallengesSolved += 1, s.SolvedSbc = { "901" };
+      } },
+    // A group whose one challenge is solved pays its reward with its solved row.
+    { "CollectingAGroupsReward",
+      [](PackWorld& game) -> std::function<void()> {
+          auto& all = game.Database->AllSbc();
+          all.push_back(Sbc { .Id = "900", .Name = "Group", .Category = 1, .Rewards = "co#2000/pa#2:2" });
+          all.push_back(Sbc { .Id = "901", .Name = "Crash", .SubCategory = 900, .Completed = true });
+          auto handIn = std::make_shared<SbcHandIn>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [handIn, &game] { handIn->CollectGroupReward(game.Database->AllSbc().at(game.Database->AllSbc().size() - 2)); };
+      },
+      [](SaveState& s) { s.Coins += 2000, s.PackCounts["2"] += 2, s.SolvedSbc = { "900" }; } },
 };
 
 class PackCrashTest : public testing::TestWithParam<Case> { };
