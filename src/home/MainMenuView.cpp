@@ -21,8 +21,10 @@
 #include "ui/WarningPanel.h"
 #include "home/ChangeClubNamePanel.h"
 #include "home/SettingsPanel.h"
+#include "matches/MatchSelectionView.h"
 #include "minigames/MinigamesView.h"
 #include "packs/PackStoreView.h"
+#include "sbc/SbcCategoryView.h"
 #include "squads/SquadsView.h"
 
 #include <algorithm>
@@ -214,13 +216,13 @@ void MainMenuView::BindModeButtons()
         else
             _ui.ShowView<DraftMatchesView>(true);
     });
+    Bindings() += _sbcButton.Clicked.Subscribe([this] { _ui.ShowView<SbcCategoryView>(true); });
     Bindings() += _newPlayersButton.Clicked.Subscribe([this] { _ui.ShowView<NewPlayersView>(true); });
     Bindings() += _achievementsButton.Clicked.Subscribe([this] { _ui.ShowView<AchievementsView>(true); });
     Bindings() += _minigamesButton.Clicked.Subscribe([this] { _ui.ShowView<MinigamesView>(true); });
     BindOnlineMode(_dailyRewardsButton, [this] { _ui.ShowView<DailyRewardView>(true); });
     BindOnlineMode(_buyPlayersButton, [this] { _ui.ShowView<BuyPlayersView>(true); });
-    // The mode behind the other button arrives with its screens.
-    BindOnlineMode(_matchSelectionButton, {});
+    BindOnlineMode(_matchSelectionButton, [this] { _ui.ShowView<MatchSelectionView>(true); });
     Bindings() += _sellPlayersButton.Clicked.Subscribe([this] {
         const auto& cards = _database.AllPlayers();
         if (std::none_of(cards.begin(), cards.end(), [](const Player& card) { return card.SavedCount > 1; }))

@@ -9,9 +9,11 @@
 #include "home/ChangeClubNamePanel.h"
 #include "home/MainMenuView.h"
 #include "home/SettingsPanel.h"
+#include "matches/MatchScreens.h"
 #include "minigames/MinigameScreens.h"
 #include "packs/PackScreens.h"
 #include "progress/ProgressScreens.h"
+#include "sbc/SbcScreens.h"
 #include "squads/SquadScreens.h"
 #include "ui/PlayerControllerContext.h"
 #include "ui/TopMenuController.h"
@@ -57,6 +59,11 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
             RegisterSquadScreens(*_ui, { s.Cards, s.Achievements });
         },
         [this, &s] {
+            RegisterSbcScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Cards, [this](Player& card) {
+                                          _ui->ShowPanel(*_ui->GetPanel<FullCardPanel>(), card);
+                                      } });
+        },
+        [this, &s] {
             RegisterDraftScreens(*_ui, { s.Cards, s.Game, s.Achievements,
                                          [this](Player& card) { _ui->ShowPanel(*_ui->GetPanel<FullCardPanel>(), card); } });
         },
@@ -65,6 +72,7 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
                                             DraftPanelRewards(*_ui, s.Cards.Unseeded) });
         },
         [this, &s] {
+            RegisterMatchScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Ads, s.Cards, {} });
             RegisterMinigameScreens(*_ui, { s.Database, s.Settings, s.Ads, s.Cards });
         },
     };

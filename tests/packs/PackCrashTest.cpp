@@ -2,12 +2,14 @@
 #include "draft/DraftRewards.h"
 #include "draft/DraftRunEnd.h"
 #include "draft/DraftStore.h"
+#include "matches/DailyMatchResult.h"
 #include "minigames/MinigamePayout.h"
 #include "packs/PackOpening.h"
 #include "packs/PackPurchase.h"
 #include "progress/AchievementRows.h"
 #include "progress/DailyGifts.h"
 #include "progress/RewardGrant.h"
+#include "sbc/SbcHandIn.h"
 #include "squads/SavedSquadStore.h"
 #include "PackWorld.h"
 
@@ -55,6 +57,10 @@ struct SaveState {
     int GiftDay = 0;
     int GiftsInRun = 0;
     int AchievementsCollected = 0;
+    int DailyMatchesBeaten = 0;
+    int MatchesWon = 0;
+    // The day's reward for beating the easy opponent (the same at every start of the day).
+    std::string EasyReward;
     int CardsBought = 0;
     int CardsSold = 0;
     int SquadsSaved = 0;
@@ -64,6 +70,8 @@ struct SaveState {
     std::string SavedDraft;
     int DraftsWon = 0;
     int MinigameStarts = 0;
+    int ChallengesSolved = 0;
+    std::vector<std::string> SolvedSbc;
 
     bool operator==(const SaveState&) const = default;
 };
@@ -74,13 +82,17 @@ std::ostream& operator<<(std::ostream& out, const SaveState& state)
         << state.AdPacksOpened << " on day " << state.AdPackDay << ", opened " << state.SpecialPacksOpened << " special and "
         << state.FreePacksOpened << " free, gift day " << state.GiftDay << " (" << state.GiftsInRun << " in the run), "
         << state.AchievementsCollected << " achievements collected, " << state.CardsBought << " cards bought and "
-        << state.CardsSold << " sold, " << state.MinigameStarts << " minigame starts, packs";
+        << state.CardsSold << " sold, " << state.MinigameStarts << " minigame starts, " << state.DailyMatchesBeaten
+        << " daily opponents beaten, " << state.MatchesWon << " matches won, packs";
     for (const auto& [id, count] : state.PackCounts)
         out << " " << id << ":" << count;
     out << ", " << state.SquadsSaved << " squads saved, kept:";
     for (const std::string& squad : state.SavedSquads)
         out << " [" << squad << "]";
     out << ", draft [" << state.SavedDraft << "], " << state.DraftsWon << " drafts won";
+    out << ", " << state.ChallengesSolved << " challenges solved, marked:";
+    for (const std::string& id : state.SolvedSbc)
+        out << " " << id;
     return out;
 }
 
@@ -127,6 +139,9 @@ SaveState ReadAtStart(const fs::path& persistent)
     state.GiftDay = world.Setting(SettingsKeys::GIFT_DAY);
     state.GiftsInRun = world.Setting(SettingsKeys::CURRENT_GIFT_DAY);
     state.AchievementsCollected = static_cast<int>(world.Database->AllSavedAchievements().size());
+    state.DailyMatchesBeaten = static_cast<int>(world.Database->DailyMatches().size());
+    state.MatchesWon = world.Achievements->GetAchievementCounter(DailyMatchResult::WIN_COUNTER);
+    state.EasyReward = world.Database->MatchPreSavedSquadsRewards().at(0);
     state.CardsBought = world.Achievements->GetAchievementCounter(TransferMarket::BUY_COUNTER);
     state.CardsSold = world.Achievements->GetAchievementCounter(TransferMarket::SELL_COUNTER);
     state.SquadsSaved = world.Achievements->GetAchievementCounter(SavedSquadStore::SQUADS_SAVED);
@@ -137,6 +152,9 @@ SaveState ReadAtStart(const fs::path& persistent)
             state.SavedDraft += match + ";";
     state.DraftsWon = world.Achievements->GetAchievementCounter(DraftRunEnd::WIN_COUNTER);
     state.MinigameStarts = world.Setting(SettingsKeys::TIMES_PLAYED_MINIGAME);
+    state.ChallengesSolved = world.Achievements->GetAchievementCounter(SbcHandIn::SOLVED_COUNTER);
+    for (const SavedSbc& row : world.Database->SavedSbcs())
+        state.SolvedSbc.push_back(row.Id);
     return state;
 }
 
@@ -240,6 +258,21 @@ const Case CASES[] = {
           return [grant] { grant->Shown({ "co#1000", "pa#2:1", "pl#50:gold" }); };
       },
       [](SaveState& s) { s.Coins += 1000, s.PackCounts["2"] += 1, s.Copies += 1; } },
+    { "WinningADailyMatch",
+      [](PackWorld& game) -> std::function<void()> {
+          auto result = std::make_shared<DailyMatchResult>(*game.Database, *game.Game, *game.Achievements);
+          const std::string opponent = game.Database->MatchPreSavedSquads().at(0)->Name;
+          game.Database->AttachSettingsStore();
+          return [result, opponent] { result->Record(opponent, 2, 1); };
+      },
+      [](SaveState& s) {
+          // "pa#<id>:<count>/co#<coins>"
+          const std::string& reward = s.EasyReward;
+          const auto colon = reward.find(':'), slash = reward.find('/');
+          s.PackCounts[reward.substr(3, colon - 3)] += std::stoi(reward.substr(colon + 1, slash - colon - 1));
+          s.Coins += std::stoi(reward.substr(slash + 4));
+          s.DailyMatchesBeaten += 1, s.MatchesWon += 1;
+      } },
     { "BuyingATransferCard",
       [](PackWorld& game) -> std::function<void()> {
           auto market = std::make_shared<TransferMarket>(*game.Database, *game.Game, *game.Achievements);
@@ -298,6 +331,33 @@ const Case CASES[] = {
           return [payout] { payout->Pay({ .Streak = 3, .Prize = 1500, .How = MinigameEnd::Ending::Wrong }, true); };
       },
       [](SaveState& s) { s.Coins += 1500, s.MinigameStarts = 0; } },
+    // The packs' content has no challenges: the run's catalogue gets one, whose rewards are
+    // coins, a pack and card 51; cards 50 and 51 are handed in.
+    { "HandingInAChallengeWithCoinsPackAndCardRewards",
+      [](PackWorld& game) -> std::function<void()> {
+          game.Database->AllSbc().push_back(
+              Sbc { .Id = "901", .Name = "Crash", .SubCategory = 900, .Rewards = "co#1000/pa#2:1/pl#51:gold" });
+          auto handIn = std::make_shared<SbcHandIn>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [handIn, &game] {
+              handIn->HandIn(SbcInfo { .Id = "901" },
+                             { game.Database->SelectSinglePlayer("50:gold"), game.Database->SelectSinglePlayer("51:gold") });
+          };
+      },
+      [](SaveState& s) {
+          s.Coins += 1000, s.PackCounts["2"] += 1, s.Copies -= 1, s.ChallengesSolved += 1, s.SolvedSbc = { "901" };
+      } },
+    // A group whose one challenge is solved pays its reward with its solved row.
+    { "CollectingAGroupsReward",
+      [](PackWorld& game) -> std::function<void()> {
+          auto& all = game.Database->AllSbc();
+          all.push_back(Sbc { .Id = "900", .Name = "Group", .Category = 1, .Rewards = "co#2000/pa#2:2" });
+          all.push_back(Sbc { .Id = "901", .Name = "Crash", .SubCategory = 900, .Completed = true });
+          auto handIn = std::make_shared<SbcHandIn>(*game.Database, *game.Game, *game.Achievements);
+          game.Database->AttachSettingsStore();
+          return [handIn, &game] { handIn->CollectGroupReward(game.Database->AllSbc().at(game.Database->AllSbc().size() - 2)); };
+      },
+      [](SaveState& s) { s.Coins += 2000, s.PackCounts["2"] += 2, s.SolvedSbc = { "900" }; } },
 };
 
 class PackCrashTest : public testing::TestWithParam<Case> { };

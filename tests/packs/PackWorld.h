@@ -15,8 +15,8 @@ namespace korvel {
 
 // The packs' test content: a free pack "1" and an advertisement pack "70" (negative Cost),
 // packs for sale from 300 to 5000 coins with 3 to 12 cards, three promo packs, twelve
-// bronze cards of different names and two gold ones with particle colours; the game's fonts
-// for the screens.
+// bronze cards of different names and two gold ones with particle colours, a prepared squad of
+// bronze cards (the day's easy opponent); the game's fonts for the screens.
 inline const std::filesystem::path& PackPackage()
 {
     static const TempFolder folder;
@@ -57,6 +57,12 @@ inline const std::filesystem::path& PackPackage()
         content.Pack(pack("21", 3, 1500, "1", 2));
         content.Pack(pack("22", 3, 800, "1", 1));
         content.Pack(pack("70", 3, -1));
+        // One prepared squad of bronze cards: the day's easy opponent.
+        content.Formation("4-4-2");
+        std::vector<std::string> eleven;
+        for (int i = 1; i <= 11; ++i)
+            eleven.push_back(std::to_string(i) + ":bronze");
+        content.Squad("Bronze Rovers", "4-4-2", eleven);
         content.Tables["Achievements"].push_back({ { "Id", "squad1" },
                                                    { "Img", 1 },
                                                    { "Name", "First squad" },
