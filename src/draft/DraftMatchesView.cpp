@@ -4,6 +4,7 @@
 #include "draft/DraftMatchObject.h"
 #include "draft/DraftRunEnd.h"
 #include "draft/DraftStore.h"
+#include "matches/MatchOpponentView.h"
 #include "progress/RewardPanel.h"
 #include "ui/PlayerControllerContext.h"
 #include "ui/ScreenParts.h"
@@ -157,6 +158,11 @@ void DraftMatchesView::EndDraft()
     _announcedReward.reset();
 }
 
-void DraftMatchesView::PlayNextMatch(const Squad&) { }
+void DraftMatchesView::PlayNextMatch(const Squad& opponent)
+{
+    // The opponent's squad first, then the draft's side, which cannot be changed, then the match.
+    if (const Draft* draft = _store->SavedDraft())
+        _ui.ShowView<MatchOpponentView>(opponent, *draft, true);
+}
 
 }

@@ -3,6 +3,7 @@
 #include "draft/DraftMatchesView.h"
 #include "draft/DraftRewards.h"
 #include "draft/DraftSelectPanel.h"
+#include "draft/DraftStore.h"
 #include "draft/DraftSummaryView.h"
 #include "draft/DraftView.h"
 #include "ui/UIManager.h"
@@ -23,6 +24,14 @@ RewardPanelContent::DraftRewards DraftPanelRewards(UIManager& ui, Random& random
         if (const DraftMatchesView* matches = ui.GetView<DraftMatchesView>(); matches && matches->AnnouncedReward())
             return *matches->AnnouncedReward();
         return DraftRewards::GetDraftRewards(wins, random);
+    };
+}
+
+MatchView::DraftMatchEnd DraftMatchResults(UIManager& ui, DatabaseManager& database, Random& random)
+{
+    return [&ui, &database, &random](int matchNumber, const std::string& opponent, int myScore, int opponentScore) {
+        DraftStore(database, random).SetDraftMatch(matchNumber, opponent, myScore, opponentScore);
+        ui.ShowView<DraftMatchesView>(false);
     };
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "matches/MatchView.h"
 #include "progress/RewardPanelContent.h"
 
 #include <functional>
@@ -6,6 +7,7 @@
 namespace korvel {
 
 class AchievementsManager;
+class DatabaseManager;
 class GameManager;
 class Random;
 class UIManager;
@@ -27,5 +29,9 @@ void RegisterDraftScreens(UIManager& ui, const DraftScreenServices& services);
 // The reward panel's draft reward for a number of wins: the reward the end of a draft has just
 // given while it announces it, otherwise a new draw (the online pick game's prize).
 RewardPanelContent::DraftRewards DraftPanelRewards(UIManager& ui, Random& random);
+
+// The end of a draft match on the match screen: its result goes into the saved draft's entry
+// of that match, and the draft's matches show the run so far (not remembered).
+MatchView::DraftMatchEnd DraftMatchResults(UIManager& ui, DatabaseManager& database, Random& random);
 
 }

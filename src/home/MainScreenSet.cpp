@@ -64,15 +64,18 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
                                       } });
         },
         [this, &s] {
-            RegisterDraftScreens(*_ui, { s.Cards, s.Game, s.Achievements,
-                                         [this](Player& card) { _ui->ShowPanel(*_ui->GetPanel<FullCardPanel>(), card); } });
+            RegisterDraftScreens(*_ui, { s.Cards, s.Game, s.Achievements, [this](Player& card) {
+                                            _ui->ShowPanel(*_ui->GetPanel<FullCardPanel>(), card);
+                                        } });
         },
         [this, &s] {
-            RegisterProgressScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards,
-                                            DraftPanelRewards(*_ui, s.Cards.Unseeded) });
+            RegisterProgressScreens(
+                *_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Cards, DraftPanelRewards(*_ui, s.Cards.Unseeded) });
         },
         [this, &s] {
-            RegisterMatchScreens(*_ui, { s.Database, s.Game, s.Achievements, s.Settings, s.Ads, s.Cards, {} });
+            RegisterMatchScreens(*_ui,
+                                 { s.Database, s.Game, s.Achievements, s.Settings, s.Ads, s.Cards,
+                                   DraftMatchResults(*_ui, s.Database, s.Cards.Unseeded) });
             RegisterMinigameScreens(*_ui, { s.Database, s.Settings, s.Ads, s.Cards });
         },
     };

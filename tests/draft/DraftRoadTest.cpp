@@ -32,15 +32,16 @@ CommandOutcome RunGame(const fs::path& folder, const fs::path& script, const Con
                       + " --random-seed 23 --log '" + (folder / "game.log").string() + "' 2>/dev/null");
 }
 
-// What `text PATH` printed for the path.
+// What `text PATH` printed for the path the last time (a text of one line).
 std::string Printed(const std::string& output, const std::string& path)
 {
     const std::string start = path + " = \"";
     std::istringstream in(output);
+    std::string printed;
     for (std::string line; std::getline(in, line);)
         if (line.starts_with(start) && line.size() > start.size())
-            return line.substr(start.size(), line.size() - start.size() - 1);
-    return "";
+            printed = line.substr(start.size(), line.size() - start.size() - 1);
+    return printed;
 }
 
 int Whole(std::string text)
@@ -74,8 +75,9 @@ TEST(DraftRoadTest, AWholeDraftFromTheFirstPickToTheReward)
 
     const CommandOutcome run = RunGame(folder.Path(), fs::path(KORVEL_SOURCE_DIR) / "tests/scripts/draft_road.txt", server);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    for (const char* shot : { "draft_01_formation.png", "draft_02_card_pick.png", "draft_03_pitch_and_bench.png",
-                              "draft_04_summary.png", "draft_05_matches.png", "draft_06_reward.png" })
+    for (const char* shot :
+         { "draft_01_formation.png", "draft_02_card_pick.png", "draft_03_pitch_and_bench.png", "draft_04_summary.png",
+           "draft_05_matches.png", "draft_match_half_time.png", "draft_05b_matches_after_one.png", "draft_06_reward.png" })
         EXPECT_GT(fs::file_size(folder.Path() / shot), 10000u) << shot;
 
     // The reward as the panel showed it: "x<packs>" and "x<coins>".
@@ -83,16 +85,21 @@ TEST(DraftRoadTest, AWholeDraftFromTheFirstPickToTheReward)
     const std::string wins = Printed(run.Output, "TopMenu/MiddleButton/Text2");
     const int packs = Whole(Printed(run.Output, "RewardPanel/reward0/count").substr(1));
     const int coins = Whole(Printed(run.Output, "RewardPanel/reward1/count").substr(1));
-    const std::string description = Printed(run.Output, "RewardPanel/_descriptionText");
     std::smatch won;
-    ASSERT_TRUE(std::regex_search(description, won, std::regex(">([0-4])<"))) << description;
+    ASSERT_TRUE(std::regex_search(run.Output, won,
+                                  std::regex("RewardPanel/_descriptionText = \"your draft matches wins:\n"
+                                             "<color=#ffff00ff>([0-4])</color>\"")))
+        << run.Output;
     const int winCount = std::stoi(won[1]);
     const std::regex rows[] = {
-        std::regex("(3|6)\\|[12]"),          std::regex("(2|3|6)\\|[1-3]"), std::regex("(2|3|6|7)\\|[1-3]"),
-        std::regex("(4|8|9)\\|[12]"),        std::regex("(5|20|10)\\|[12]"),
+        std::regex("(3|6)\\|[12]"),   std::regex("(2|3|6)\\|[1-3]"),  std::regex("(2|3|6|7)\\|[1-3]"),
+        std::regex("(4|8|9)\\|[12]"), std::regex("(5|20|10)\\|[12]"),
     };
-    const int coinRows[][3] = { { 9000, 10000, 11000 },  { 20000, 25000, 27500 }, { 35000, 37500, 45000 },
-                                { 60000, 67500, 70000 }, { 90000, 95000, 100000 } };
+    const int coinRows[][3] = { { 9000, 10000, 11000 },
+                                { 20000, 25000, 27500 },
+                                { 35000, 37500, 45000 },
+                                { 60000, 67500, 70000 },
+                                { 90000, 95000, 100000 } };
 
     // No draft left; the reward's packs and coins, and a draft won only at four wins.
     const fs::path save = data / "saved23.db";

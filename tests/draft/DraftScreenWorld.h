@@ -9,6 +9,7 @@
 #include "draft/DraftSummaryView.h"
 #include "draft/DraftView.h"
 #include "draft/SquadDraftController.h"
+#include "matches/MatchScreens.h"
 #include "progress/ProgressScreens.h"
 #include "progress/RewardPanel.h"
 #include "support/HomeView.h"
@@ -39,6 +40,9 @@ public:
             UI, { Cards, Game, Achievements, [this](Player& card) { UI.ShowPanel(*UI.GetPanel<FullCardPanel>(), card); } });
         RegisterProgressScreens(
             UI, { *Data.Database, Game, Achievements, *Data.Settings, Cards, DraftPanelRewards(UI, Data.Unseeded) });
+        RegisterMatchScreens(UI,
+                             { *Data.Database, Game, Achievements, *Data.Settings, Ads, Cards,
+                               DraftMatchResults(UI, *Data.Database, Data.Unseeded) });
         Start(home);
     }
 

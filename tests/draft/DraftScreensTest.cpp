@@ -5,6 +5,8 @@
 #include "draft/DraftSelectButton.h"
 #include "draft/DraftRunEnd.h"
 #include "economy/GameManager.h"
+#include "home/MainMenuView.h"
+#include "matches/MatchOpponentView.h"
 #include "progress/AchievementsManager.h"
 #include "progress/RewardObjectController.h"
 #include "ui/PlayerController.h"
@@ -336,6 +338,51 @@ TEST(DraftScreensTest, ThePickGamesPrizeIsTheRowOfNoWins)
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_TRUE(std::regex_match(rewards[0] + "/" + rewards[1], std::regex("pa#(3|6):[12]/co#(9000|10000|11000)")));
     EXPECT_EQ(world.Game.Coins(), coins + std::stoi(rewards[1].substr(3)));
+}
+
+// Next plays the next match: the opponent's squad with the draft, which then plays it on the
+// match screen; the match's end writes its entry and shows the run again.
+TEST(DraftScreensTest, NextPlaysTheNextMatchAndItsResultGoesIntoItsEntry)
+{
+    DraftScreenWorld world;
+    world.Store.InsertIntoDraftSave(world.Data.Database->SquadFormations().front(), std::vector<Player*>(23, nullptr), 80, 90);
+    world.Store.SetDraftMatch(1, world.Store.SavedDraft()->Match[0], 2, 1);
+    const auto matches = DraftStore::GetMatches(*world.Store.SavedDraft());
+    world.UI.ShowView<DraftMatchesView>(true);
+    world.Wait(0.5);
+    EXPECT_EQ(world.TextAt("DraftMatchesView/_nextButton/Text"), "PLAY MATCH 2");
+    world.TapAndWait("DraftMatchesView/_nextButton");
+    ASSERT_EQ(world.View(), "MatchOpponentView");
+    const auto& opponent = *world.UI.GetView<MatchOpponentView>();
+    EXPECT_TRUE(opponent.IsDraft());
+    EXPECT_EQ(world.TextAt("MatchOpponentView/_nameObj/_nameText"), matches[1]);
+
+    // The match screen hands the end of the match on, the history back at the home view.
+    world.UI.ResetHistoryToMainView();
+    DraftMatchResults(world.UI, *world.Data.Database, world.Data.Unseeded)(2, matches[1], 4, 3);
+    world.Wait(0.5);
+    EXPECT_EQ(world.View(), "DraftMatchesView");
+    EXPECT_EQ(world.Store.SavedDraft()->Match[1], matches[1] + "/4:3");
+    EXPECT_EQ(world.TextAt("DraftMatchesView/node2/_scoreText"), "4:3");
+    EXPECT_EQ(world.TextAt("DraftMatchesView/_nextButton/Text"), "PLAY MATCH 3");
+    world.TapAndWait("TopMenu/LeftButton/Button");
+    EXPECT_EQ(world.View(), "HomeView");
+}
+
+// The main menu's draft button: a new draft without a saved one, its matches with one.
+TEST(DraftScreensTest, TheMainMenuOpensANewDraftOrTheSavedOnesMatches)
+{
+    DraftScreenWorld world;
+    world.UI.AddView<MainMenuView>(world.Game, *world.Data.Database, world.Cards);
+    world.UI.ShowView<MainMenuView>(false);
+    world.Wait(0.5);
+    world.TapAndWait("MainMenuView/_draftOfflineButton");
+    EXPECT_EQ(world.View(), "DraftView");
+    world.UI.ShowPreviousView();
+    world.Wait(0.5);
+    world.Store.InsertIntoDraftSave(world.Data.Database->SquadFormations().front(), std::vector<Player*>(23, nullptr), 80, 90);
+    world.TapAndWait("MainMenuView/_draftOfflineButton");
+    EXPECT_EQ(world.View(), "DraftMatchesView");
 }
 
 }
