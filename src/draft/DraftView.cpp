@@ -21,7 +21,6 @@
 namespace korvel {
 
 namespace {
-constexpr float GAUGE_MAXIMUM = 100.0f;
 constexpr float BUTTON_HEIGHT = 130.0f;
 
 // A button along the foot of the view.
@@ -110,31 +109,7 @@ void DraftView::SetChemistryAndRating(float chem, float rat)
 {
     const Formation* formation = _squadDraftController->SelectedFormation();
     MiddleButton->Text().SetText(formation ? formation->Name : std::string("DRAFT"));
-    ShowGauge(MiddleButton->RatingValue(), MiddleButton->RatingImage(), _shownRating, static_cast<int>(std::lround(rat)));
-    ShowGauge(MiddleButton->ChemistryValue(), MiddleButton->ChemistryImage(), _shownChemistry,
-              static_cast<int>(std::lround(chem)));
-}
-
-void DraftView::ShowGauge(RichText& value, Image& ring, int& shown, int target)
-{
-    value.SetActive(true);
-    ring.SetActive(true);
-    ring.SetTint(_ui.GetSliderColor(static_cast<float>(target), GAUGE_MAXIMUM));
-    Tweener& tweens = _ui.Tweens();
-    tweens.Kill(value);
-    tweens.Kill(ring);
-    tweens.Fill(ring, static_cast<float>(target) / GAUGE_MAXIMUM, GAUGE_SECONDS);
-    if (shown == target) {
-        value.SetText(std::to_string(target));
-        return;
-    }
-    tweens.Counter(
-        shown, target, GAUGE_SECONDS,
-        [&value, &shown](int counted) {
-            shown = counted;
-            value.SetText(std::to_string(counted));
-        },
-        &value);
+    _gauges.Show(*MiddleButton, chem, rat);
 }
 
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "squads/SquadGauges.h"
 #include "ui/View.h"
 
 #include <memory>
@@ -21,7 +22,6 @@ struct PlayerControllerContext;
 class DraftView : public View {
 public:
     static constexpr const char* NAME = "DraftView";
-    static constexpr double GAUGE_SECONDS = 0.3;
     static constexpr float BUTTONS_HEIGHT = 170.0f;
 
     DraftView(std::string name, UIManager& ui, PlayerControllerContext& cards);
@@ -42,8 +42,6 @@ protected:
     void WhenHidden() override;
 
 private:
-    void ShowGauge(RichText& value, Image& ring, int& shown, int target);
-
     std::unique_ptr<DraftOffers> _offers;
     std::unique_ptr<DraftStore> _store;
     Button& _benchButton;
@@ -51,8 +49,7 @@ private:
     SquadDraftController* _squadDraftController = nullptr;
     DropdownPanel* _dropdown = nullptr;
     std::vector<Button*> _dropdownButtons;
-    int _shownRating = 0;
-    int _shownChemistry = 0;
+    SquadGauges _gauges { _ui };
 };
 
 }

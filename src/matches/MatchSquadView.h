@@ -1,4 +1,5 @@
 #pragma once
+#include "squads/SquadGauges.h"
 #include "data/Draft.h"
 #include "ui/UIManager.h"
 #include "ui/View.h"
@@ -21,8 +22,6 @@ struct PlayerControllerContext;
 // _nextButton goes on.
 class MatchSquadView : public View {
 public:
-    static constexpr double GAUGE_SECONDS = 0.3;
-
     void Show(const Squad& opponent, const Squad& mine);
     void Show(const Squad& opponent, const Draft& mine);
     using View::Show;
@@ -60,13 +59,11 @@ protected:
 
 private:
     void SetChemistryAndRating(float chem, float rat);
-    void ShowGauge(RichText& value, Image& ring, int& shown, int target);
 
     MatchSquadController& _matchSquadController;
     Box& _nameObj;
     RichText& _nameText;
-    int _shownRating = 0;
-    int _shownChemistry = 0;
+    SquadGauges _gauges { _ui };
 };
 
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "squads/SquadGauges.h"
 #include "data/SbcInfo.h"
 #include "sbc/SbcHandIn.h"
 #include "ui/View.h"
@@ -21,7 +22,6 @@ struct PlayerControllerContext;
 class SbcView : public View {
 public:
     static constexpr const char* NAME = "SbcView";
-    static constexpr double GAUGE_SECONDS = 0.3;
 
     SbcView(std::string name, UIManager& ui, PlayerControllerContext& cards, GameManager& game,
             const AchievementsManager& achievements);
@@ -43,8 +43,6 @@ protected:
     void WhenHidden() override;
 
 private:
-    void ShowGauge(RichText& value, Image& ring, int& shown, int target);
-
     DatabaseManager& _database;
     SbcHandIn _handIn;
     ObjectivesButton& _objectivesButton;
@@ -53,8 +51,7 @@ private:
     RichText& _sbcNameText;
     DropdownPanel* _dropdown = nullptr;
     std::vector<Button*> _dropdownButtons;
-    int _shownRating = 0;
-    int _shownChemistry = 0;
+    SquadGauges _gauges { _ui };
 };
 
 }

@@ -24,7 +24,6 @@
 namespace korvel {
 
 namespace {
-constexpr float GAUGE_MAXIMUM = 100.0f;
 
 SquadCreateController& AddPitch(Node& view, UIManager& ui, PlayerControllerContext& cards, SavedSquadStore& store)
 {
@@ -186,32 +185,7 @@ void SquadsView::SetChemistryAndRating(float chem, float rat)
 {
     const Formation* formation = _squadCreateController.SelectedFormation();
     MiddleButton->Text().SetText(formation ? formation->Name : std::string());
-    ShowGauge(MiddleButton->RatingValue(), MiddleButton->RatingImage(), _shownRating, static_cast<int>(std::lround(rat)));
-    ShowGauge(MiddleButton->ChemistryValue(), MiddleButton->ChemistryImage(), _shownChemistry,
-              static_cast<int>(std::lround(chem)));
-}
-
-void SquadsView::ShowGauge(RichText& value, Image& ring, int& shown, int target)
-{
-    value.SetActive(true);
-    ring.SetActive(true);
-    ring.SetTint(_ui.GetSliderColor(static_cast<float>(target), GAUGE_MAXIMUM));
-    Tweener& tweens = _ui.Tweens();
-    tweens.Kill(value);
-    tweens.Kill(ring);
-    // The number counts to its new value while the ring fills to it.
-    tweens.Fill(ring, static_cast<float>(target) / GAUGE_MAXIMUM, GAUGE_SECONDS);
-    if (shown == target) {
-        value.SetText(std::to_string(target));
-        return;
-    }
-    tweens.Counter(
-        shown, target, GAUGE_SECONDS,
-        [&value, &shown](int counted) {
-            shown = counted;
-            value.SetText(std::to_string(counted));
-        },
-        &value);
+    _gauges.Show(*MiddleButton, chem, rat);
 }
 
 void SquadsView::Warn(const char* message)

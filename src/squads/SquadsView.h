@@ -1,4 +1,5 @@
 #pragma once
+#include "squads/SquadGauges.h"
 #include "ui/View.h"
 
 #include <memory>
@@ -29,7 +30,6 @@ public:
     static constexpr const char* NAME = "SquadsView";
     static constexpr const char* NO_SAVED_SQUADS = "No saved squads found!";
     static constexpr const char* SQUAD_NOT_FULLY_SET = "Squad not fully set!";
-    static constexpr double GAUGE_SECONDS = 0.3;
 
     SquadsView(std::string name, UIManager& ui, PlayerControllerContext& cards, AchievementsManager& achievements);
     ~SquadsView() override;
@@ -59,7 +59,6 @@ protected:
 
 private:
     void Warn(const char* message);
-    void ShowGauge(RichText& value, Image& ring, int& shown, int target);
 
     DatabaseManager& _database;
     std::unique_ptr<SavedSquadStore> _store;
@@ -69,8 +68,7 @@ private:
     FilterPanel* _filterPanel = nullptr;
     DropdownPanel* _dropdown = nullptr;
     std::vector<Button*> _dropdownButtons;
-    int _shownRating = 0;
-    int _shownChemistry = 0;
+    SquadGauges _gauges { _ui };
 };
 
 }

@@ -139,7 +139,7 @@ TEST(SquadScreensTest, TheTopMenuGaugesShowRatingAndChemistryInTheirSliderColour
             squad.push_back(&world.Card(std::to_string(i) + ":gold"));
         world.Pitch().RemoveAllPlayers();
         world.Pitch().SetAllPlayers(squad);
-        world.Wait(SquadsView::GAUGE_SECONDS + 0.1);
+        world.Wait(SquadGauges::SECONDS + 0.1);
 
         const int rating = world.Pitch().SquadRating(), chemistry = world.Pitch().SquadChemistry();
         EXPECT_EQ(world.TextAt("TopMenu/MiddleButton/RatingValue"), std::to_string(rating));
