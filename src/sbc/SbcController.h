@@ -1,7 +1,7 @@
 #pragma once
 #include "data/SbcInfo.h"
 #include "sbc/SbcObjectives.h"
-#include "squads/SquadBaseController.h"
+#include "squads/SquadEditController.h"
 
 #include <optional>
 
@@ -12,7 +12,6 @@ class ObjectivesButton;
 class RewardPanel;
 class SbcHandIn;
 class SbcObjectivesPanel;
-class SelectPlayerPanel;
 class SubscriptionSet;
 class UIManager;
 
@@ -21,7 +20,7 @@ class UIManager;
 // select, move and swap cards as on the squads screen. After every change the objectives
 // are measured and the objectives button counts the met ones; once all are met it hands the
 // squad in and the reward panel shows what it earned.
-class SbcController : public SquadBaseController {
+class SbcController : public SquadEditController {
 public:
     SbcController(std::string name, UIManager& ui, PlayerControllerContext& cards, SbcHandIn& handIn,
                   ObjectivesButton& objectivesButton);
@@ -33,13 +32,6 @@ public:
     // An empty pitch for the challenge and its objectives, none of them measured yet.
     void SetSbcInfo(const SbcInfo& sbcInfo);
 
-    void OnSlotClicked(SquadSlotController& slotController) override;
-    // Clears the selection and hides the selected card's buttons.
-    void RemoveSelection();
-    // The selected card leaves the pitch.
-    void RemoveSelectedPlayer();
-    // Opens the picker for the selected slot, which is emptied meanwhile.
-    void SwapSelectedPlayer();
     // The squad builder's refresh, then the objectives measured and the button counting them.
     void UpdateSquadInfo() override;
     void CheckObjectivesDone();
@@ -50,24 +42,12 @@ public:
     const SbcObjectives& Objectives() const { return _sbcObjectives; }
     bool ObjectiveDone() const { return _objectiveDone; }
 
-    // The selected card's buttons follow its slot.
-    void Layout(const Rect& rect) override;
-
 private:
-    void OpenSelection(int slot);
-    void HideSelectedPlayerButtons();
-
-    UIManager& _ui;
-    DatabaseManager& _database;
     SbcHandIn& _handIn;
     ObjectivesButton& _objectivesButton;
-    Node& _selectedPlayerButtons;
-    Button& _swapSelectedPlayerButton;
-    Button& _removeSelectedPlayerButton;
     std::optional<SbcInfo> _sbcInfo;
     SbcObjectives _sbcObjectives;
     bool _objectiveDone = false;
-    SelectPlayerPanel* _selectPlayerPanel = nullptr;
     SbcObjectivesPanel* _objectivesPanel = nullptr;
     RewardPanel* _rewardPanel = nullptr;
 };
