@@ -637,9 +637,16 @@ std::string DatabaseManager::SaveFailedMessage(const SaveChange& change, const s
         cause = "Not enough storage space";
     else if (error.find("readonly") != std::string::npos || error.find("read-only") != std::string::npos)
         cause = "The save cannot be written";
+    // A pack is bought when the same change spends coins; added otherwise, it was a reward.
+    const bool spends = std::any_of(change.Settings().begin(), change.Settings().end(), [](const auto& step) {
+        return step.What == SaveChange::SettingStep::Kind::Add && step.Key == SettingsKeys::COINS.Name && step.Value < 0;
+    });
     std::string lost = "nothing was changed";
     for (const auto& step : change.Packs())
-        lost = step.What == SaveChange::PackStep::Kind::UseOne ? "the pack was not opened" : "the pack was not bought";
+        if (step.What == SaveChange::PackStep::Kind::UseOne)
+            lost = "the pack was not opened";
+        else if (spends)
+            lost = "the pack was not bought";
     return cause + ": " + lost + ".";
 }
 

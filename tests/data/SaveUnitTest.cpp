@@ -149,14 +149,19 @@ TEST_F(SaveUnitTest, AStorageFailureTellsThePlayerWhatDidNotHappen)
     struct Case {
         const char* Name;
         const char* Refusal;
-        bool Opening;
+        enum class Doing { Opening, Buying, Rewarding } What;
         const char* Told;
     };
     const Case cases[] = {
         // The save may not grow, and the change needs a page more.
-        { "full disk", "PRAGMA max_page_count = 1", true, "Not enough storage space: the pack was not opened." },
-        { "full disk buying", "PRAGMA max_page_count = 1", false, "Not enough storage space: the pack was not bought." },
-        { "read-only save", "PRAGMA query_only = 1", true, "The save cannot be written: the pack was not opened." },
+        { "full disk", "PRAGMA max_page_count = 1", Case::Doing::Opening, "Not enough storage space: the pack was not opened." },
+        { "full disk buying", "PRAGMA max_page_count = 1", Case::Doing::Buying,
+          "Not enough storage space: the pack was not bought." },
+        { "read-only save", "PRAGMA query_only = 1", Case::Doing::Opening,
+          "The save cannot be written: the pack was not opened." },
+        // A match or a challenge whose reward is a pack: nothing was bought.
+        { "read-only save, a reward", "PRAGMA query_only = 1", Case::Doing::Rewarding,
+          "The save cannot be written: nothing was changed." },
     };
     Db().InsertOrUpdateSavedStorePack("2", 1);
     Db().SavedConnection().Execute("CREATE TABLE bulk (Data blob)");
@@ -170,10 +175,17 @@ TEST_F(SaveUnitTest, AStorageFailureTellsThePlayerWhatDidNotHappen)
         auto failures = Db().SaveFailed.Subscribe([&told](const std::string& message) { told.push_back(message); });
         SaveChange change;
         change.AddCard(Card("1:gold")).InsertRow(SaveTable::SavedAchievements, { { "Id", "a1" } });
-        if (c.Opening)
+        switch (c.What) {
+        case Case::Doing::Opening:
             change.UsePack("2");
-        else
+            break;
+        case Case::Doing::Buying:
             change.RemoveCoins(1000).AddPacks(Pack("2"), 1);
+            break;
+        case Case::Doing::Rewarding:
+            change.AddCoins(1000).AddPacks(Pack("2"), 1);
+            break;
+        }
         EXPECT_THROW(Db().Apply(change), AbandonedAction);
         Db().SavedConnection().Execute("PRAGMA max_page_count = 1073741823");
         Db().SavedConnection().Execute("PRAGMA query_only = 0");
