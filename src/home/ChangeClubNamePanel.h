@@ -1,18 +1,14 @@
 #pragma once
-#include "ui/Panel.h"
-
-#include <string>
+#include "ui/NamePanel.h"
 
 namespace korvel {
 
-class Button;
 class GameManager;
 class SettingsStore;
-class TextInput;
 
 // Where the player names the club. The name is kept in capitals; one typed but not confirmed
 // is offered again the next time the panel opens, for as long as the game runs.
-class ChangeClubNamePanel : public Panel {
+class ChangeClubNamePanel : public NamePanel {
 public:
     static constexpr const char* NAME = "ChangeClubNamePanel";
     // What fits the top menu's club name.
@@ -20,26 +16,15 @@ public:
 
     ChangeClubNamePanel(std::string name, UIManager& ui, SettingsStore& settings, GameManager& game);
 
-    // Opens with this name in the input (the confirm button enabled when it is not empty).
-    void Show(const std::string& name);
-
-    // The name as it would be confirmed now: cut and trimmed.
-    const std::string& CurrentName() const { return currentName; }
-
 protected:
-    void WhenShown() override;
-    void WhenHidden() override;
+    // The input keeps what the player typed; the name is its upper case, without the spaces
+    // around it (a name of spaces only is no name).
+    std::string NameOf(const std::string& typed) const override;
+    void Confirm(const std::string& name) override;
 
 private:
-    void NameCheck(const std::string& text);
-    void Confirm();
-    void ShowCurrentName();
-
     SettingsStore& _settings;
     GameManager& _game;
-    std::string currentName;
-    TextInput& _nameInput;
-    Button& _confirmButton;
 };
 
 }
