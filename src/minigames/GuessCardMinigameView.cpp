@@ -32,21 +32,7 @@ constexpr float ANSWERS_TOP = 1330.0f;
 constexpr float ANSWER_HEIGHT = 150.0f;
 constexpr float ANSWER_GAP = 25.0f;
 constexpr double FLASH_SECONDS = 0.6;
-constexpr BoxLook QUESTION_LOOK { UiLook::SURFACE, UiLook::OUTLINE, 4.0f, 30.0f };
 constexpr BoxLook ANSWER_LOOK { UiLook::SURFACE_RAISED, UiLook::OUTLINE, 4.0f, UiLook::CORNER };
-
-Color OutcomeColour(MinigameStage::Outcome outcome)
-{
-    switch (outcome) {
-    case MinigameStage::Outcome::Right:
-        return UIManager::GreenColor;
-    case MinigameStage::Outcome::Wrong:
-        return UIManager::RedColor;
-    case MinigameStage::Outcome::TimeOver:
-        break;
-    }
-    return UIManager::OrangeColor;
-}
 
 // Placed by its centre, so that it grows and shrinks in place.
 void PlaceByCentre(Node& node, const Rect& rect)
@@ -96,13 +82,10 @@ GuessCardMinigameView::GuessCardMinigameView(std::string name, UIManager& ui, Da
       _glow(AddGlow(_stage)),
       _card(AddCard(_stage, cards)),
       _covers(std::make_unique<FrostedCovers>(_card)),
-      _questionBox(AddBox(*this, "question", QUESTION, QUESTION_LOOK)),
-      _questionText(AddText(_questionBox, "_questionText", "", {}, 60.0f, TextAlign::Centre)),
+      _question(*this, QUESTION, SHORT_HEIGHT, 60.0f, 16.0f),
       _game(*this, database.AllPlayers(), cards.Unseeded, cards.Tasks)
 {
     _timer.SetRect(TIMER);
-    PinToBottom(_questionBox, QUESTION, SHORT_HEIGHT);
-    _questionText.Stretch(16.0f);
     for (std::size_t i = 0; i < _answers.size(); ++i) {
         const float top = ANSWERS_TOP + static_cast<float>(i) * (ANSWER_HEIGHT + ANSWER_GAP);
         const Rect rect { MARGIN, top, 1080 - 2 * MARGIN, ANSWER_HEIGHT };
@@ -166,8 +149,7 @@ void GuessCardMinigameView::ResetLooks()
     _card.SetOpacity(0.0f);
     _card.SetScale(AWAY_SCALE);
     _glow.SetOpacity(0.0f);
-    _questionBox.SetLook(QUESTION_LOOK);
-    _questionText.SetTint(UiLook::TEXT);
+    _question.ResetLook();
     for (Button* answer : _answers)
         answer->FindAs<Box>("box")->SetLook(ANSWER_LOOK);
 }
@@ -179,16 +161,13 @@ void GuessCardMinigameView::ShowStreak(int streak, int prize)
 
 void GuessCardMinigameView::ShowQuestion(const std::string& text)
 {
-    _questionText.SetText(text);
-    _questionBox.SetLook(QUESTION_LOOK);
-    _questionText.SetTint(UiLook::TEXT);
+    _question.Show(text);
 }
 
 void GuessCardMinigameView::ShowOutcome(Outcome outcome)
 {
+    _question.ShowOutcome(outcome);
     const Color colour = OutcomeColour(outcome);
-    _questionBox.SetLook(BoxLook { colour.WithAlpha(0.22f), colour, 6.0f, QUESTION_LOOK.CornerRadius });
-    _questionText.SetTint(colour);
     // The card's frame flashes the verdict's colour and stays lit.
     BoxLook glow = _glow.Look();
     glow.Outline = colour;

@@ -1,6 +1,7 @@
 #pragma once
 #include "minigames/GuessTheCardGame.h"
 #include "minigames/MinigamePayout.h"
+#include "minigames/MinigameQuestion.h"
 #include "ui/View.h"
 
 #include <array>
@@ -68,8 +69,7 @@ private:
     Box& _glow;
     PlayerController& _card;
     std::unique_ptr<FrostedCovers> _covers;
-    Box& _questionBox;
-    RichText& _questionText;
+    MinigameQuestion _question;
     std::array<Button*, GuessTheCardDraw::CARDS> _answers {};
     GuessTheCardGame _game;
 };

@@ -32,21 +32,7 @@ constexpr Rect QUESTION { MARGIN, 1270, 1080 - 2 * MARGIN, 180 };
 constexpr float BUTTONS_TOP = 1490.0f;
 constexpr float BUTTON_HEIGHT = 200.0f;
 constexpr float DEALT_SCALE = 0.8f;
-constexpr BoxLook QUESTION_LOOK { UiLook::SURFACE, UiLook::OUTLINE, 4.0f, 30.0f };
 constexpr BoxLook STAT_LOOK { UiLook::SURFACE, UiLook::GOLD_DARK, 4.0f, 24.0f };
-
-Color OutcomeColour(MinigameStage::Outcome outcome)
-{
-    switch (outcome) {
-    case MinigameStage::Outcome::Right:
-        return UIManager::GreenColor;
-    case MinigameStage::Outcome::Wrong:
-        return UIManager::RedColor;
-    case MinigameStage::Outcome::TimeOver:
-        break;
-    }
-    return UIManager::OrangeColor;
-}
 
 std::string Upper(std::string text)
 {
@@ -80,8 +66,7 @@ HigherOrLowerMinigameView::HigherOrLowerMinigameView(std::string name, UIManager
       _table(_area.Add("table")),
       _slots { MakeSlot("card0", cards), MakeSlot("card1", cards) },
       _timer(Add<MinigameTimerBar>("_timer")),
-      _questionBox(AddBox(*this, "question", QUESTION, QUESTION_LOOK)),
-      _questionText(AddText(_questionBox, "_questionText", "", {}, 56.0f, TextAlign::Centre)),
+      _question(*this, QUESTION, SHORT_HEIGHT, 56.0f, 24.0f),
       _higherButton(AddAnswer(*this, "option0", "HIGHER", MARGIN, true)),
       _lowerButton(AddAnswer(*this, "option1", "LOWER", 1080 - MARGIN - 465, false)),
       _game(*this, database.AllPlayers(), cards.Unseeded, cards.Tasks)
@@ -90,10 +75,8 @@ HigherOrLowerMinigameView::HigherOrLowerMinigameView(std::string name, UIManager
     _area.SetClipsChildren(true);
     _area.SetSiblingIndex(0);
     _table.SetSize({ AREA_WIDTH, AREA_HEIGHT });
-    PinToBottom(_questionBox, QUESTION, SHORT_HEIGHT);
     _timer.SetRect(TIMER);
-    _questionText.Stretch(24.0f);
-    _questionText.SetWrap(true);
+    _question.Text().SetWrap(true);
     TopMenuController& topMenu = ui.TopMenu();
     LeftButton = &topMenu.Left();
     MiddleButton = &topMenu.Middle();
@@ -173,8 +156,7 @@ void HigherOrLowerMinigameView::ResetLooks()
     }
     WaitOutside(_slots[0]);
     WaitOutside(_slots[1]);
-    _questionBox.SetLook(QUESTION_LOOK);
-    _questionText.SetTint(UiLook::TEXT);
+    _question.ResetLook();
 }
 
 void HigherOrLowerMinigameView::WaitOutside(CardSlot& slot)
@@ -202,16 +184,13 @@ void HigherOrLowerMinigameView::ShowStreak(int streak, int prize)
 
 void HigherOrLowerMinigameView::ShowQuestion(const std::string& text)
 {
-    _questionText.SetText(text);
-    _questionBox.SetLook(QUESTION_LOOK);
-    _questionText.SetTint(UiLook::TEXT);
+    _question.Show(text);
 }
 
 void HigherOrLowerMinigameView::ShowOutcome(Outcome outcome)
 {
+    _question.ShowOutcome(outcome);
     const Color colour = OutcomeColour(outcome);
-    _questionBox.SetLook(BoxLook { colour.WithAlpha(0.22f), colour, 6.0f, QUESTION_LOOK.CornerRadius });
-    _questionText.SetTint(colour);
     // The next card's value says how the guess went.
     BoxLook stat = STAT_LOOK;
     stat.Outline = colour;

@@ -1,6 +1,7 @@
 #pragma once
 #include "minigames/HigherOrLowerGame.h"
 #include "minigames/MinigamePayout.h"
+#include "minigames/MinigameQuestion.h"
 #include "ui/View.h"
 
 #include <array>
@@ -80,8 +81,7 @@ private:
     Node& _table;
     std::array<CardSlot, 2> _slots;
     MinigameTimerBar& _timer;
-    Box& _questionBox;
-    RichText& _questionText;
+    MinigameQuestion _question;
     Button& _higherButton;
     Button& _lowerButton;
     HigherOrLowerGame _game;
