@@ -264,7 +264,8 @@ Node* UIManager::ResolveRoot(std::string_view name) const
     for (Panel* panel : _panels)
         if (panel->Name() == name)
             return panel;
-    return nullptr;
+    // What the platform lays over the screens itself, such as a full-screen advertisement.
+    return _app.Root().FindChild(name);
 }
 
 }

@@ -64,20 +64,16 @@ TEST(DraftRoadTest, AWholeDraftFromTheFirstPickToTheReward)
     ContentServerProcess server({ "--root", KORVEL_PACKAGE_DIR, "--day-of-year", "100", "--day-stamp", "7", "--hour", "12" });
     const fs::path data = folder.Path() / "data";
 
-    // A first start makes the player's save. The half-time interstitial, which only a finger
-    // can close, comes at most every second match: the count of matches played starts low
-    // enough that none of the four brings one.
+    // A first start makes the player's save.
     const fs::path first = folder.Path() / "first.txt";
     std::ofstream(first) << "waitfor MainMenuView 60\nquit\n";
     ASSERT_EQ(RunGame(folder.Path(), first, server).ExitCode, 0);
-    QuerySave(folder.Path(), data / "settings.db",
-              "INSERT OR REPLACE INTO settings (key, value) VALUES ('timesMatchPlayed', -3);");
 
     const CommandOutcome run = RunGame(folder.Path(), fs::path(KORVEL_SOURCE_DIR) / "tests/scripts/draft_road.txt", server);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    for (const char* shot :
-         { "draft_01_formation.png", "draft_02_card_pick.png", "draft_03_pitch_and_bench.png", "draft_04_summary.png",
-           "draft_05_matches.png", "draft_match_half_time.png", "draft_05b_matches_after_one.png", "draft_06_reward.png" })
+    for (const char* shot : { "draft_01_formation.png", "draft_02_card_pick.png", "draft_03_pitch_and_bench.png",
+                              "draft_04_summary.png", "draft_05_matches.png", "draft_match_half_time.png",
+                              "draft_05b_matches_after_one.png", "draft_match_interstitial.png", "draft_06_reward.png" })
         EXPECT_GT(fs::file_size(folder.Path() / shot), 10000u) << shot;
 
     // The reward as the panel showed it: "x<packs>" and "x<coins>".
