@@ -62,7 +62,7 @@ BuyPlayersView::BuyPlayersView(std::string name, UIManager& ui, PlayerController
                }),
       _emptyText(Parts::AddEmptyText(*this, NOTHING_FOUND))
 {
-    Parts::AddBackdrop(*this);
+    AddPlainBackdrop(*this);
     _adapter.TransferAction = TransferPrices::BUY;
     TopMenuController& topMenu = ui.TopMenu();
     LeftButton = &topMenu.Left();

@@ -70,7 +70,7 @@ SellPlayersView::SellPlayersView(std::string name, UIManager& ui, PlayerControll
                }),
       _emptyText(Parts::AddEmptyText(*this, NOTHING_FOUND))
 {
-    Parts::AddBackdrop(*this);
+    AddPlainBackdrop(*this);
     _sellAllText.SetTint(UiLook::SURFACE);
     _adapter.TransferAction = TransferPrices::SELL;
     TopMenuController& topMenu = ui.TopMenu();

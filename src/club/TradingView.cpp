@@ -4,13 +4,14 @@
 #include "ui/TopMenuController.h"
 #include "ui/TopMenuObjectLeft.h"
 #include "ui/TopMenuObjectMiddle.h"
+#include "ui/ScreenParts.h"
 #include "ui/UIManager.h"
 
 namespace korvel {
 
 TradingView::TradingView(std::string name, UIManager& ui) : View(std::move(name), ui, Setup { FadeInAnimation(), true })
 {
-    TransferListParts::AddBackdrop(*this);
+    AddPlainBackdrop(*this);
     TopMenuController& topMenu = ui.TopMenu();
     LeftButton = &topMenu.Left();
     MiddleButton = &topMenu.Middle();

@@ -15,13 +15,6 @@ constexpr int COLUMNS = 4;
 constexpr float SPACING = 16.0f;
 }
 
-void TransferListParts::AddBackdrop(Node& view)
-{
-    auto& backdrop = view.Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
-    backdrop.Stretch();
-    backdrop.SetSiblingIndex(0);
-}
-
 PlayerFilterRow& TransferListParts::AddFilterRow(Node& view, PlayerFilters& filters, PlayerControllerContext& cards)
 {
     AddBox(view, "rowBox", { MARGIN, FILTERS_TOP, Canvas::DESIGN_WIDTH - 2 * MARGIN, PlayerFilterRow::HEIGHT + 16.0f },

@@ -59,9 +59,7 @@ DraftSummaryView::DraftSummaryView(std::string name, UIManager& ui, PlayerContro
       _finishedButton(
           AddLabelButton(*this, "_finishedButton", "PLAY MATCHES", { 0, 0, 760, 150 }, UiLook::GOLD_BOX, UiLook::SURFACE))
 {
-    auto& backdrop = Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
-    backdrop.Stretch();
-    backdrop.SetSiblingIndex(0);
+    auto& backdrop = AddPlainBackdrop(*this);
     const char* names[] = { "_chemistryGauge", "_ratingGauge", "_overallGauge" };
     const char* labels[] = { "CHEMISTRY", "RATING", "OVERALL" };
     for (std::size_t i = 0; i < _gauges.size(); ++i)

@@ -42,9 +42,7 @@ DraftView::DraftView(std::string name, UIManager& ui, PlayerControllerContext& c
       _benchButton(AddFootButton(*this, "_benchButton", "SHOW BENCH", 30, 560, UiLook::RAISED_BOX, UiLook::TEXT)),
       _finishedButton(AddFootButton(*this, "_finishedButton", "FINISH", 610, 440, UiLook::GOLD_BOX, UiLook::SURFACE))
 {
-    auto& backdrop = Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
-    backdrop.Stretch();
-    backdrop.SetSiblingIndex(0);
+    AddPlainBackdrop(*this);
     auto& pitch = Add<SquadDraftController>("_squadDraftController", ui, cards, *_offers, *_store, _benchButton, _finishedButton);
     pitch.SetAnchors({ 0.0f, 0.0f }, { 1.0f, 1.0f });
     pitch.SetPivot({ 0.0f, 0.0f });

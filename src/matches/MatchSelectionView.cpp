@@ -27,12 +27,6 @@ View::Setup SelectionSetup()
     return View::Setup { View::FadeInAnimation(), true };
 }
 
-void AddBackdrop(Node& view)
-{
-    auto& backdrop = view.Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
-    backdrop.Stretch();
-    backdrop.SetSiblingIndex(0);
-}
 }
 
 MatchSelectionView::MatchSelectionView(std::string name, UIManager& ui, DatabaseManager& database, SettingsStore& settings,
@@ -44,7 +38,7 @@ MatchSelectionView::MatchSelectionView(std::string name, UIManager& ui, Database
                            { MARGIN, LIST_TOP + OPPONENTS * (MatchSelectionButton::HEIGHT + BUTTON_GAP), 1020, 70 }, 44.0f,
                            TextAlign::Centre))
 {
-    AddBackdrop(*this);
+    AddPlainBackdrop(*this);
     const char* bands[OPPONENTS] = { "EASY", "MIDDLE", "HARD" };
     for (std::size_t i = 0; i < OPPONENTS; ++i) {
         auto& button = Add<MatchSelectionButton>("match" + std::to_string(i), ui, cards, bands[i], static_cast<int>(i) + 1);

@@ -61,9 +61,7 @@ MatchSquadView::MatchSquadView(std::string name, UIManager& ui, PlayerController
       _nameText(AddHeading(_nameObj, "_nameText", "", { 14, 4, 392, 62 }, 52.0f))
 {
     _nameText.SetTint(UiLook::GOLD);
-    auto& backdrop = Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
-    backdrop.Stretch();
-    backdrop.SetSiblingIndex(0);
+    AddPlainBackdrop(*this);
     TopMenuController& topMenu = ui.TopMenu();
     LeftButton = &topMenu.Left();
     MiddleButton = &topMenu.Middle();

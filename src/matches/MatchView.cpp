@@ -42,9 +42,7 @@ View::Setup MatchSetup()
 
 Node& AddBackdrop(Node& view)
 {
-    auto& backdrop = view.Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
-    backdrop.Stretch();
-    backdrop.SetSiblingIndex(0);
+    auto& backdrop = AddPlainBackdrop(view);
     // Floodlit turf under the feed, mown in stripes.
     auto& turf = backdrop.Add<Node>("turf");
     turf.SetAnchors({ 0.0f, 0.0f }, { 1.0f, 1.0f });

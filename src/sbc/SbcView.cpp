@@ -70,9 +70,7 @@ SbcView::SbcView(std::string name, UIManager& ui, PlayerControllerContext& cards
 {
     _sbcNameText.SetTint(UiLook::GOLD);
     _sbcNameText.SetShrinkToFit(true, 30.0f);
-    auto& backdrop = Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
-    backdrop.Stretch();
-    backdrop.SetSiblingIndex(0);
+    AddPlainBackdrop(*this);
     TopMenuController& topMenu = ui.TopMenu();
     LeftButton = &topMenu.Left();
     MiddleButton = &topMenu.Middle();

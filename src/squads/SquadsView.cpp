@@ -55,9 +55,7 @@ SquadsView::SquadsView(std::string name, UIManager& ui, PlayerControllerContext&
       _currentSquadText(AddHeading(_currentSquadObj, "_currentSquadText", "", { 14, 4, 222, 62 }, 52.0f))
 {
     _currentSquadText.SetTint(UiLook::GOLD);
-    auto& backdrop = Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
-    backdrop.Stretch();
-    backdrop.SetSiblingIndex(0);
+    AddPlainBackdrop(*this);
     TopMenuController& topMenu = ui.TopMenu();
     LeftButton = &topMenu.Left();
     MiddleButton = &topMenu.Middle();

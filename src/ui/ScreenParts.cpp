@@ -128,6 +128,14 @@ RichText& AddPanelTitle(Node& panel, std::string title)
     return text;
 }
 
+Box& AddPlainBackdrop(Node& view)
+{
+    auto& backdrop = view.Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
+    backdrop.Stretch();
+    backdrop.SetSiblingIndex(0);
+    return backdrop;
+}
+
 Button& AddCloseButton(Node& panel)
 {
     return AddRoundIconButton(panel, "_closeButton", "UI/close", { panel.Size().X - 140.0f, 36.0f, 104.0f, 104.0f },

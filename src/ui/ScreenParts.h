@@ -40,6 +40,8 @@ void PinToMiddle(Node& part, const Rect& rect, float designHeight);
 void StretchDown(Node& part, float left, float top, float width, float bottom);
 // The view's height on the shortest screen, with or without the banner's room.
 float ShortViewHeight(bool banner);
+// The plain `backdrop` behind everything else of a view, over the whole screen.
+Box& AddPlainBackdrop(Node& view);
 
 // The parts of a pop-up panel. The panel is its box, in the middle of the screen; under the
 // box lies the shaded `_backgroundButton`, reaching over the whole screen. The `_titleText`
