@@ -27,8 +27,6 @@ public:
     // Back at rest: no score, a white outline.
     void NodeHidden();
 
-    RichText& ScoreText() { return _scoreText; }
-    RichText& StateText() { return _stateText; }
     const Color& Outline() const;
 
 private:

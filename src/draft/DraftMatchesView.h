@@ -36,7 +36,6 @@ public:
 
     void NextButtonClick();
 
-    const DraftProgress& Progress() const { return _progress; }
     DraftMatchObject& MatchObject(int index) { return *_nodes.at(static_cast<std::size_t>(index)); }
     // While the reward panel is being opened for the end of a run: the reward that end gave.
     const std::optional<std::string>& AnnouncedReward() const { return _announcedReward; }

@@ -38,8 +38,6 @@ public:
     // Opens the draft's matches.
     void SummaryDone();
 
-    const Draft& CompletedDraft() const { return _completedDraft; }
-
 protected:
     void WhenShown() override;
     void WhenHidden() override;
