@@ -2,7 +2,7 @@
 # Plays tests/scripts/draft_road.txt as tests/draft/DraftRoadTest.cpp does (a first start, then
 # the whole draft) and leaves its screenshots in OUT_DIR: the formation pick, a card pick with
 # its five offers, the finished pitch with the bench, the summary, the matches before and after
-# the first one, a draft match at half-time and the reward:
+# the first one, a draft match at half-time, its advertisement and the reward:
 #   tests/scripts/draft_shots.sh [OUT_DIR] [WxH]       (after a build; default ./ and 540x960)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -22,13 +22,4 @@ game=(--headless --size "$size" --data-dir "$data" --package-dir "$package" --co
   --face-server "http://$address/faces/" --rooms-server none --random-seed 23)
 
 printf '%s\n' "waitfor MainMenuView 60" "quit" | "$bin/korvel23" "${game[@]}" --script - >/dev/null 2>&1
-# The half-time interstitial only a finger can close: the count of matches starts low enough
-# that none of the draft's matches brings one. The key is the build's, kept out of the command
-# line.
-key=$(sed -n 's/^KORVEL_DB_KEY:STRING=//p' "$root/build/CMakeCache.txt")
-(umask 077 && printf "PRAGMA key = '%s';\nINSERT OR REPLACE INTO settings (key, value) VALUES ('timesMatchPlayed', -3);\n" \
-  "$key" >"$data/query.sql")
-sqlcipher -batch "$data/settings.db" <"$data/query.sql" >/dev/null
-rm "$data/query.sql"
-
 (cd "$out" && "$bin/korvel23" "${game[@]}" --script "$root/tests/scripts/draft_road.txt" 2>/dev/null | grep -v '^tap ')
