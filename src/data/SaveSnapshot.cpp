@@ -102,7 +102,9 @@ std::string SaveSnapshot::FileProblem(const SqlDatabase& database, std::string_v
     try {
         // Every page is read and authenticated, and the tree of every table and index walked.
         auto check = database.Prepare("PRAGMA " + name + ".integrity_check(1)");
-        const std::string result = check.Step() ? check.ColumnText(0) : std::string("no result");
+        std::string result = check.Step() ? check.ColumnText(0) : std::string("no result");
+        // It names the schema on a line of its own; the player reads one line.
+        std::replace(result.begin(), result.end(), '\n', ' ');
         if (result != "ok")
             return std::string(file) + ": the integrity check says: " + result;
         std::set<std::string> tables;
@@ -133,12 +135,14 @@ std::string SaveSnapshot::Problem() const
         checks.push_back(std::async(std::launch::async, [this, file, path = folder / file] {
             std::error_code ignored;
             if (!fs::is_regular_file(path, ignored))
-                return std::string("the copy has no ") + file;
+                return std::string("the kept copy has no ") + file;
+            std::string why;
             try {
-                return FileProblem(SqlDatabase(path, _key, SqlDatabase::Mode::ReadOnly), "main", file);
+                why = FileProblem(SqlDatabase(path, _key, SqlDatabase::Mode::ReadOnly), "main", file);
             } catch (const std::exception& error) {
-                return std::string("the copy of ") + error.what();
+                why = error.what();
             }
+            return why.empty() ? why : "the kept copy: " + why;
         }));
     std::string problem;
     for (auto& check : checks)

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "services/SqlError.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace korvel {
@@ -60,7 +61,9 @@ SettingsStore StartupSaveCheck::OpenSettings()
     if (settingsProblem.empty() && saveProblem.empty())
         return std::move(*store);
 
-    const std::string why = settingsProblem.empty() ? saveProblem : settingsProblem;
+    std::string why = settingsProblem.empty() ? saveProblem : settingsProblem;
+    // A structure check's answer runs over several lines; the player reads it on one.
+    std::replace(why.begin(), why.end(), '\n', ' ');
     if (const std::string unusable = _snapshot.Problem(); !unusable.empty()) {
         Log::Error("StartupSaveCheck: " + why + "; the kept copy cannot take its place: " + unusable);
         // Without a copy to restore, a missing store is made anew, as on a first start.
