@@ -3,7 +3,6 @@
 #include "club/TransferList.h"
 #include "core/Log.h"
 #include "data/StartupSaveCheck.h"
-#include "services/SqlError.h"
 #include "engine/ScriptRunner.h"
 #include "home/MainScreenSet.h"
 #include "home/PreloadController.h"
