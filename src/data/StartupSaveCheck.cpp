@@ -16,11 +16,21 @@ bool IsFile(const fs::path& path)
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
 }
+
+// Whether a change was cut short: its journals are rolled back as the files are opened, and two
+// rollbacks of one change side by side race for its super-journal, so the save is then checked
+// after the settings store has opened, not beside it.
+bool JournalLeft(const fs::path& folder)
+{
+    return IsFile(folder / (std::string(DatabaseManager::SAVED_DB) + "-journal"))
+        || IsFile(folder / (std::string(SettingsStore::FILE_NAME) + "-journal"));
+}
 }
 
 StartupSaveCheck::StartupSaveCheck(fs::path persistentFolder, std::string key)
     : _snapshot(std::move(persistentFolder), std::move(key)),
-      _saveCheck(std::async(std::launch::async, [this] { return SaveProblem(); }))
+      _saveCheck(std::async(JournalLeft(_snapshot.PersistentFolder()) ? std::launch::deferred : std::launch::async,
+                            [this] { return SaveProblem(); }))
 {
 }
 

@@ -125,7 +125,8 @@ TEST(RestoredSaveTest, ADamagedFileOfThePairBringsBackTheKeptCopy)
     };
     const fs::path played = PlayedFolder() / "data";
     const SaveSnapshot playedCopy(played, config::DATABASE_KEY);
-    ASSERT_EQ(Cards(PlayedFolder(), playedCopy.Current() / DatabaseManager::SAVED_DB), KEPT_CARDS) << "no copy was kept";
+    ASSERT_FALSE(playedCopy.Current().empty()) << "no copy was kept";
+    ASSERT_EQ(Cards(PlayedFolder(), playedCopy.Current() / DatabaseManager::SAVED_DB), KEPT_CARDS) << "the copy holds the club as it was";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.File) + " " + c.Damage);
         TempFolder folder;
