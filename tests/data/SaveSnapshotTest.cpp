@@ -189,5 +189,32 @@ TEST(SaveSnapshotTest, WithoutAWholeCopyNothingIsTouched)
     }
 }
 
+// A file of the pair gone beside a kept copy (a crash while an earlier restore set the pair
+// aside, a disk that lost it) is no new player: the copy comes back, both files of it, and
+// whatever is left of the pair is set aside rather than mixed with it.
+TEST(SaveSnapshotTest, AFileMissingBesideAKeptCopyBringsTheCopyBack)
+{
+    for (const char* missing : { DatabaseManager::SAVED_DB, SettingsStore::FILE_NAME }) {
+        SCOPED_TRACE(missing);
+        DataWorld world(BASIC);
+        world.Start();
+        ASSERT_EQ(TakeCopy(world), "");
+        world.Database->Apply(SaveChange().AddCoins(500));
+        world.Database.reset();
+        world.Settings.reset();
+        fs::remove(world.PersistentPath() / missing);
+
+        StartupSaveCheck check(world.PersistentPath(), config::DATABASE_KEY);
+        const SettingsStore settings = check.OpenSettings();
+        EXPECT_EQ(check.Restored(), std::string(missing) + ": the file is missing");
+        EXPECT_EQ(settings.GetInt("coins", -1), -1) << "the coins of the copy, not of the pair's remains";
+        const fs::path copy = SaveSnapshot(world.PersistentPath(), config::DATABASE_KEY).Current();
+        for (const char* file : SaveSnapshot::FILES)
+            EXPECT_EQ(ReadAll(world.PersistentPath() / file), ReadAll(copy / file)) << file;
+        ASSERT_EQ(check.SetAside().size(), 1u);
+        EXPECT_FALSE(check.SetAside().front().starts_with(missing));
+    }
+}
+
 }
 }
