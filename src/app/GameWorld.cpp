@@ -2,7 +2,7 @@
 
 #include "club/TransferList.h"
 #include "core/Log.h"
-#include "services/SqlError.h"
+#include "data/StartupSaveCheck.h"
 #include "engine/ScriptRunner.h"
 #include "home/MainScreenSet.h"
 #include "home/PreloadController.h"
@@ -30,18 +30,17 @@ GameWorldOptions WithFolders(GameWorldOptions options)
     return options;
 }
 
-// The player's settings store. One that cannot be used must not end the process before a
-// screen exists: the loading screen says why instead, over a store in memory that keeps
-// nothing (only the loading screen can show it). An empty file beside a saved club is a
-// damaged store, not a new player: read as one, it would start a new club over the save.
-SettingsStore OpenSettings(const GameWorldOptions& options, std::string& error)
+// The player's settings store, checked with the save and restored from the kept copy when
+// either is damaged (`restored` then says what failed). One that cannot be used must not end the
+// process before a screen exists: the loading screen says why instead, over a store in memory
+// that keeps nothing (only the loading screen can show it).
+SettingsStore OpenSettings(const GameWorldOptions& options, std::string& error, std::string& restored)
 {
     try {
-        std::error_code unknown;
-        if (std::filesystem::file_size(options.PersistentFolder / SettingsStore::FILE_NAME, unknown) == 0 && !unknown
-            && std::filesystem::exists(options.PersistentFolder / DatabaseManager::SAVED_DB))
-            throw SqlError(std::string(SettingsStore::FILE_NAME) + ": the file is empty while a club is saved beside it");
-        return SettingsStore(options.PersistentFolder, config::DATABASE_KEY);
+        StartupSaveCheck check(options.PersistentFolder, config::DATABASE_KEY);
+        SettingsStore store = check.OpenSettings();
+        restored = check.Restored();
+        return store;
     } catch (const std::exception& failure) {
         if (options.ScreenSet != GameWorldOptions::Screens::Main)
             throw;
@@ -77,7 +76,7 @@ GameWorld::GameWorld(GameWorldOptions options)
       _folderLock(_options.PersistentFolder),
       _app(AppFor(_options)),
       // The settings store first: the coin balance is read when GameManager is made.
-      _settings(OpenSettings(_options, _settingsError)),
+      _settings(OpenSettings(_options, _settingsError, _restoredSave)),
       _ownUnseeded(OwnUnseeded(_options)),
       _unseeded(_options.Unseeded ? *_options.Unseeded : *_ownUnseeded),
       _ownHttp(_options.Http ? nullptr : std::make_unique<HttpClient>()),
@@ -95,6 +94,7 @@ GameWorld::GameWorld(GameWorldOptions options)
                                  .DailyOpponents = DailyOpponents::Select,
                                  .DailyRewards = DailyOpponents::SetChallengeSquadRewards,
                                  .PackDraw = PackDraw::Create }),
+      _snapshot(SaveSnapshot(_options.PersistentFolder, config::DATABASE_KEY)),
       _sync(
           _http, _settings, _options.ContentServer, _options.AppVersion,
           [this](const OnlineSync::Bytes& players, const OnlineSync::Bytes& info) {
@@ -159,11 +159,24 @@ GameWorld::GameWorld(GameWorldOptions options)
         _preload->ShowStartError(PreloadController::Damaged::ClubData, _settingsError);
         return;
     }
+    if (_preload && !_restoredSave.empty())
+        _preload->ShowRestored(_restoredSave);
     if (_options.Start == GameWorldOptions::StartUp::Hold)
         return;
     _game.Start(_app.Loop().Tasks(), _sync);
-    if (_preload)
+    if (_preload) {
         _preload->Start();
+        _snapshotCopy = _app.Loop().Tasks().Start(KeepSnapshot());
+    }
+}
+
+Task GameWorld::KeepSnapshot()
+{
+    // After the start: the copy's work stays out of the way of the loading and the menu's
+    // first frames.
+    auto started = Until([this] { return _database.Loaded() && UI() && UI()->CurrentView(); });
+    co_await started;
+    co_await _snapshot.Take();
 }
 
 GameWorld::~GameWorld()

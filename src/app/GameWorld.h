@@ -3,7 +3,9 @@
 #include "core/Event.h"
 #include "core/Random.h"
 #include "core/Subscription.h"
+#include "core/TaskHandle.h"
 #include "data/DatabaseManager.h"
+#include "data/SaveSnapshotCopy.h"
 #include "economy/GameManager.h"
 #include "economy/OnlineSync.h"
 #include "engine/App.h"
@@ -104,14 +106,20 @@ public:
     PreloadController* Preload() const { return _preload; }
     // GameManager::OnlineDataDownloadDone, fired only for this world's own online stage.
     GameEvent& OnlineStageDone() { return _onlineStageDone; }
+    // The copy of the save and the settings store taken after the start (Screens::Main only).
+    const SaveSnapshotCopy& Snapshot() const { return _snapshot; }
 
 private:
+    Task KeepSnapshot();
+
     GameWorldOptions _options;
     // Held before anything in the folder is read, for the life of the world.
     FolderLock _folderLock;
     App _app;
     // Why the player's settings store cannot be used; the world then starts no stage.
     std::string _settingsError;
+    // The failed check of the save or the settings store that made the kept copy come back.
+    std::string _restoredSave;
     SettingsStore _settings;
     std::optional<Random> _ownUnseeded;
     Random& _unseeded;
@@ -122,6 +130,7 @@ private:
     SystemBrowser _browser;
     LocalShareSheet _shareSheet;
     DatabaseManager _database;
+    SaveSnapshotCopy _snapshot;
     OnlineSync _sync;
     GameManager _game;
     AchievementsManager _achievements;
@@ -135,6 +144,7 @@ private:
     Subscription _onlineDataDownloadDone;
     Subscription _saveFailed;
     Subscription _polling;
+    TaskHandle _snapshotCopy;
 };
 
 }

@@ -67,6 +67,20 @@ Node& AddErrorScreen(Node& screen)
     error.SetActive(false);
     return error;
 }
+
+Node& AddRestoredScreen(Node& screen)
+{
+    auto& restored = screen.Add<Box>("_restoredScreen", UiLook::PANEL_BOX);
+    restored.SetAnchor({ 0.5f, 1.0f });
+    restored.SetPosition({ 0.0f, -600.0f });
+    restored.SetSize({ 920.0f, 660.0f });
+    AddHeading(restored, "_titleText", PreloadController::RESTORED_TITLE, { 40, 40, 840, 100 }, 72.0f).SetTint(UiLook::GOLD);
+    AddText(restored, "_messageText", PreloadController::RESTORED_ADVICE, { 60, 150, 800, 230 }, 40.0f, TextAlign::Centre);
+    AddText(restored, "_descriptionText", "", { 60, 380, 800, 90 }, 28.0f, TextAlign::Centre).SetTint(UiLook::TEXT_MUTED);
+    AddLabelButton(restored, "_confirmButton", "CONTINUE", { 230, 490, 460, 130 }, UiLook::GOLD_BOX, UiLook::SURFACE);
+    restored.SetActive(false);
+    return restored;
+}
 }
 
 PreloadController::PreloadController(std::string name, App& app, DatabaseManager& database, ScreenSetLoad& mainScreens)
@@ -79,7 +93,9 @@ PreloadController::PreloadController(std::string name, App& app, DatabaseManager
       _statusText(AddStatus(*this)),
       _errorScreen(AddErrorScreen(*this)),
       _errorAdvice(AddText(_errorScreen, "_messageText", "", { 60, 150, 800, 230 }, 42.0f, TextAlign::Centre)),
-      _errorDetail(AddText(_errorScreen, "_descriptionText", "", { 60, 390, 800, 140 }, 30.0f, TextAlign::Centre))
+      _errorDetail(AddText(_errorScreen, "_descriptionText", "", { 60, 390, 800, 140 }, 30.0f, TextAlign::Centre)),
+      _restoredScreen(AddRestoredScreen(*this)),
+      _restoredConfirm(*_restoredScreen.FindAs<Button>("_confirmButton"))
 {
     Stretch();
     _errorDetail.SetTint(UiLook::TEXT_MUTED);
@@ -114,8 +130,10 @@ void PreloadController::CheckSceneSwich()
 
 Task PreloadController::SwitchWhenLoaded()
 {
-    // The logo finishes growing even when everything is there at once (no network at all).
-    while (_asyncOperation.Progress() < ScreenSetLoad::HELD_PROGRESS || _app.Tweens().IsTweening(_logo))
+    // The logo finishes growing even when everything is there at once (no network at all), and
+    // a note that the club was restored stays until the player has tapped on.
+    while (_asyncOperation.Progress() < ScreenSetLoad::HELD_PROGRESS || _app.Tweens().IsTweening(_logo)
+           || _restoredScreen.ActiveSelf())
         co_await NextFrame();
     if (!_asyncOperation.IsDone()) {
         _asyncOperation.AllowSceneActivation();
@@ -138,6 +156,22 @@ void PreloadController::ShowStartError(Damaged damaged, const std::string& detai
     _errorDetail.SetText(detail);
     _errorScreen.SetActive(true);
     _app.Tweens().Position(_logo, { 0.0f, -420.0f }, 0.4);
+}
+
+void PreloadController::ShowRestored(const std::string& detail)
+{
+    _statusText.SetActive(false);
+    _progressBar.SetActive(false);
+    _restoredScreen.FindAs<RichText>("_descriptionText")->SetText(detail);
+    _restoredScreen.SetActive(true);
+    _app.Tweens().Position(_logo, { 0.0f, -420.0f }, 0.4);
+    _restoredRead = _restoredConfirm.Clicked.Subscribe([this] {
+        _restoredRead.Reset();
+        _restoredScreen.SetActive(false);
+        _statusText.SetActive(true);
+        _progressBar.SetActive(true);
+        _app.Tweens().Position(_logo, { 0.0f, 0.0f }, 0.4);
+    });
 }
 
 void PreloadController::Update(double)

@@ -9,6 +9,7 @@
 namespace korvel {
 
 class App;
+class Button;
 class DatabaseManager;
 class FillBar;
 class Image;
@@ -32,6 +33,10 @@ public:
     };
     static constexpr const char* CLUB_DATA_ADVICE = "A file of your club could not be read, so the game cannot go on. It "
                                                     "has been left as it was, with nothing deleted; the line below names it.";
+    static constexpr const char* RESTORED_TITLE = "YOUR CLUB WAS RESTORED";
+    static constexpr const char* RESTORED_ADVICE = "A file of your club was damaged, so the game has put back the copy it "
+                                                   "kept after its last start. Anything won since then is lost; the "
+                                                   "damaged files are kept beside the save.";
     static constexpr const char* GAME_DATA_ADVICE = "The game's own data could not be read, so the game cannot go on. "
                                                     "Reinstalling the game restores it; your club is kept.";
 
@@ -45,6 +50,9 @@ public:
     // Shows the error screen in place of the progress: the advice for `damaged`, and `detail`
     // (the failure, naming the file) below it.
     void ShowStartError(Damaged damaged, const std::string& detail);
+    // Says that the kept copy of the club took the place of a damaged file (`detail`, the failed
+    // check, below the advice); the main screens wait until the player has read it and tapped on.
+    void ShowRestored(const std::string& detail);
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -63,7 +71,10 @@ private:
     Node& _errorScreen;
     RichText& _errorAdvice;
     RichText& _errorDetail;
+    Node& _restoredScreen;
+    Button& _restoredConfirm;
     Subscription _databaseLoadingDone;
+    Subscription _restoredRead;
     TaskHandle _databaseStage;
     TaskHandle _sceneSwitch;
 };

@@ -44,6 +44,8 @@ public:
     std::string CipherVersion() const;
 
 private:
+    friend class SqlBackup;
+
     sqlite3* _db = nullptr;
     std::string _fileName;
 };

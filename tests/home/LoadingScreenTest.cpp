@@ -1,5 +1,6 @@
 #include "home/HomeWorld.h"
 
+#include "data/SaveSnapshot.h"
 #include "engine/Image.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +42,9 @@ std::string ReadAll(const std::filesystem::path& path)
 
 // What the next start shows for each file of a player's folder that cannot be read: the
 // game's own content is restored from the package and the game starts; the player's own files
-// (the save, the settings store) are left as they are and the error screen says which, instead
-// of the window closing before anything is shown or a new club starting over the saved one.
+// (the save, the settings store), when no copy of them is kept, are left as they are and the
+// error screen says which, instead of the window closing before anything is shown or a new club
+// starting over the saved one.
 TEST(LoadingScreenTest, AFileThatCannotBeReadIsSaidOrRestored)
 {
     namespace fs = std::filesystem;
@@ -77,6 +79,8 @@ TEST(LoadingScreenTest, AFileThatCannotBeReadIsSaidOrRestored)
         // As if the content were a download: only a fallback restores the packaged copy then.
         Set(world.Run().Settings, SettingsKeys::LAST_DB_UPDATE, std::to_string(config::APP_VERSION + 1));
         world.End();
+        // Without a kept copy: one would be restored instead (RestoredSaveTest).
+        fs::remove_all(world.Folder() / SaveSnapshot::FOLDER);
         c.Damage(world.Folder());
         std::map<std::string, std::string> before;
         for (const char* name : { DatabaseManager::SAVED_DB, SettingsStore::FILE_NAME })
