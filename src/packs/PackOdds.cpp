@@ -5,6 +5,7 @@
 #include "packs/PackDraw.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace korvel {
@@ -96,6 +97,25 @@ SimulatedPackOdds PackOdds::Simulate(PackDraw& draw, const StorePack& pack, int 
     odds.Rated86 = share(withRating[1]);
     odds.Rated90 = share(withRating[2]);
     return odds;
+}
+
+std::string PackOdds::FormatChance(double chance)
+{
+    const double percent = chance * 100.0;
+    char text[32];
+    if (chance <= 0)
+        return "0%";
+    if (chance >= 1)
+        return "100%";
+    if (percent >= 99.95)
+        return "99.9%";
+    if (percent >= 0.1)
+        std::snprintf(text, sizeof text, "%.1f%%", percent);
+    else if (percent >= 0.001)
+        std::snprintf(text, sizeof text, "%.2g%%", percent);
+    else
+        return "<0.001%";
+    return text;
 }
 
 }

@@ -35,6 +35,10 @@ public:
     // The qualities with cards in packs under the pack's filters: those its cards can be of.
     static std::set<std::string> QualitiesInPack(const StorePack& pack, const std::vector<Player>& players);
 
+    // A chance as the game writes it: one decimal down to 0.1 %, two significant digits
+    // below, "<0.001%" for what is rarer still.
+    static std::string FormatChance(double chance);
+
     // Opens `packs` packs with the draw and counts what came out.
     static SimulatedPackOdds Simulate(PackDraw& draw, const StorePack& pack, int packs);
 };

@@ -7,7 +7,6 @@
 #include "ui/UIManager.h"
 #include "ui/UiLook.h"
 
-#include <cstdio>
 #include <set>
 
 namespace korvel {
@@ -42,7 +41,7 @@ std::string Measured(const SimulatedPackOdds* measured, float chance)
 {
     if (!measured)
         return "-";
-    return std::string(PackOddsPanel::MEASURED_MARK) + PackOddsPanel::FormatChance(chance);
+    return std::string(PackOddsPanel::MEASURED_MARK) + PackOdds::FormatChance(chance);
 }
 }
 
@@ -119,7 +118,7 @@ void PackOddsPanel::WriteOdds()
             if (quality.SortQuality == tier && inPack.count(quality.Id))
                 names += (names.empty() ? "" : ", ") + quality.Name;
         row.Qualities->SetText(names);
-        row.PerCard->SetText(FormatChance(perCard[static_cast<std::size_t>(tier)]));
+        row.PerCard->SetText(PackOdds::FormatChance(perCard[static_cast<std::size_t>(tier)]));
         row.PerPack->SetText(Measured(measured, measured ? measured->TierChance(tier) : 0.0f));
     }
     const bool hasGuarantee = _pack.OverrideQuality.find(':') != std::string::npos || _pack.OverrideRating != "0";
@@ -137,25 +136,6 @@ void PackOddsPanel::WriteOdds()
     else
         description += "The rest is not measured for this content.";
     _descriptionText.SetText(description);
-}
-
-std::string PackOddsPanel::FormatChance(double chance)
-{
-    const double percent = chance * 100.0;
-    char text[32];
-    if (chance <= 0)
-        return "0%";
-    if (chance >= 1)
-        return "100%";
-    if (percent >= 99.95)
-        return "99.9%";
-    if (percent >= 0.1)
-        std::snprintf(text, sizeof text, "%.1f%%", percent);
-    else if (percent >= 0.001)
-        std::snprintf(text, sizeof text, "%.2g%%", percent);
-    else
-        return "< 0.001%";
-    return text;
 }
 
 }

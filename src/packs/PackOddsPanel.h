@@ -25,10 +25,6 @@ public:
     // Opens with the odds of this pack.
     void Show(const StorePack& pack);
 
-    // A chance as the panel writes it: one decimal down to 0.1 %, two significant digits
-    // below, "< 0.001%" for what is rarer still.
-    static std::string FormatChance(double chance);
-
 protected:
     void WhenShown() override;
 
