@@ -31,7 +31,7 @@ fs::path BuildContent(const fs::path& folder, int scale)
 {
     const auto package = folder / "package";
     const auto command = std::string(KORVEL_BIN_DIR) + "/korvel23-content-builder --sources " + KORVEL_SOURCE_DIR
-        + "/content --out " + package.string() + " --scale " + std::to_string(scale) + " > /dev/null";
+        + "/content --out " + package.string() + " --scale " + std::to_string(scale) + " --odds-packs 0 > /dev/null";
     if (std::system(command.c_str()) != 0) {
         std::cerr << "the content builder failed\n";
         std::exit(1);
