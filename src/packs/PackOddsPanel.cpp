@@ -12,14 +12,14 @@
 namespace korvel {
 
 namespace {
-constexpr Vec2 SIZE { 900.0f, 1480.0f };
+constexpr Vec2 SIZE { 900.0f, 1540.0f };
 constexpr float LEFT = 60.0f;
 constexpr float PER_CARD_LEFT = 430.0f;
 constexpr float PER_PACK_LEFT = 650.0f;
 constexpr float VALUE_WIDTH = 200.0f;
 constexpr float TIERS_TOP = 270.0f;
-constexpr float TIER_HEIGHT = 126.0f;
-constexpr float EXTRAS_TOP = 910.0f;
+constexpr float TIER_HEIGHT = 140.0f;
+constexpr float EXTRAS_TOP = 980.0f;
 constexpr float EXTRA_HEIGHT = 84.0f;
 
 RichText& AddValue(Node& parent, std::string name, float left, float top)
@@ -56,7 +56,7 @@ PackOddsPanel::PackOddsPanel(std::string name, UIManager& ui, DatabaseManager& d
           text.SetTint(UiLook::GOLD);
           return text;
       }()),
-      _descriptionText(AddText(*this, "_descriptionText", "", { LEFT, 1265, 780, 180 }, 30.0f))
+      _descriptionText(AddText(*this, "_descriptionText", "", { LEFT, 1330, 780, 180 }, 30.0f))
 {
     _descriptionText.SetTint(UiLook::TEXT_MUTED);
     _descriptionText.SetWrap(true);
@@ -69,11 +69,11 @@ PackOddsPanel::PackOddsPanel(std::string name, UIManager& ui, DatabaseManager& d
         auto& box = AddBox(*this, "tier" + std::to_string(tier), { LEFT - 20, top - 6, 820, TIER_HEIGHT - 12 },
                            UiLook::RAISED_BOX);
         AddHeading(box, "name", "TIER " + std::to_string(tier), { 20, 4, 360, 54 }, 50.0f, TextAlign::Left).SetTint(UiLook::TEXT);
-        row.Qualities = &AddText(box, "qualities", "", { 20, 54, 390, 62 }, 26.0f);
+        row.Qualities = &AddText(box, "qualities", "", { 20, 54, 390, 74 }, 30.0f);
         row.Qualities->SetTint(UiLook::TEXT_MUTED);
         row.Qualities->SetWrap(true);
-        row.PerCard = &AddValue(box, "perCard", PER_CARD_LEFT - LEFT + 20, 22);
-        row.PerPack = &AddValue(box, "perPack", PER_PACK_LEFT - LEFT + 20, 22);
+        row.PerCard = &AddValue(box, "perCard", PER_CARD_LEFT - LEFT + 20, 30);
+        row.PerPack = &AddValue(box, "perPack", PER_PACK_LEFT - LEFT + 20, 30);
     }
     const char* extras[] = { "Guarantee takes effect", "At least one 84+", "At least one 86+", "At least one 90+" };
     const char* names[] = { "guarantee", "rated84", "rated86", "rated90" };
