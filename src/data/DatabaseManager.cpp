@@ -305,6 +305,11 @@ void DatabaseManager::SetSavedPacks()
 void DatabaseManager::SetStorePacks()
 {
     _storePacks = ReadTable<StorePack>(*_connectionInfo, "storePacks");
+    // Content built before the measured odds existed (or downloaded from such a server) lacks
+    // the table; the odds panel then shows only what it computes itself.
+    _simulatedPackOdds.clear();
+    if (_connectionInfo->HasTable(SIMULATED_PACK_ODDS_TABLE))
+        _simulatedPackOdds = ReadTable<SimulatedPackOdds>(*_connectionInfo, SIMULATED_PACK_ODDS_TABLE);
     _promoPacks = _rules.PromoPacks(_storePacks, *_rnd);
 }
 
@@ -566,6 +571,14 @@ StorePack* DatabaseManager::SelectStorePack(const std::string& id)
         if (pack.Id == id)
             return &pack;
     Log::Error("ERROR: Pack with id: " + id + " not found!");
+    return nullptr;
+}
+
+const SimulatedPackOdds* DatabaseManager::GetSimulatedPackOdds(const std::string& packId) const
+{
+    for (const auto& odds : _simulatedPackOdds)
+        if (odds.Id == packId)
+            return &odds;
     return nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include "data/Sbc.h"
 #include "data/SbcInfo.h"
 #include "data/SettingsKeys.h"
+#include "data/SimulatedPackOdds.h"
 #include "data/Squad.h"
 #include "data/StorePack.h"
 #include "core/Event.h"
@@ -46,6 +47,8 @@ public:
 
     static constexpr const char* PLAYERS_DB = "players23.db";
     static constexpr const char* INFO_DB = "info23.db";
+    // The optional table of the measured pack odds in INFO_DB.
+    static constexpr const char* SIMULATED_PACK_ODDS_TABLE = "packOdds";
     static constexpr const char* SAVED_DB = "saved23.db";
 
     struct Folders {
@@ -149,6 +152,8 @@ public:
     bool IsStorePackSaved(const StorePack& pack) const;
     void ResetPromoPacks();
     StorePack* SelectStorePack(const std::string& id);
+    // The content's measured chances of a pack; none when the content came without them.
+    const SimulatedPackOdds* GetSimulatedPackOdds(const std::string& packId) const;
 
     // The save unit of work: every step of `change` committed in one transaction over the
     // save and the settings store, then every changed list reloaded once and SaveApplied fired
@@ -263,6 +268,7 @@ private:
     std::vector<Player*> _newPlayers;
     std::vector<Player*> _transferPlayers;
     std::vector<StorePack> _storePacks;
+    std::vector<SimulatedPackOdds> _simulatedPackOdds;
     std::vector<StorePack*> _promoPacks;
     std::vector<SavedStorePackInfo> _savedStorePacks;
     std::vector<SavedPack> _savedPacks;

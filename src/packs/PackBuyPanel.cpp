@@ -2,6 +2,7 @@
 
 #include "engine/NodeRef.h"
 #include "engine/Tweener.h"
+#include "packs/PackOddsPanel.h"
 #include "ui/EllipsisText.h"
 #include "ui/PackController.h"
 #include "ui/ScreenParts.h"
@@ -90,7 +91,8 @@ PackBuyPanel::PackBuyPanel(std::string name, UIManager& ui, DatabaseManager& dat
       _minusButton(AddRoundIconButton(*this, "_minusButton", "UI/minus", { 150, 900, 130, 130 }, UiLook::TEXT)),
       _plusButton(AddRoundIconButton(*this, "_plusButton", "UI/plus", { 620, 900, 130, 130 }, UiLook::TEXT)),
       _buyButton(AddBuyButton(*this)),
-      _buyText(AddHeading(_buyButton, "_buyText", "", { 130, 10, 440, 110 }, 84.0f))
+      _buyText(AddHeading(_buyButton, "_buyText", "", { 130, 10, 440, 110 }, 84.0f)),
+      _oddsButton(AddLabelButton(*this, "_oddsButton", ODDS, { 660, 180, 190, 90 }, UiLook::RAISED_BOX, UiLook::GOLD))
 {
     _buyText.SetTint(UiLook::SURFACE);
 }
@@ -113,6 +115,7 @@ void PackBuyPanel::WhenShown()
     Bindings() += _minusButton.Clicked.Subscribe([this] { ChangeCount(-1); });
     Bindings() += _plusButton.Clicked.Subscribe([this] { ChangeCount(1); });
     Bindings() += _buyButton.Clicked.Subscribe([this] { Buy(); });
+    Bindings() += _oddsButton.Clicked.Subscribe([this] { ShowOdds(); });
 }
 
 void PackBuyPanel::WhenHidden()
@@ -166,6 +169,14 @@ void PackBuyPanel::WriteTexts()
 {
     _packCountText.SetText(_purchase->CountText());
     _buyText.SetText(_purchase->BuyText());
+}
+
+void PackBuyPanel::ShowOdds()
+{
+    if (!_purchase)
+        return;
+    if (auto* odds = _ui.GetPanel<PackOddsPanel>())
+        _ui.ShowPanel(*odds, static_cast<const StorePack&>(_purchase->Pack()));
 }
 
 void PackBuyPanel::Buy()

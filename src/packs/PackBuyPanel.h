@@ -12,12 +12,13 @@ class DatabaseManager;
 class EllipsisText;
 class GameManager;
 class PackController;
+class PackOddsPanel;
 class RichText;
 
 // The buy panel: the pack with its whole description, how many packs of one kind to buy,
 // between 1 and what the balance and the promo packs left today allow, and the purchase. A
 // minus or plus that cannot change the count looks disabled and, tapped, says why in the line
-// above the count.
+// above the count. The odds button opens the pack's odds over the panel.
 class PackBuyPanel : public Panel {
 public:
     static constexpr const char* NAME = "PackBuyPanel";
@@ -28,6 +29,7 @@ public:
     static constexpr const char* NO_COINS_FOR_MORE = "Not enough coins for one more";
     static constexpr const char* NO_PROMO_LEFT = "No more of this promo pack today";
     static constexpr float DISABLED_OPACITY = 0.5f;
+    static constexpr const char* ODDS = "ODDS";
 
     PackBuyPanel(std::string name, UIManager& ui, DatabaseManager& database, GameManager& game);
 
@@ -48,6 +50,7 @@ private:
     void DrawLimits();
     void ShowHowMany();
     void Buy();
+    void ShowOdds();
 
     DatabaseManager& _database;
     GameManager& _game;
@@ -60,6 +63,7 @@ private:
     Button& _plusButton;
     Button& _buyButton;
     RichText& _buyText;
+    Button& _oddsButton;
 };
 
 }

@@ -23,6 +23,21 @@ T* PickUniform(const std::vector<T*>& candidates, Random& random)
 }
 
 const std::vector<Player*> NO_CARDS;
+const std::vector<const PlayerQuality*> NO_QUALITIES;
+
+std::array<int, 4> ThresholdsOf(const std::string& qualityOdds)
+{
+    const auto odds = SplitText(qualityOdds, ':');
+    std::array<int, 4> thresholds {};
+    for (std::size_t i = 0; i < thresholds.size(); ++i)
+        thresholds[i] = i < odds.size() ? ReadWholeNumber(odds[i]) : 0;
+    return thresholds;
+}
+
+bool ByRating(const Player* a, const Player* b)
+{
+    return a->Rating < b->Rating;
+}
 
 // Whether a natural draw can still add a card: one in packs, of a quality whose tier the odds
 // can roll, within the filters, with a name the pack does not hold yet. While there is one,
@@ -31,11 +46,11 @@ bool CanYieldNewName(const StorePack& pack, const std::vector<PlayerQuality>& qu
                      const std::vector<Player*>& drawn)
 {
     // Tier 5 takes the rolls 1 to t1, tier 4 those above t1 up to t2, ..., tier 1 the rest.
-    const auto odds = SplitText(pack.QualityOdds, ':');
+    const auto odds = ThresholdsOf(pack.QualityOdds);
     int below = 0;
     std::vector<int> tiers;
     for (std::size_t i = 0; i <= 4; ++i) {
-        const int upTo = i < 4 ? std::min(i < odds.size() ? ReadWholeNumber(odds[i]) : 0, 500) : 500;
+        const int upTo = i < 4 ? std::min(odds[i], PackDraw::ROLL_SIDES) : PackDraw::ROLL_SIDES;
         if (upTo > below)
             tiers.push_back(5 - static_cast<int>(i));
         below = std::max(below, upTo);
@@ -57,12 +72,22 @@ bool CanYieldNewName(const StorePack& pack, const std::vector<PlayerQuality>& qu
 PackDraw::PackDraw(const std::vector<PlayerQuality>& qualities, std::vector<Player>& players, Random& random)
     : _qualities(qualities), _random(random)
 {
+    for (const auto& quality : _qualities) {
+        if (quality.SortQuality >= 1 && quality.SortQuality <= 5)
+            _qualitiesOfTier[static_cast<std::size_t>(quality.SortQuality)].push_back(&quality);
+        if (quality.SortQuality == 3 || quality.SortQuality == 4)
+            _specialQualities.push_back(&quality);
+    }
     // Every roll filters one quality's cards; index them once instead of scanning all cards.
     for (auto& card : players) {
         if (card.InPacks != "1")
             continue;
         _inPacks.push_back(&card);
         _inPacksByQuality[card.ClassId].push_back(&card);
+    }
+    for (const auto& [quality, cards] : _inPacksByQuality) {
+        auto& sorted = _byRating[quality] = cards;
+        std::stable_sort(sorted.begin(), sorted.end(), ByRating);
     }
 }
 
@@ -78,74 +103,102 @@ const std::vector<Player*>& PackDraw::CardsOf(const std::string& qualityId) cons
     return found == _inPacksByQuality.end() ? NO_CARDS : found->second;
 }
 
+const std::vector<Player*>& PackDraw::ByRatingOf(const std::string& qualityId) const
+{
+    const auto found = _byRating.find(qualityId);
+    return found == _byRating.end() ? NO_CARDS : found->second;
+}
+
+const std::vector<const PlayerQuality*>& PackDraw::QualitiesOfTier(int tier) const
+{
+    return tier >= 1 && tier <= 5 ? _qualitiesOfTier[static_cast<std::size_t>(tier)] : NO_QUALITIES;
+}
+
+const PackCandidates& PackDraw::Candidates(const std::string& quality, const std::string& nation, const std::string& league,
+                                           const std::string& position)
+{
+    std::string key;
+    key.reserve(quality.size() + nation.size() + league.size() + position.size() + 3);
+    key.append(quality).append(1, '\n').append(nation).append(1, '\n').append(league).append(1, '\n').append(position);
+    auto found = _candidates.find(key);
+    if (found == _candidates.end())
+        found = _candidates.emplace(std::move(key), PackCandidates(CardsOf(quality), nation, league, position)).first;
+    return found->second;
+}
+
+const PackDraw::Plan& PackDraw::PlanOf(const StorePack& pack)
+{
+    std::string key;
+    key.append(pack.QualityOdds).append(1, '\n').append(pack.AllNation).append(1, '\n').append(pack.AllLeague);
+    key.append(1, '\n').append(pack.AllPosition);
+    auto found = _plans.find(key);
+    if (found != _plans.end())
+        return found->second;
+    Plan plan;
+    plan.Thresholds = ThresholdsOf(pack.QualityOdds);
+    for (int tier = 1; tier <= 5; ++tier)
+        for (const PlayerQuality* quality : QualitiesOfTier(tier))
+            plan.Tiers[static_cast<std::size_t>(tier)].emplace_back(
+                quality, &Candidates(quality->Id, pack.AllNation, pack.AllLeague, pack.AllPosition));
+    return _plans.emplace(std::move(key), std::move(plan)).first->second;
+}
+
+int PackDraw::RollTier(const std::array<int, 4>& thresholds)
+{
+    const int roll = _random.Range(1, ROLL_SIDES);
+    if (roll <= thresholds[0])
+        return 5;
+    if (roll <= thresholds[1])
+        return 4;
+    if (roll <= thresholds[2])
+        return 3;
+    if (roll <= thresholds[3])
+        return 2;
+    return 1;
+}
+
 const PlayerQuality* PackDraw::GetPackPlayerQuality(const StorePack& pack)
 {
-    const auto odds = SplitText(pack.QualityOdds, ':');
-    auto threshold = [&](std::size_t i) { return i < odds.size() ? ReadWholeNumber(odds[i]) : 0; };
-    const int roll = _random.Range(1, 500);
-    int tier = 1;
-    if (roll <= threshold(0))
-        tier = 5;
-    else if (roll <= threshold(1))
-        tier = 4;
-    else if (roll <= threshold(2))
-        tier = 3;
-    else if (roll <= threshold(3))
-        tier = 2;
-    std::vector<const PlayerQuality*> ofTier;
-    for (const auto& quality : _qualities)
-        if (quality.SortQuality == tier)
-            ofTier.push_back(&quality);
-    return PickUniform(ofTier, _random);
+    return PickUniform(QualitiesOfTier(RollTier(ThresholdsOf(pack.QualityOdds))), _random);
 }
 
 Player* PackDraw::SelectRandomSinglePlayer(const PlayerQuality& quality, const std::string& nation, const std::string& league,
                                            const std::string& position)
 {
-    std::vector<Player*> candidates;
-    for (Player* card : CardsOf(quality.Id)) {
-        if (!nation.empty() && card->Nation != nation)
-            continue;
-        if (!league.empty() && card->League != league)
-            continue;
-        if (!position.empty() && position.find(card->Position) == std::string::npos)
-            continue;
-        candidates.push_back(card);
-    }
-    // Cards rated 84 and above survive the first pass 69 times in 99, so they come out less
-    // often than their number alone would give.
-    std::vector<Player*> kept;
-    for (Player* card : candidates)
-        if (card->Rating <= 83 || _random.Range(1, 99) < 70)
-            kept.push_back(card);
-    if (!kept.empty())
-        return PickUniform(kept, _random);
-    return PickUniform(candidates, _random);
+    return Candidates(quality.Id, nation, league, position).Pick(_random);
 }
 
 Player* PackDraw::SelectRandomSinglePlayerOverride(const std::string& quality, int overrideRating)
 {
-    std::vector<Player*> candidates;
-    for (Player* card : CardsOf(quality))
-        if (overrideRating == 0 || (card->Rating >= overrideRating && card->Rating <= overrideRating + 4))
-            candidates.push_back(card);
-    return PickUniform(candidates, _random);
+    const auto& cards = ByRatingOf(quality);
+    if (overrideRating == 0)
+        return PickUniform(cards, _random);
+    Player bound;
+    bound.Rating = overrideRating;
+    const auto from = std::lower_bound(cards.begin(), cards.end(), &bound, ByRating);
+    bound.Rating = overrideRating + 4;
+    const auto to = std::upper_bound(from, cards.end(), &bound, ByRating);
+    if (from == to)
+        return nullptr;
+    return *(from + _random.Range(0, static_cast<int>(to - from) - 1));
 }
 
 std::vector<Player*> PackDraw::GetPlayersFromPack(const StorePack& pack)
 {
+    return Draw(pack).Cards;
+}
+
+PackDraw::Outcome PackDraw::Draw(const StorePack& pack)
+{
     const int count = std::max(pack.PlayerCount, 0);
     const int overrideRating = ReadWholeNumber(pack.OverrideRating);
+    const Plan& plan = PlanOf(pack);
 
     std::string guaranteedQuality;
     const auto guarantee = SplitText(pack.OverrideQuality, ':');
     if (guarantee.size() >= 2 && _random.Range(0, 100) <= ReadWholeNumber(guarantee[1])) {
         if (guarantee[0] == "sp") {
-            std::vector<const PlayerQuality*> special;
-            for (const auto& quality : _qualities)
-                if (quality.SortQuality == 3 || quality.SortQuality == 4)
-                    special.push_back(&quality);
-            if (const auto* chosen = PickUniform(special, _random))
+            if (const auto* chosen = PickUniform(_specialQualities, _random))
                 guaranteedQuality = chosen->Id;
         } else {
             guaranteedQuality = guarantee[0];
@@ -153,7 +206,9 @@ std::vector<Player*> PackDraw::GetPlayersFromPack(const StorePack& pack)
     }
     const bool hasQuality = !guaranteedQuality.empty();
 
-    std::vector<Player*> drawn;
+    Outcome outcome;
+    std::vector<Player*>& drawn = outcome.Cards;
+    drawn.reserve(static_cast<std::size_t>(count));
     bool found = false;
     int attemptsLeft = ATTEMPTS_PER_CARD * std::max(count, 1);
     bool relaxed = false;
@@ -164,9 +219,10 @@ std::vector<Player*> PackDraw::GetPlayersFromPack(const StorePack& pack)
         Player* card = nullptr;
         if (attemptsLeft > 0) {
             --attemptsLeft;
-            const auto* quality = GetPackPlayerQuality(pack);
-            if (quality)
-                card = SelectRandomSinglePlayer(*quality, pack.AllNation, pack.AllLeague, pack.AllPosition);
+            const auto& ofTier = plan.Tiers[static_cast<std::size_t>(RollTier(plan.Thresholds))];
+            if (!ofTier.empty())
+                card = ofTier[static_cast<std::size_t>(_random.Range(0, static_cast<int>(ofTier.size()) - 1))].second->Pick(
+                    _random);
             if (!card || HasName(drawn, card->Name))
                 continue;
         } else {
@@ -186,15 +242,19 @@ std::vector<Player*> PackDraw::GetPlayersFromPack(const StorePack& pack)
         else if (overrideRating != 0)
             found = found || card->Rating >= overrideRating;
     }
+    if (!drawn.empty())
+        outcome.FirstNatural = drawn.front();
 
     if ((overrideRating != 0 || hasQuality) && !found && !drawn.empty()) {
         Player* replacement = SelectRandomSinglePlayerOverride(guaranteedQuality, overrideRating);
         if (!replacement)
             replacement = GuaranteeFallback(guaranteedQuality, overrideRating);
-        if (replacement)
+        if (replacement) {
             drawn[static_cast<std::size_t>(_random.Range(0, static_cast<int>(drawn.size()) - 1))] = replacement;
+            outcome.GuaranteeApplied = true;
+        }
     }
-    return drawn;
+    return outcome;
 }
 
 Player* PackDraw::FillUnfillable(const StorePack& pack, const std::vector<Player*>& drawn)

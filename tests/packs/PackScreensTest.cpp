@@ -5,6 +5,7 @@
 #include "engine/Rect.h"
 #include "engine/Canvas.h"
 #include "engine/ScrollArea.h"
+#include "packs/PackOddsPanel.h"
 #include "ui/EllipsisText.h"
 #include "ui/PlayerController.h"
 #include "ui/ScrollHint.h"
@@ -510,6 +511,36 @@ TEST(PackOpeningScreenTest, TheBestCardsParticleColoursStayUntilACardBringsItsOw
         EXPECT_TRUE(sameColours(colours(i), goldSparks)) << "effect " << i;
         EXPECT_FALSE(world.Opening().Particles()[i]->Playing()) << "a plain walkout has no effects";
     }
+}
+
+TEST(PackOddsPanelTest, TheOddsOpenOverTheBuyPanelWithExactAndMeasuredFigures)
+{
+    PackScreenWorld world;
+    world.Data.SetCoins(10000);
+    // Pack 2 rolls tier 1 for every card: bronze cards rated 60 to 71.
+    world.Tap(world.Entry(FOR_SALE, "2") + "/_button");
+    world.Wait(0.3);
+    world.Tap("PackBuyPanel/_oddsButton");
+    world.Wait(0.3);
+    ASSERT_EQ(world.Panels(), (Strings { "PackBuyPanel", "PackOddsPanel" }));
+    const struct {
+        const char* Path;
+        const char* Text;
+    } shown[] = {
+        { "_packName", "Pack 2" },       { "tier1/perCard", "100%" }, { "tier1/perPack", "~100%" },
+        { "tier1/qualities", "bronze" }, { "tier3/perCard", "0%" },   { "tier3/perPack", "~0%" },
+        { "tier3/qualities", "gold" },   { "tier5/qualities", "" },   { "guarantee/value", PackOddsPanel::NO_GUARANTEE },
+        { "rated84/value", "~0%" },
+    };
+    for (const auto& part : shown)
+        EXPECT_EQ(world.TextAt(std::string("PackOddsPanel/") + part.Path), part.Text) << part.Path;
+    EXPECT_NE(world.TextAt("PackOddsPanel/_descriptionText").find("2,000 packs"), std::string::npos)
+        << "the test content is measured over fewer packs than the game's";
+
+    world.Tap("PackOddsPanel/_closeButton");
+    world.Wait(0.3);
+    EXPECT_EQ(world.Panels(), Strings { "PackBuyPanel" }) << "closing the odds leaves the purchase open";
+    EXPECT_EQ(world.TextAt("PackBuyPanel/_packCountText"), "1");
 }
 
 }

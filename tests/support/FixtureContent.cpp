@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -16,6 +17,7 @@ namespace korvel {
 
 namespace {
 constexpr const char* BUILDER = KORVEL_BIN_DIR "/korvel23-content-builder";
+constexpr const char* FIXTURE_ODDS_PACKS = "2000";
 
 // Every table a content source folder holds, by source name.
 constexpr const char* SOURCE_TABLES[] = { "PlayerQuality", "storePacks",     "Nations",      "Leagues", "Clubs",   "Positions",
@@ -50,6 +52,10 @@ std::filesystem::path FixtureContent::Build(const std::vector<std::string>& extr
 FixtureContent::Outcome FixtureContent::Run(const std::vector<std::string>& extraArguments) const
 {
     std::vector<std::string> words { BUILDER, "--sources", _sources.string(), "--out", _out.string() };
+    // Measuring the pack odds over a million packs of each kind is the game's build; tests
+    // that need those figures ask for them.
+    if (std::find(extraArguments.begin(), extraArguments.end(), "--odds-packs") == extraArguments.end())
+        words.insert(words.end(), { "--odds-packs", FIXTURE_ODDS_PACKS });
     words.insert(words.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> argv;
     for (auto& word : words)

@@ -100,6 +100,9 @@ TEST(BuiltContent, InfoDatabaseHoldsEveryContentTableWithItsColumnsAndTypes)
               "Id text, Formation text, PlayerNum text, PlayerQuality text, Rating text, Chemistry text, "
               "DifferentLeague text, SameLeague text, League text, DifferentNation text, SameNation text, "
               "Nation text, DifferentClub text, SameClub text, Club text, PresetPlayers text" },
+            { "packOdds",
+              "Id text, Packs integer, Tier1 real, Tier2 real, Tier3 real, Tier4 real, Tier5 real, Guarantee real, "
+              "Rated84 real, Rated86 real, Rated90 real" },
         });
 }
 

@@ -2,6 +2,7 @@
 #include "ContentIndex.h"
 #include "ContentRules.h"
 #include "ContentSchema.h"
+#include "PackOddsTable.h"
 #include "SourceReader.h"
 #include "SquadOverall.h"
 #include "StagedOutput.h"
@@ -9,6 +10,7 @@
 
 #include "art/CardBackgrounds.h"
 #include "config/BuildConfig.h"
+#include "core/Log.h"
 #include "services/SqlDatabase.h"
 
 namespace korvel {
@@ -53,8 +55,8 @@ void WriteCards(const ContentTable& qualities, const std::filesystem::path& fold
 }
 }
 
-ContentBuilder::ContentBuilder(std::filesystem::path sourcesDir, std::filesystem::path outDir, int playerScale)
-    : _sourcesDir(std::move(sourcesDir)), _outDir(std::move(outDir)), _playerScale(playerScale)
+ContentBuilder::ContentBuilder(std::filesystem::path sourcesDir, std::filesystem::path outDir, int playerScale, int oddsPacks)
+    : _sourcesDir(std::move(sourcesDir)), _outDir(std::move(outDir)), _playerScale(playerScale), _oddsPacks(oddsPacks)
 {
 }
 
@@ -69,13 +71,22 @@ void ContentBuilder::Build() const
     for (std::size_t row = 0; row < squads.RowCount(); ++row)
         squads.SetInteger(row, "Overall", overall.Of(squads, row));
 
+    auto infoTables = sources.InfoTables();
+    if (_oddsPacks > 0) {
+        // A fixture's pack may break the pack rules on purpose; the draw's complaints about it
+        // would come once per pack opened.
+        Log::SetQuiet(true);
+        infoTables.push_back(PackOddsTable(sources, _oddsPacks).Table());
+        Log::SetQuiet(false);
+    }
+
     std::filesystem::create_directories(_outDir);
     StagedOutput players(_outDir / ContentSchema::PLAYERS_DATABASE);
     StagedOutput info(_outDir / ContentSchema::INFO_DATABASE);
     StagedOutput saved(_outDir / ContentSchema::SAVE_DATABASE);
     StagedOutput cards(_outDir / CARDS_FOLDER);
     WritePlayers(sources, players.Path());
-    WriteTables(sources.InfoTables(), info.Path());
+    WriteTables(infoTables, info.Path());
     WriteTables(sources.SaveTables(), saved.Path());
     WriteCards(sources.InfoTable("PlayerQuality"), cards.Path());
 

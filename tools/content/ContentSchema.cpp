@@ -160,6 +160,16 @@ const std::vector<TableSchema>& ContentSchema::InfoTables()
     return tables;
 }
 
+const TableSchema& ContentSchema::PackOdds()
+{
+    static const TableSchema table { "packOdds",
+                                     { Text("Id"), Integer("Packs"), Real("Tier1"), Real("Tier2"), Real("Tier3"), Real("Tier4"),
+                                       Real("Tier5"), Real("Guarantee"), Real("Rated84"), Real("Rated86"), Real("Rated90") },
+                                     { "Id" },
+                                     { Key({ "Id" }) } };
+    return table;
+}
+
 const std::vector<TableSchema>& ContentSchema::SaveTables()
 {
     static const std::vector<TableSchema> tables {

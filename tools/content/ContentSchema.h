@@ -14,6 +14,8 @@ public:
     static const TableSchema& Players();
     // The tables of info23.db, each read from <Name>.json.
     static const std::vector<TableSchema>& InfoTables();
+    // The measured pack odds the builder adds to info23.db (not read from a source).
+    static const TableSchema& PackOdds();
     // The tables of saved23.db; their starting rows come from saved.json, keyed by table name.
     static const std::vector<TableSchema>& SaveTables();
 
