@@ -279,9 +279,11 @@ void PackOpeningView::PackClick()
                 [this] { _playerController.SetVisible(true); });
     // The walkout plays on the card and on the view's large copies and effects.
     _playerController.AnimatePlayer(WalkoutElements());
+    const bool opened = _opening.PackClick();
+    // Saved first: the skipped card can be tapped at once.
     if (_quickReveal.SkipsWalkout(rating))
         QuickReveal::JumpToEnd(_playerController, WalkoutElements(), _ui.Tweens());
-    if (_opening.PackClick() && _opening.Pack()->Id == SpecialIds::FREE_PACK)
+    if (opened && _opening.Pack()->Id == SpecialIds::FREE_PACK)
         ShowCoinsBanner();
 }
 

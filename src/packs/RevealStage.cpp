@@ -13,6 +13,8 @@ namespace korvel {
 namespace {
 // The light and the flash are the same size, so they share one drawn disc.
 constexpr float LIGHT_SIZE = 2100.0f;
+// A brighter glow hugging the card, inside the light and in its colour.
+constexpr float HALO_SIZE = 1500.0f;
 // Beams from the centre out, each fading towards its end (the picture fades along its length).
 constexpr int BEAMS = 16;
 constexpr const char* BEAM_PICTURE = "UI/edgeFade";
@@ -71,6 +73,14 @@ Node& AddBeams(StageLight& light)
     return beams;
 }
 
+StageLight& AddHalo(StageLight& light)
+{
+    auto& halo = light.Add<StageLight>("halo");
+    halo.SetAnchor({ 0.5f, 0.5f });
+    halo.SetSize({ HALO_SIZE, HALO_SIZE });
+    return halo;
+}
+
 ParticleEmitter& AddSparks(Node& layer, Vec2 centre, float shortHeight)
 {
     auto& sparks = layer.Add<ParticleEmitter>("sparks");
@@ -123,6 +133,7 @@ RevealStage::RevealStage(Node& view, Tweener& tweens, Vec2 centre, float shortHe
       _shade(AddCover(_back, "shade", Color::Black())),
       _light(AddLight(_back, "light", centre, shortHeight)),
       _beams(AddBeams(_light)),
+      _halo(AddHalo(_light)),
       _sparks(AddSparks(_back, centre, shortHeight)),
       _front(AddLayer(view, "_stageFront")),
       _flash(AddLight(_front, "flash", centre, shortHeight)),
@@ -182,7 +193,7 @@ void RevealStage::Play(const RevealLight& light, Node& pack, std::function<void(
     Keep(_tweens.Rotation(pack, 3.0f, BUILD_SECONDS / 6.0).SetEase(Ease::InOutSine).SetLoops(6, Tween::LoopType::Yoyo));
     _flash.SetColour(Color::Lerp(light.Colour, Color::White(), 0.55f));
     _flash.SetOpacity(0.0f);
-    Keep(_tweens.Opacity(_flash, 0.5f + 0.35f * light.Brightness(), BUILD_SECONDS).SetEase(Ease::InQuad).OnComplete([this] {
+    Keep(_tweens.Opacity(_flash, 0.3f + 0.4f * light.Brightness(), BUILD_SECONDS).SetEase(Ease::InQuad).OnComplete([this] {
         Burst();
     }));
 }
@@ -208,8 +219,9 @@ void RevealStage::Burst()
     const bool full = _reveal.Moment == Walkout::Kind::Full;
     Keep(_tweens.Opacity(_flash, 0.0f, full ? 0.5 : 0.35));
     if (full) {
-        _whiteout.SetOpacity(0.45f);
-        Keep(_tweens.Opacity(_whiteout, 0.0f, 0.2).SetEase(Ease::Linear));
+        // A camera flash: a few frames at most.
+        _whiteout.SetOpacity(0.3f);
+        Keep(_tweens.Opacity(_whiteout, 0.0f, 0.12).SetEase(Ease::Linear));
     }
     Keep(_tweens.Opacity(_beams, BeamsFor(_reveal.Moment), 0.6));
 }

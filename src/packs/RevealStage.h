@@ -60,6 +60,7 @@ private:
     Box& _shade;
     StageLight& _light;
     Node& _beams;
+    StageLight& _halo;
     ParticleEmitter& _sparks;
     Node& _front;
     StageLight& _flash;
