@@ -43,7 +43,7 @@ View::Setup OpeningSetup()
     return View::Setup { View::FadeInAnimation(), false };
 }
 
-// The dark stage; its light and shade are the reveal's.
+// The dark stage; the reveal darkens it and lights it.
 Box& AddBackdrop(Node& view)
 {
     auto& backdrop = view.Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
@@ -78,19 +78,19 @@ ParticleEmitter& AddSparks(Node& view, std::string name, Vec2 at, float directio
         settings.SpeedMin = 450.0f;
         settings.SpeedMax = 900.0f;
         settings.Gravity = { 0.0f, 150.0f };
-        settings.SizeMin = 26.0f;
-        settings.SizeMax = 56.0f;
+        settings.SizeMin = 20.0f;
+        settings.SizeMax = 40.0f;
         settings.EndSize = 0.3f;
     } else {
         // Streams rising from behind the card's upper corners and curling out around it.
-        settings.Rate = 80.0f;
+        settings.Rate = 70.0f;
         settings.SpeedMin = 500.0f;
         settings.SpeedMax = 950.0f;
         settings.LifetimeMin = 1.0f;
         settings.LifetimeMax = 1.6f;
         settings.Gravity = { 0.0f, 380.0f };
-        settings.SizeMin = 22.0f;
-        settings.SizeMax = 46.0f;
+        settings.SizeMin = 18.0f;
+        settings.SizeMax = 36.0f;
         settings.EndSize = 0.3f;
     }
     return sparks;
@@ -168,19 +168,19 @@ PackOpeningView::PackOpeningView(std::string name, UIManager& ui, DatabaseManage
       _tapText(AddHeading(*this, "_tapText", "TAP THE PACK TO OPEN IT", {}, 80.0f)),
       _gotCoinsNotification(AddCoinsBanner(*this)),
       _gotCoinsText(AddHeading(_gotCoinsNotification, "_gotCoinsText", "", { 20, 10, 480, 120 }, 100.0f)),
-      _stage(*this, ui.Tweens(), CARD_CENTRE, SHORT_HEIGHT),
+      _stage(*this, AddBackdrop(*this), ui.Tweens(), CARD_CENTRE, SHORT_HEIGHT),
       _quickReveal(settings),
       _skipArea(AddSkipArea(*this))
 {
     PinToMiddle(_walkoutNation, { 240, CARD_CENTRE.Y - 200, 600, 400 }, SHORT_HEIGHT);
     PinToMiddle(_walkoutClub, { 290, CARD_CENTRE.Y - 250, 500, 500 }, SHORT_HEIGHT);
     PinToMiddle(_tapText, { 90, 1400, 900, 90 }, SHORT_HEIGHT);
-    AddBackdrop(*this).SetSiblingIndex(0);
     // Back to front: the stage, the sparks behind the card, the card and its walkout's large
     // copies, the pack, its burst, the hint and the banner.
-    for (Node* layer : std::initializer_list<Node*> {
-             &_stage.Back(), &_skipArea, _particles[0], _particles[1], _particles[2], &_playerController, &_walkoutNationGroup,
-             &_walkoutPositionGroup, &_walkoutClubGroup, &_packController, &_stage.Front(), &_tapText, &_gotCoinsNotification })
+    for (Node* layer : std::initializer_list<Node*> { &_stage.Backdrop(), &_stage.Back(), &_skipArea, _particles[0],
+                                                      _particles[1], _particles[2], &_playerController, &_walkoutNationGroup,
+                                                      &_walkoutPositionGroup, &_walkoutClubGroup, &_packController,
+                                                      &_stage.Front(), &_tapText, &_gotCoinsNotification })
         layer->BringToFront();
     _tapText.SetTint(UiLook::GOLD);
     _gotCoinsText.SetTint(UiLook::SURFACE);
@@ -228,9 +228,10 @@ void PackOpeningView::WhenShown()
     _tapText.SetActive(true);
     _tapText.SetOpacity(1.0f);
     _ui.Tweens().Opacity(_tapText, 0.35f, TAP_HINT_SECONDS).SetLoops(-1, Tween::LoopType::Yoyo).SetEase(Ease::InOutSine);
-    _stage.Idle();
     PrepareBestPlayer();
     ColourParticles();
+    const Player* best = _playerController.CurrentPlayer();
+    _stage.Idle(RevealLight::For(_playerController.CurrentQuality(), best ? best->Rating : 0));
 }
 
 void PackOpeningView::WhenHidden()
@@ -275,8 +276,7 @@ void PackOpeningView::PackClick()
     _packController.AnimatePackClick(PACK_OPEN_SECONDS);
     const int rating = _playerController.CurrentPlayer() ? _playerController.CurrentPlayer()->Rating : 0;
     // The card comes out when the pack bursts, a moment into its opening.
-    _stage.Play(RevealLight::For(_playerController.CurrentQuality(), rating), _packController,
-                [this] { _playerController.SetVisible(true); });
+    _stage.Play(_packController, [this] { _playerController.SetVisible(true); });
     // The walkout plays on the card and on the view's large copies and effects.
     _playerController.AnimatePlayer(WalkoutElements());
     const bool opened = _opening.PackClick();

@@ -1,28 +1,31 @@
 #include "packs/RevealStage.h"
 
 #include "engine/Box.h"
-#include "engine/Image.h"
-#include "engine/NodeRef.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Tweener.h"
-#include "packs/StageLight.h"
 #include "ui/UiLook.h"
 
 namespace korvel {
 
 namespace {
-// The light and the flash are the same size, so they share one drawn disc.
-constexpr float LIGHT_SIZE = 2100.0f;
-// A brighter glow hugging the card, inside the light and in its colour.
-constexpr float HALO_SIZE = 1500.0f;
-// Beams from the centre out, each fading towards its end (the picture fades along its length).
-constexpr int BEAMS = 16;
-constexpr const char* BEAM_PICTURE = "UI/edgeFade";
-constexpr Vec2 BEAM_SIZE { 1500.0f, 70.0f };
-constexpr double TURN_SECONDS = 60.0;
+// A light is rings of its colour, each faint, the smaller over the larger, so it is brightest
+// in the middle. Their colour is in their pictures, made once at their size: they draw fast,
+// where a tinted or enlarged soft picture would cost a frame's time.
+// Every ring drawn costs about as much as its area, every frame: the light has three, the
+// waiting pack's and the flash one each.
+constexpr float LIGHT_RINGS[] = { 1300.0f, 950.0f, 650.0f };
+constexpr float IDLE_RINGS[] = { 900.0f };
+constexpr float FLASH_RINGS[] = { 1000.0f };
+constexpr float RING_ALPHA = 0.16f;
+constexpr float IDLE_ALPHA = 0.25f;
+constexpr float FLASH_ALPHA = 0.6f;
 
-constexpr float IDLE_LIGHT = 0.35f;
-constexpr float IDLE_BEAMS = 0.12f;
+constexpr float IDLE_LIGHT = 1.0f;
+// So little that nothing shows, enough for the tier's rings to be drawn, and so made, while
+// the pack waits rather than on the frame it bursts.
+constexpr float UNSEEN = 0.005f;
+// How far the pack shakes to either side before it bursts.
+constexpr float SHAKE = 9.0f;
 
 void PlaceAt(Node& node, Vec2 centre, Vec2 size, float shortHeight)
 {
@@ -49,36 +52,25 @@ Box& AddCover(Node& layer, const char* name, Color colour)
     return cover;
 }
 
-StageLight& AddLight(Node& layer, const char* name, Vec2 centre, float shortHeight)
+template <std::size_t N>
+Node& AddRings(Node& layer, const char* name, Vec2 centre, float shortHeight, const float (&sizes)[N])
 {
-    auto& light = layer.Add<StageLight>(name);
-    PlaceAt(light, centre, { LIGHT_SIZE, LIGHT_SIZE }, shortHeight);
+    auto& light = layer.Add(name);
+    PlaceAt(light, centre, { sizes[0], sizes[0] }, shortHeight);
+    for (const float size : sizes) {
+        auto& ring = light.Add<Box>("ring");
+        ring.SetAnchor({ 0.5f, 0.5f });
+        ring.SetSize({ size, size });
+        ring.SetBlocksTouches(false);
+    }
     return light;
 }
 
-// The beams are white: the light tints them.
-Node& AddBeams(StageLight& light)
+void PaintRings(Node& light, const Color& colour, float alpha)
 {
-    auto& beams = light.Add("beams");
-    beams.Stretch();
-    for (int i = 0; i < BEAMS; ++i) {
-        auto& beam = beams.Add<Image>("beam" + std::to_string(i), BEAM_PICTURE);
-        beam.SetAnchor({ 0.5f, 0.5f });
-        // Turned about its bright end, at the light's centre.
-        beam.SetPivot({ 1.0f, 0.5f });
-        beam.SetSize(BEAM_SIZE);
-        beam.SetRotation(360.0f * static_cast<float>(i) / BEAMS);
-        beam.SetBlocksTouches(false);
-    }
-    return beams;
-}
-
-StageLight& AddHalo(StageLight& light)
-{
-    auto& halo = light.Add<StageLight>("halo");
-    halo.SetAnchor({ 0.5f, 0.5f });
-    halo.SetSize({ HALO_SIZE, HALO_SIZE });
-    return halo;
+    for (std::size_t i = 0; i < light.ChildCount(); ++i)
+        if (auto* ring = dynamic_cast<Box*>(&light.ChildAt(i)))
+            ring->SetLook(BoxLook { colour.WithAlpha(alpha), Color::Clear(), 0.0f, ring->Size().X * 0.5f });
 }
 
 ParticleEmitter& AddSparks(Node& layer, Vec2 centre, float shortHeight)
@@ -113,30 +105,17 @@ int SparksFor(Walkout::Kind moment)
     return 40;
 }
 
-float BeamsFor(Walkout::Kind moment)
-{
-    switch (moment) {
-    case Walkout::Kind::Full:
-        return 0.9f;
-    case Walkout::Kind::TwoEffects:
-        return 0.6f;
-    case Walkout::Kind::Plain:
-        break;
-    }
-    return 0.25f;
-}
 }
 
-RevealStage::RevealStage(Node& view, Tweener& tweens, Vec2 centre, float shortHeight)
+RevealStage::RevealStage(Node& view, Box& backdrop, Tweener& tweens, Vec2 centre, float shortHeight)
     : _tweens(tweens),
       _back(AddLayer(view, "_stageBack")),
-      _shade(AddCover(_back, "shade", Color::Black())),
-      _light(AddLight(_back, "light", centre, shortHeight)),
-      _beams(AddBeams(_light)),
-      _halo(AddHalo(_light)),
+      _backdrop(backdrop),
+      _idleLight(AddRings(_back, "idleLight", centre, shortHeight, IDLE_RINGS)),
+      _light(AddRings(_back, "light", centre, shortHeight, LIGHT_RINGS)),
       _sparks(AddSparks(_back, centre, shortHeight)),
       _front(AddLayer(view, "_stageFront")),
-      _flash(AddLight(_front, "flash", centre, shortHeight)),
+      _flash(AddRings(_front, "flash", centre, shortHeight, FLASH_RINGS)),
       _whiteout(AddCover(_front, "whiteout", Color::White()))
 {
 }
@@ -145,12 +124,11 @@ RevealStage::~RevealStage()
 {
     // The completions call back into this stage.
     KillStarted();
-    _turn.Kill();
 }
 
-const Node& RevealStage::Shade() const
+Color RevealStage::StageColour(float shade)
 {
-    return _shade;
+    return Color::Lerp(UiLook::BACKGROUND, Color::Black(), shade);
 }
 
 void RevealStage::KillStarted()
@@ -160,39 +138,42 @@ void RevealStage::KillStarted()
     _started.clear();
 }
 
-void RevealStage::Idle()
+void RevealStage::Idle(const RevealLight& coming)
 {
     Stop();
-    _shade.SetOpacity(0.0f);
-    _light.SetColour(UiLook::GOLD);
-    _light.SetOpacity(IDLE_LIGHT);
-    _beams.SetOpacity(IDLE_BEAMS);
-    _flash.SetOpacity(0.0f);
+    _reveal = coming;
+    _backdrop.SetTint(StageColour(0.0f));
+    PaintRings(_idleLight, UiLook::GOLD, IDLE_ALPHA);
+    _idleLight.SetOpacity(IDLE_LIGHT);
+    PaintRings(_light, coming.Colour, RING_ALPHA);
+    _light.SetOpacity(UNSEEN);
+    PaintRings(_flash, Color::White(), FLASH_ALPHA);
+    _flash.SetOpacity(UNSEEN);
     _whiteout.SetOpacity(0.0f);
-    _turn.Kill();
-    _beams.SetRotation(0.0f);
-    _turn = _tweens.Rotation(_beams, 360.0f, TURN_SECONDS).SetEase(Ease::Linear).SetLoops(-1);
 }
 
-void RevealStage::Play(const RevealLight& light, Node& pack, std::function<void()> burst)
+void RevealStage::Play(Node& pack, std::function<void()> burst)
 {
     KillStarted();
-    _reveal = light;
+    const RevealLight& light = _reveal;
     _pack = &pack;
     _onBurst = std::move(burst);
     _playing = true;
     _burst = false;
 
-    Keep(_tweens.Opacity(_shade, light.Shade(), 0.45));
+    // The stage's own colour darkens: no layer is laid over it.
+    Keep(_tweens.Tint(_backdrop, StageColour(light.Shade()), 0.45));
+    // The gold of the waiting pack gives way to the tier's colour.
     Keep(_tweens.Opacity(_light, light.Brightness(), 0.35));
-    ChangeColour(_light, light.Colour, 0.3);
+    Keep(_tweens.Opacity(_idleLight, 0.0f, 0.2));
 
     // The pack swells and shakes as the light gathers in front of it.
     Keep(_tweens.Scale(pack, 1.08f, BUILD_SECONDS).SetEase(Ease::InQuad));
-    pack.SetRotation(-3.0f);
-    Keep(_tweens.Rotation(pack, 3.0f, BUILD_SECONDS / 6.0).SetEase(Ease::InOutSine).SetLoops(6, Tween::LoopType::Yoyo));
-    _flash.SetColour(Color::Lerp(light.Colour, Color::White(), 0.55f));
-    _flash.SetOpacity(0.0f);
+    _packRest = pack.Position();
+    pack.SetPosition({ _packRest.X - SHAKE, _packRest.Y });
+    Keep(_tweens.PositionX(pack, _packRest.X + SHAKE, BUILD_SECONDS / 6.0)
+             .SetEase(Ease::InOutSine)
+             .SetLoops(6, Tween::LoopType::Yoyo));
     Keep(_tweens.Opacity(_flash, 0.3f + 0.4f * light.Brightness(), BUILD_SECONDS).SetEase(Ease::InQuad).OnComplete([this] {
         Burst();
     }));
@@ -204,8 +185,8 @@ void RevealStage::Burst()
         return;
     _burst = true;
     if (_pack) {
-        _tweens.Kill(*_pack, TweenProperty::Rotation);
-        _pack->SetRotation(0.0f);
+        _tweens.Kill(*_pack, TweenProperty::Position);
+        _pack->SetPosition(_packRest);
     }
     if (_onBurst)
         _onBurst();
@@ -223,7 +204,6 @@ void RevealStage::Burst()
         _whiteout.SetOpacity(0.3f);
         Keep(_tweens.Opacity(_whiteout, 0.0f, 0.12).SetEase(Ease::Linear));
     }
-    Keep(_tweens.Opacity(_beams, BeamsFor(_reveal.Moment), 0.6));
 }
 
 void RevealStage::Settle()
@@ -231,9 +211,9 @@ void RevealStage::Settle()
     if (!_playing || _burst)
         return;
     KillStarted();
-    _shade.SetOpacity(_reveal.Shade());
+    _backdrop.SetTint(StageColour(_reveal.Shade()));
     _light.SetOpacity(_reveal.Brightness());
-    _light.SetColour(_reveal.Colour);
+    _idleLight.SetOpacity(0.0f);
     Burst();
 }
 
@@ -244,24 +224,11 @@ void RevealStage::Stop()
     _sparks.Stop();
     _sparks.Clear();
     if (_pack) {
-        _tweens.Kill(*_pack, TweenProperty::Rotation);
+        _tweens.Kill(*_pack, TweenProperty::Position);
         _tweens.Kill(*_pack, TweenProperty::Scale);
-        _pack->SetRotation(0.0f);
+        _pack->SetPosition(_packRest);
         _pack->SetScale(1.0f);
     }
-}
-
-void RevealStage::ChangeColour(StageLight& light, const Color& to, double seconds)
-{
-    const Color from = light.Colour();
-    NodeRef<StageLight> target(light);
-    Keep(_tweens.Counter(
-        0, 1000, seconds,
-        [target, from, to](int step) {
-            if (StageLight* shown = target.Get())
-                shown->SetColour(Color::Lerp(from, to, static_cast<float>(step) / 1000.0f));
-        },
-        &light));
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/TweenHandle.h"
+#include "engine/Vec2.h"
 #include "packs/RevealLight.h"
 
 #include <functional>
@@ -10,39 +11,44 @@ namespace korvel {
 class Box;
 class Node;
 class ParticleEmitter;
-class StageLight;
 class Tweener;
-struct Vec2;
 
-// What surrounds a walkout: the stage behind the card (a shade that darkens it, a soft light
-// with slowly turning beams, a burst of sparks from behind the card) and, in front of the pack,
-// the flash of the pack bursting open. While the pack waits the light is a soft gold; when it is
+// What surrounds a walkout: the stage behind the card (its backdrop, which darkens, a soft
+// light and a burst of sparks from behind the card) and, in front of the pack, the flash of the
+// pack bursting open. While the pack waits the light is a soft gold; when it is
 // tapped the pack shakes as light gathers in it, then bursts within the pack's own opening
-// time, and the stage takes the colour of the card's tier. Only opacities, colours and
-// rotations change from frame to frame: no picture is made during a reveal.
+// time, and the stage takes the colour of the card's tier. Only opacities and colours change
+// from frame to frame: no picture is made during a reveal, and nothing is turned (a turned
+// picture is costly to draw).
 class RevealStage {
 public:
     // From the tap to the burst.
     static constexpr double BUILD_SECONDS = 0.25;
 
     // Adds its parts to `view`, around `centre` (placed on the shortest screen, kept to the
-    // middle on taller ones): Back() goes behind the card, Front() in front of the pack.
-    RevealStage(Node& view, Tweener& tweens, Vec2 centre, float shortHeight);
+    // middle on taller ones): Back() goes behind the card, Front() in front of the pack; the
+    // view's `backdrop` lies behind everything.
+    RevealStage(Node& view, Box& backdrop, Tweener& tweens, Vec2 centre, float shortHeight);
     ~RevealStage();
     RevealStage(const RevealStage&) = delete;
     RevealStage& operator=(const RevealStage&) = delete;
 
+    Box& Backdrop() { return _backdrop; }
+    const Box& Backdrop() const { return _backdrop; }
     Node& Back() { return _back; }
     Node& Front() { return _front; }
-    const StageLight& Light() const { return _light; }
-    const Node& Shade() const;
+    // The light of the card to come, in the colour of its tier.
+    const RevealLight& Coming() const { return _reveal; }
+    const Node& Light() const { return _light; }
+    // The stage's colour at a shade from 0 (the screens' navy) to 1 (black).
+    static Color StageColour(float shade);
     ParticleEmitter& Sparks() { return _sparks; }
 
-    // The closed pack waiting to be tapped.
-    void Idle();
+    // The closed pack waiting to be tapped, with the light of the card it holds.
+    void Idle(const RevealLight& coming);
     // The pack is tapped: it shakes while the light gathers, then bursts; `burst` is called at
     // that moment (the card comes out).
-    void Play(const RevealLight& light, Node& pack, std::function<void()> burst);
+    void Play(Node& pack, std::function<void()> burst);
     // The burst at once if it has not come yet; the stage then goes on to where it settles.
     void Settle();
     // Everything still moving stops and the sparks go (the view is leaving).
@@ -51,27 +57,25 @@ public:
 
 private:
     void Burst();
-    void ChangeColour(StageLight& light, const Color& to, double seconds);
     void Keep(TweenHandle tween) { _started.push_back(tween); }
     void KillStarted();
 
     Tweener& _tweens;
     Node& _back;
-    Box& _shade;
-    StageLight& _light;
-    Node& _beams;
-    StageLight& _halo;
+    Box& _backdrop;
+    Node& _idleLight;
+    Node& _light;
     ParticleEmitter& _sparks;
     Node& _front;
-    StageLight& _flash;
+    Node& _flash;
     Box& _whiteout;
     RevealLight _reveal;
     Node* _pack = nullptr;
+    Vec2 _packRest;
     std::function<void()> _onBurst;
     bool _playing = false;
     bool _burst = false;
     std::vector<TweenHandle> _started;
-    TweenHandle _turn;
 };
 
 }

@@ -3,8 +3,9 @@
 #include "data/PlayerQuality.h"
 #include "engine/ParticleEmitter.h"
 #include "packs/RevealLight.h"
-#include "packs/StageLight.h"
+#include "packs/RevealStage.h"
 #include "ui/UiLook.h"
+#include "engine/Box.h"
 
 #include <gtest/gtest.h>
 
@@ -106,8 +107,9 @@ TEST_F(PackRevealScreenTest, TheWalkoutKeepsItsOwnTimesInsideTheReveal)
         if (c.rating)
             Card().CurrentPlayer()->Rating = c.rating;
         EXPECT_EQ(RevealLight::For(Card().CurrentQuality(), Card().CurrentPlayer()->Rating).Moment, c.moment);
-        const StageLight& light = world.Opening().Stage().Light();
-        EXPECT_EQ(light.Colour(), UiLook::GOLD) << "a soft gold light waits behind the pack";
+        const RevealStage& stage = world.Opening().Stage();
+        EXPECT_EQ(stage.Coming().Colour, Color::White()) << "the test qualities' accent";
+        EXPECT_LT(stage.Light().Opacity(), 0.01f) << "a soft gold light waits behind the pack";
         const Node& packPicture = world.At("PackOpeningView/_packController/_button/_canvasGroup");
         TapPack();
 
@@ -119,8 +121,10 @@ TEST_F(PackRevealScreenTest, TheWalkoutKeepsItsOwnTimesInsideTheReveal)
         // The pack's own opening: it fades and grows over a second, then is hidden.
         EXPECT_NEAR(packPicture.Opacity(), 0.25f, 0.02f);
         EXPECT_NEAR(packPicture.Scale().X, 1.4f + 0.4f * 0.75f, 0.02f);
-        EXPECT_EQ(light.Colour(), Color::White()) << "the test qualities' accent";
-        EXPECT_GT(world.Opening().Stage().Shade().Opacity(), 0.3f);
+        EXPECT_EQ(stage.Light().Opacity(), stage.Coming().Brightness()) << "the tier's light is up";
+        const Color dark = RevealStage::StageColour(stage.Coming().Shade());
+        EXPECT_NEAR(stage.Backdrop().Tint().B, dark.B, 0.01f) << "the stage darkens, the more the rarer the card";
+        EXPECT_LT(stage.Backdrop().Tint().B, UiLook::BACKGROUND.B);
         At(1.05);
         EXPECT_FALSE(packPicture.VisibleSelf());
 
