@@ -11,14 +11,13 @@ namespace {
 // A light is rings of its colour, each faint, the smaller over the larger, so it is brightest
 // in the middle. Their colour is in their pictures, made once at their size: they draw fast,
 // where a tinted or enlarged soft picture would cost a frame's time.
-// Every ring drawn costs about as much as its area, every frame: the light has three, the
-// waiting pack's and the flash one each.
-constexpr float LIGHT_RINGS[] = { 1300.0f, 950.0f, 650.0f };
-constexpr float IDLE_RINGS[] = { 900.0f };
-constexpr float FLASH_RINGS[] = { 1000.0f };
-constexpr float RING_ALPHA = 0.16f;
-constexpr float IDLE_ALPHA = 0.25f;
-constexpr float FLASH_ALPHA = 0.6f;
+// Every ring drawn costs about as much as its area, every frame: a few of each.
+constexpr float LIGHT_RINGS[] = { 1400.0f, 1100.0f, 800.0f, 550.0f };
+constexpr float IDLE_RINGS[] = { 900.0f, 650.0f, 420.0f };
+constexpr float FLASH_RINGS[] = { 1100.0f, 800.0f, 500.0f };
+constexpr float RING_ALPHA = 0.11f;
+constexpr float IDLE_ALPHA = 0.07f;
+constexpr float FLASH_ALPHA = 0.3f;
 
 constexpr float IDLE_LIGHT = 1.0f;
 // So little that nothing shows, enough for the tier's rings to be drawn, and so made, while
@@ -126,9 +125,9 @@ RevealStage::~RevealStage()
     KillStarted();
 }
 
-Color RevealStage::StageColour(float shade)
+Color RevealStage::StageTint(float shade)
 {
-    return Color::Lerp(UiLook::BACKGROUND, Color::Black(), shade);
+    return Color::Lerp(Color::White(), Color::Black(), shade);
 }
 
 void RevealStage::KillStarted()
@@ -142,7 +141,7 @@ void RevealStage::Idle(const RevealLight& coming)
 {
     Stop();
     _reveal = coming;
-    _backdrop.SetTint(StageColour(0.0f));
+    _backdrop.SetTint(StageTint(0.0f));
     PaintRings(_idleLight, UiLook::GOLD, IDLE_ALPHA);
     _idleLight.SetOpacity(IDLE_LIGHT);
     PaintRings(_light, coming.Colour, RING_ALPHA);
@@ -162,7 +161,7 @@ void RevealStage::Play(Node& pack, std::function<void()> burst)
     _burst = false;
 
     // The stage's own colour darkens: no layer is laid over it.
-    Keep(_tweens.Tint(_backdrop, StageColour(light.Shade()), 0.45));
+    Keep(_tweens.Tint(_backdrop, StageTint(light.Shade()), 0.45));
     // The gold of the waiting pack gives way to the tier's colour.
     Keep(_tweens.Opacity(_light, light.Brightness(), 0.35));
     Keep(_tweens.Opacity(_idleLight, 0.0f, 0.2));
@@ -211,7 +210,7 @@ void RevealStage::Settle()
     if (!_playing || _burst)
         return;
     KillStarted();
-    _backdrop.SetTint(StageColour(_reveal.Shade()));
+    _backdrop.SetTint(StageTint(_reveal.Shade()));
     _light.SetOpacity(_reveal.Brightness());
     _idleLight.SetOpacity(0.0f);
     Burst();

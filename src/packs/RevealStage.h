@@ -40,8 +40,8 @@ public:
     // The light of the card to come, in the colour of its tier.
     const RevealLight& Coming() const { return _reveal; }
     const Node& Light() const { return _light; }
-    // The stage's colour at a shade from 0 (the screens' navy) to 1 (black).
-    static Color StageColour(float shade);
+    // The backdrop's tint at a shade from 0 (its own navy) to 1 (black).
+    static Color StageTint(float shade);
     ParticleEmitter& Sparks() { return _sparks; }
 
     // The closed pack waiting to be tapped, with the light of the card it holds.

@@ -110,6 +110,7 @@ TEST_F(PackRevealScreenTest, TheWalkoutKeepsItsOwnTimesInsideTheReveal)
         const RevealStage& stage = world.Opening().Stage();
         EXPECT_EQ(stage.Coming().Colour, Color::White()) << "the test qualities' accent";
         EXPECT_LT(stage.Light().Opacity(), 0.01f) << "a soft gold light waits behind the pack";
+        EXPECT_EQ(stage.Backdrop().Tint(), Color::White()) << "and the stage has its own colour";
         const Node& packPicture = world.At("PackOpeningView/_packController/_button/_canvasGroup");
         TapPack();
 
@@ -122,9 +123,8 @@ TEST_F(PackRevealScreenTest, TheWalkoutKeepsItsOwnTimesInsideTheReveal)
         EXPECT_NEAR(packPicture.Opacity(), 0.25f, 0.02f);
         EXPECT_NEAR(packPicture.Scale().X, 1.4f + 0.4f * 0.75f, 0.02f);
         EXPECT_EQ(stage.Light().Opacity(), stage.Coming().Brightness()) << "the tier's light is up";
-        const Color dark = RevealStage::StageColour(stage.Coming().Shade());
-        EXPECT_NEAR(stage.Backdrop().Tint().B, dark.B, 0.01f) << "the stage darkens, the more the rarer the card";
-        EXPECT_LT(stage.Backdrop().Tint().B, UiLook::BACKGROUND.B);
+        EXPECT_NEAR(stage.Backdrop().Tint().B, RevealStage::StageTint(stage.Coming().Shade()).B, 0.01f)
+            << "the stage darkens, the more the rarer the card";
         At(1.05);
         EXPECT_FALSE(packPicture.VisibleSelf());
 
