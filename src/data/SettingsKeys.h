@@ -39,6 +39,9 @@ inline constexpr IntKey TIMES_MATCH_PLAYED { "timesMatchPlayed", 0 };
 inline constexpr IntKey TIMES_PLAYED_MINIGAME { "timesPlayedMinigame", 0 };
 inline constexpr IntKey GIFT_DAY { "giftDay", -1 };
 inline constexpr IntKey CURRENT_GIFT_DAY { "currentGiftDay", 0 };
+
+// A tap during a walkout jumps to its end, and cards below the full walkout show at once.
+inline constexpr SwitchKey QUICK_REVEAL { "QuickReveal", false };
 }
 
 inline int Get(const SettingsStore& settings, IntKey key)

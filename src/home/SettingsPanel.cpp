@@ -11,7 +11,7 @@
 namespace korvel {
 
 namespace {
-constexpr Vec2 SIZE { 920.0f, 1090.0f };
+constexpr Vec2 SIZE { 920.0f, 1280.0f };
 
 Node& BuildBox(Node& panel)
 {
@@ -41,6 +41,12 @@ Button& AddLink(Node& panel, const char* name, const char* label, const char* ic
     return button;
 }
 
+// Quick reveal, under the links: off by default.
+Button& AddQuickRevealSwitch(Node& panel)
+{
+    return AddSwitch(panel, "_quickRevealButton", "QUICK REVEAL", "Tap to skip a walkout", "UI/pack", 1070);
+}
+
 Button& AddPrivacyLink(Node& panel)
 {
     auto& button = AddBoxButton(panel, "privacyPolicyButton", { 60, 900, 800, 130 }, UiLook::SURFACE_BOX);
@@ -60,7 +66,8 @@ SettingsPanel::SettingsPanel(std::string name, UIManager& ui, SettingsStore& set
       _facebookButton(AddLink(*this, "facebookButton", "FACEBOOK", "UI/share", 60)),
       _instagramButton(AddLink(*this, "instagramButton", "INSTAGRAM", "UI/camera", 335)),
       _discordButton(AddLink(*this, "discordButton", "DISCORD", "UI/chat", 610)),
-      _privacyPolicyButton(AddPrivacyLink(*this))
+      _privacyPolicyButton(AddPrivacyLink(*this)),
+      _quickRevealButton(AddQuickRevealSwitch(*this))
 {
 }
 
@@ -69,6 +76,7 @@ void SettingsPanel::Initialize()
     Panel::Initialize();
     DrawSwitch(_musicButton, Get(_settings, SettingsKeys::MUSIC_ON));
     DrawSwitch(_soundButton, Get(_settings, SettingsKeys::SOUND_ON));
+    DrawSwitch(_quickRevealButton, Get(_settings, SettingsKeys::QUICK_REVEAL));
 }
 
 void SettingsPanel::DrawSwitch(Button& button, bool on)
@@ -83,6 +91,7 @@ void SettingsPanel::WhenShown()
         Bindings() += FindAs<Button>(name)->Clicked.Subscribe([this] { _ui.HidePanel(*this); });
     Bindings() += _musicButton.Clicked.Subscribe([this] { ToggleMusic(); });
     Bindings() += _soundButton.Clicked.Subscribe([this] { ToggleSound(); });
+    Bindings() += _quickRevealButton.Clicked.Subscribe([this] { ToggleQuickReveal(); });
     BindLink(_facebookButton, config::FACEBOOK_URL);
     BindLink(_instagramButton, config::INSTAGRAM_URL);
     BindLink(_discordButton, config::DISCORD_URL);
@@ -107,6 +116,13 @@ void SettingsPanel::ToggleSound()
     const bool on = !Get(_settings, SettingsKeys::SOUND_ON);
     Set(_settings, SettingsKeys::SOUND_ON, on);
     DrawSwitch(_soundButton, on);
+}
+
+void SettingsPanel::ToggleQuickReveal()
+{
+    const bool on = !Get(_settings, SettingsKeys::QUICK_REVEAL);
+    Set(_settings, SettingsKeys::QUICK_REVEAL, on);
+    DrawSwitch(_quickRevealButton, on);
 }
 
 }

@@ -8,7 +8,8 @@ class Button;
 class SettingsStore;
 class SoundManager;
 
-// The music and sound switches and the links to the game's social pages and privacy policy.
+// The music and sound switches, the links to the game's social pages and privacy policy, and
+// the quick reveal switch.
 // A switch is drawn at full opacity when on and at half when off.
 class SettingsPanel : public Panel {
 public:
@@ -26,6 +27,7 @@ private:
     void DrawSwitch(Button& button, bool on);
     void ToggleMusic();
     void ToggleSound();
+    void ToggleQuickReveal();
     void BindLink(Button& button, const char* url);
 
     SettingsStore& _settings;
@@ -37,6 +39,7 @@ private:
     Button& _instagramButton;
     Button& _discordButton;
     Button& _privacyPolicyButton;
+    Button& _quickRevealButton;
 };
 
 }

@@ -2,6 +2,7 @@
 #include "data/SpecialIds.h"
 
 #include "engine/Box.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "core/Log.h"
@@ -12,6 +13,8 @@
 #include "ui/PackController.h"
 #include "packs/PackPlayersView.h"
 #include "packs/ParticleGradient.h"
+#include "packs/QuickReveal.h"
+#include "packs/RevealLight.h"
 #include "ui/ScreenParts.h"
 #include "ui/SoundManager.h"
 #include "ui/TopMenuController.h"
@@ -40,28 +43,28 @@ View::Setup OpeningSetup()
     return View::Setup { View::FadeInAnimation(), false };
 }
 
-// A dark stage with a soft light behind the pack and the card.
-void AddBackdrop(Node& view)
+// The dark stage; the reveal darkens it and lights it.
+Box& AddBackdrop(Node& view)
 {
     auto& backdrop = view.Add<Box>("backdrop", BoxLook { UiLook::BACKGROUND });
     backdrop.Stretch();
-    backdrop.SetSiblingIndex(0);
-    for (int ring = 0; ring < 3; ++ring) {
-        const float size = 1000.0f - 260.0f * static_cast<float>(ring);
-        auto& glow = backdrop.Add<Box>("glow" + std::to_string(ring),
-                                       BoxLook { UiLook::GOLD.WithAlpha(0.045f), Color::Clear(), 0.0f, size * 0.5f });
-        glow.SetAnchor({ 0.0f, 0.5f });
-        glow.SetPosition({ CARD_CENTRE.X, CARD_CENTRE.Y - SHORT_HEIGHT * 0.5f });
-        glow.SetSize({ size, size });
-    }
+    return backdrop;
+}
+
+// With quick reveal on, a tap anywhere during the walkout (the card takes none) jumps to its end.
+Button& AddSkipArea(Node& view)
+{
+    auto& area = view.Add<Button>("_skipArea");
+    area.Stretch();
+    area.SetActive(false);
+    return area;
 }
 
 ParticleEmitter& AddSparks(Node& view, std::string name, Vec2 at, float direction, float spread, bool fromTheMiddle)
 {
     auto& sparks = view.Add<ParticleEmitter>(std::move(name));
-    // The burst keeps to the card, the fountains to the floor.
-    sparks.SetAnchor({ 0.0f, fromTheMiddle ? 0.5f : 1.0f });
-    sparks.SetPosition({ at.X, at.Y - SHORT_HEIGHT * (fromTheMiddle ? 0.5f : 1.0f) });
+    sparks.SetAnchor({ 0.0f, 0.5f });
+    sparks.SetPosition({ at.X, at.Y - SHORT_HEIGHT * 0.5f });
     sparks.SetSize({ 10.0f, 10.0f });
     sparks.SetVisible(false);
     ParticleEmitter::Settings& settings = sparks.Configure();
@@ -79,16 +82,16 @@ ParticleEmitter& AddSparks(Node& view, std::string name, Vec2 at, float directio
         settings.SizeMax = 40.0f;
         settings.EndSize = 0.3f;
     } else {
-        // Fountains from the floor on both sides of the card.
+        // Streams rising from behind the card's upper corners and curling out around it.
         settings.Rate = 70.0f;
-        settings.SpeedMin = 1000.0f;
-        settings.SpeedMax = 1400.0f;
+        settings.SpeedMin = 500.0f;
+        settings.SpeedMax = 950.0f;
         settings.LifetimeMin = 1.0f;
         settings.LifetimeMax = 1.6f;
-        settings.Gravity = { 0.0f, 900.0f };
+        settings.Gravity = { 0.0f, 380.0f };
         settings.SizeMin = 18.0f;
         settings.SizeMax = 36.0f;
-        settings.EndSize = 0.4f;
+        settings.EndSize = 0.3f;
     }
     return sparks;
 }
@@ -96,8 +99,8 @@ ParticleEmitter& AddSparks(Node& view, std::string name, Vec2 at, float directio
 std::array<ParticleEmitter*, 3> AddParticles(Node& view)
 {
     return { &AddSparks(view, "_particles0", CARD_CENTRE, 0.0f, 360.0f, true),
-             &AddSparks(view, "_particles1", { 70.0f, 1640.0f }, 6.0f, 16.0f, false),
-             &AddSparks(view, "_particles2", { 1010.0f, 1640.0f }, -6.0f, 16.0f, false) };
+             &AddSparks(view, "_particles1", { CARD_CENTRE.X - 330.0f, CARD_CENTRE.Y - 330.0f }, -40.0f, 50.0f, false),
+             &AddSparks(view, "_particles2", { CARD_CENTRE.X + 330.0f, CARD_CENTRE.Y - 330.0f }, 40.0f, 50.0f, false) };
 }
 
 PlayerController& AddCard(Node& view, PlayerControllerContext& cards)
@@ -164,16 +167,21 @@ PackOpeningView::PackOpeningView(std::string name, UIManager& ui, DatabaseManage
       _packController(AddPack(*this, ui.Tweens())),
       _tapText(AddHeading(*this, "_tapText", "TAP THE PACK TO OPEN IT", {}, 80.0f)),
       _gotCoinsNotification(AddCoinsBanner(*this)),
-      _gotCoinsText(AddHeading(_gotCoinsNotification, "_gotCoinsText", "", { 20, 10, 480, 120 }, 100.0f))
+      _gotCoinsText(AddHeading(_gotCoinsNotification, "_gotCoinsText", "", { 20, 10, 480, 120 }, 100.0f)),
+      _stage(*this, AddBackdrop(*this), ui.Tweens(), CARD_CENTRE, SHORT_HEIGHT),
+      _quickReveal(settings),
+      _skipArea(AddSkipArea(*this))
 {
     PinToMiddle(_walkoutNation, { 240, CARD_CENTRE.Y - 200, 600, 400 }, SHORT_HEIGHT);
     PinToMiddle(_walkoutClub, { 290, CARD_CENTRE.Y - 250, 500, 500 }, SHORT_HEIGHT);
     PinToMiddle(_tapText, { 90, 1400, 900, 90 }, SHORT_HEIGHT);
-    AddBackdrop(*this);
-    // The fountains play in front of the card, beside it; the burst behind it.
-    for (Node* front : std::initializer_list<Node*> { _particles[1], _particles[2], &_walkoutNationGroup, &_walkoutPositionGroup,
-                                                      &_walkoutClubGroup, &_packController, &_tapText, &_gotCoinsNotification })
-        front->BringToFront();
+    // Back to front: the stage, the sparks behind the card, the card and its walkout's large
+    // copies, the pack, its burst, the hint and the banner.
+    for (Node* layer : std::initializer_list<Node*> { &_stage.Backdrop(), &_stage.Back(), &_skipArea, _particles[0],
+                                                      _particles[1], _particles[2], &_playerController, &_walkoutNationGroup,
+                                                      &_walkoutPositionGroup, &_walkoutClubGroup, &_packController,
+                                                      &_stage.Front(), &_tapText, &_gotCoinsNotification })
+        layer->BringToFront();
     _tapText.SetTint(UiLook::GOLD);
     _gotCoinsText.SetTint(UiLook::SURFACE);
     TopMenuController& topMenu = ui.TopMenu();
@@ -206,6 +214,12 @@ void PackOpeningView::WhenShown()
         _ui.ShowView<PackPlayersView>(_opening.PlayersInPack(), _opening.RememberOpeningView());
     });
     Bindings() += _packController.GetButton().Clicked.Subscribe([this] { PackClick(); });
+    // Read at every opening: the setting may have changed since the last.
+    _skipArea.SetActive(_quickReveal.On());
+    Bindings() += _skipArea.Clicked.Subscribe([this] {
+        if (_opening.Opened())
+            JumpToWalkoutEnd();
+    });
 
     _packController.SetActive(true);
     _packController.SetTakesTouches(true);
@@ -216,6 +230,8 @@ void PackOpeningView::WhenShown()
     _ui.Tweens().Opacity(_tapText, 0.35f, TAP_HINT_SECONDS).SetLoops(-1, Tween::LoopType::Yoyo).SetEase(Ease::InOutSine);
     PrepareBestPlayer();
     ColourParticles();
+    const Player* best = _playerController.CurrentPlayer();
+    _stage.Idle(RevealLight::For(_playerController.CurrentQuality(), best ? best->Rating : 0));
 }
 
 void PackOpeningView::WhenHidden()
@@ -258,12 +274,31 @@ void PackOpeningView::PackClick()
     _tapText.SetActive(false);
     MiddleButton->Text2().SetText("Tap the card to see the whole pack");
     _packController.AnimatePackClick(PACK_OPEN_SECONDS);
-    _playerController.SetVisible(true);
+    const int rating = _playerController.CurrentPlayer() ? _playerController.CurrentPlayer()->Rating : 0;
+    // The card comes out when the pack bursts, a moment into its opening.
+    _stage.Play(_packController, [this] { _playerController.SetVisible(true); });
     // The walkout plays on the card and on the view's large copies and effects.
-    _playerController.AnimatePlayer({ _walkoutNation, _walkoutClub, _walkoutPosition, _walkoutNationGroup, _walkoutClubGroup,
-                                      _walkoutPositionGroup, _particles });
-    if (_opening.PackClick() && _opening.Pack()->Id == SpecialIds::FREE_PACK)
+    _playerController.AnimatePlayer(WalkoutElements());
+    const bool opened = _opening.PackClick();
+    // Saved first: the skipped card can be tapped at once.
+    if (_quickReveal.SkipsWalkout(rating))
+        QuickReveal::JumpToEnd(_playerController, WalkoutElements(), _ui.Tweens());
+    if (opened && _opening.Pack()->Id == SpecialIds::FREE_PACK)
         ShowCoinsBanner();
+}
+
+PlayerController::WalkoutElements PackOpeningView::WalkoutElements()
+{
+    return { _walkoutNation,    _walkoutClub,          _walkoutPosition, _walkoutNationGroup,
+             _walkoutClubGroup, _walkoutPositionGroup, _particles };
+}
+
+void PackOpeningView::JumpToWalkoutEnd()
+{
+    if (_playerController.WalkoutFinished())
+        return;
+    _stage.Settle();
+    QuickReveal::JumpToEnd(_playerController, WalkoutElements(), _ui.Tweens());
 }
 
 void PackOpeningView::ShowCoinsBanner()
@@ -289,6 +324,7 @@ void PackOpeningView::StopEffects()
     }
     // The walkout's own tweens run on the large copies: it puts them away.
     _playerController.StopWalkout();
+    _stage.Stop();
     tweens.Kill(_tapText);
     tweens.Kill(_gotCoinsNotification);
     _gotCoinsNotification.SetScale(Vec2 { 1.0f, 0.0f });

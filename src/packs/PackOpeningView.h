@@ -1,5 +1,7 @@
 #pragma once
 #include "packs/PackOpening.h"
+#include "packs/QuickReveal.h"
+#include "packs/RevealStage.h"
 #include "ui/PlayerController.h"
 #include "ui/View.h"
 
@@ -19,7 +21,9 @@ struct PlayerControllerContext;
 // uses the pack up and walks the best card out; a tap on that card shows every card of the
 // pack. Parts: _packController, _tapText, _playerController, the walkout's large
 // _walkoutNation, _walkoutPosition and _walkoutClub (each in its group), _particles0 to
-// _particles2, and the free pack's coin banner _gotCoinsNotification with _gotCoinsText.
+// _particles2, the free pack's coin banner _gotCoinsNotification with _gotCoinsText, the
+// stage around the walkout (_stageBack behind the card, _stageFront over the pack) and, with
+// quick reveal on, _skipArea under the card, which takes the taps of a running walkout.
 class PackOpeningView : public View {
 public:
     static constexpr const char* NAME = "PackOpeningView";
@@ -44,6 +48,8 @@ public:
     PlayerController& Card() { return _playerController; }
     PackController& Pack() { return _packController; }
     const std::array<ParticleEmitter*, 3>& Particles() const { return _particles; }
+    // What surrounds the walkout: the stage's shade and light, the pack's burst.
+    const RevealStage& Stage() const { return _stage; }
 
 protected:
     void WhenShown() override;
@@ -54,6 +60,9 @@ private:
     void ColourParticles();
     void ShowCoinsBanner();
     void StopEffects();
+    PlayerController::WalkoutElements WalkoutElements();
+    // Quick reveal: the walkout and the stage go to where they end.
+    void JumpToWalkoutEnd();
 
     PackOpening _opening;
     SoundManager& _sound;
@@ -71,6 +80,9 @@ private:
     RichText& _tapText;
     Box& _gotCoinsNotification;
     RichText& _gotCoinsText;
+    RevealStage _stage;
+    QuickReveal _quickReveal;
+    Button& _skipArea;
 };
 
 }

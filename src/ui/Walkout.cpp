@@ -76,13 +76,23 @@ void Walkout::HandOver(Node& screenGroup, Node& cardGroup, double delay)
     });
 }
 
+Walkout::Kind Walkout::KindFor(int rating, int tier)
+{
+    if (rating >= FULL_RATING)
+        return Kind::Full;
+    if ((rating >= 80 && tier > 1) || tier >= 3)
+        return Kind::TwoEffects;
+    return Kind::Plain;
+}
+
 void Walkout::Play(const Elements& screen, int rating, int tier)
 {
     StopRunning();
     _running = true;
     const auto done = [this] { Done(); };
+    const Kind kind = KindFor(rating, tier);
 
-    if (rating >= 85) {
+    if (kind == Kind::Full) {
         if (_playCheerSound)
             _playCheerSound();
         StartParticles(screen, 3);
@@ -118,7 +128,7 @@ void Walkout::Play(const Elements& screen, int rating, int tier)
         return;
     }
 
-    if ((rating >= 80 && tier > 1) || tier >= 3) {
+    if (kind == Kind::TwoEffects) {
         StartParticles(screen, 2);
         _started.push_back(_tweens.Scale(_card.Card, 1.4f, 1.0));
         Fade(_card.Nation, 1.0f, FADE_SECONDS, 0.6);

@@ -26,6 +26,13 @@ public:
     // The rating a big walkout counts up from.
     static constexpr int COUNT_FROM = 65;
     static constexpr float START_SCALE = 1.3f;
+    // From this rating on a card gets the full walkout.
+    static constexpr int FULL_RATING = 85;
+
+    // The three walkouts: plain, with two particle effects, and the full one with the hand-overs.
+    enum class Kind { Plain, TwoEffects, Full };
+    // The walkout of a card by its rating and its quality's tier (SortQuality).
+    static Kind KindFor(int rating, int tier);
 
     // The screen's own parts of a walkout: large copies of the nation, club and position that
     // hand over to the card's, their opacity groups, and three particle effects.
