@@ -39,6 +39,8 @@ inline constexpr IntKey TIMES_MATCH_PLAYED { "timesMatchPlayed", 0 };
 inline constexpr IntKey TIMES_PLAYED_MINIGAME { "timesPlayedMinigame", 0 };
 inline constexpr IntKey GIFT_DAY { "giftDay", -1 };
 inline constexpr IntKey CURRENT_GIFT_DAY { "currentGiftDay", 0 };
+// Chemistry in colours that read for the common colour-vision deficiencies.
+inline constexpr SwitchKey COLOR_BLIND_ON { "ColorBlindOn", false };
 }
 
 inline int Get(const SettingsStore& settings, IntKey key)

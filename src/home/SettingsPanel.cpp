@@ -11,7 +11,7 @@
 namespace korvel {
 
 namespace {
-constexpr Vec2 SIZE { 920.0f, 1090.0f };
+constexpr Vec2 SIZE { 920.0f, 1280.0f };
 
 Node& BuildBox(Node& panel)
 {
@@ -60,7 +60,9 @@ SettingsPanel::SettingsPanel(std::string name, UIManager& ui, SettingsStore& set
       _facebookButton(AddLink(*this, "facebookButton", "FACEBOOK", "UI/share", 60)),
       _instagramButton(AddLink(*this, "instagramButton", "INSTAGRAM", "UI/camera", 335)),
       _discordButton(AddLink(*this, "discordButton", "DISCORD", "UI/chat", 610)),
-      _privacyPolicyButton(AddPrivacyLink(*this))
+      _privacyPolicyButton(AddPrivacyLink(*this)),
+      _colorBlindButton(
+          AddSwitch(*this, "_colorBlindButton", "COLOUR-BLIND MODE", "Link colours for every eye", "UI/pitch", 1070))
 {
 }
 
@@ -69,6 +71,7 @@ void SettingsPanel::Initialize()
     Panel::Initialize();
     DrawSwitch(_musicButton, Get(_settings, SettingsKeys::MUSIC_ON));
     DrawSwitch(_soundButton, Get(_settings, SettingsKeys::SOUND_ON));
+    DrawSwitch(_colorBlindButton, Get(_settings, SettingsKeys::COLOR_BLIND_ON));
 }
 
 void SettingsPanel::DrawSwitch(Button& button, bool on)
@@ -87,6 +90,7 @@ void SettingsPanel::WhenShown()
     BindLink(_instagramButton, config::INSTAGRAM_URL);
     BindLink(_discordButton, config::DISCORD_URL);
     BindLink(_privacyPolicyButton, config::PRIVACY_POLICY_URL);
+    Bindings() += _colorBlindButton.Clicked.Subscribe([this] { ToggleColorBlind(); });
 }
 
 void SettingsPanel::BindLink(Button& button, const char* url)
@@ -107,6 +111,13 @@ void SettingsPanel::ToggleSound()
     const bool on = !Get(_settings, SettingsKeys::SOUND_ON);
     Set(_settings, SettingsKeys::SOUND_ON, on);
     DrawSwitch(_soundButton, on);
+}
+
+void SettingsPanel::ToggleColorBlind()
+{
+    const bool on = !Get(_settings, SettingsKeys::COLOR_BLIND_ON);
+    Set(_settings, SettingsKeys::COLOR_BLIND_ON, on);
+    DrawSwitch(_colorBlindButton, on);
 }
 
 }

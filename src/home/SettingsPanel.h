@@ -8,8 +8,9 @@ class Button;
 class SettingsStore;
 class SoundManager;
 
-// The music and sound switches and the links to the game's social pages and privacy policy.
-// A switch is drawn at full opacity when on and at half when off.
+// The music and sound switches, the links to the game's social pages and privacy policy, and
+// the colour-blind switch for the chemistry colours. A switch is drawn at full opacity when on
+// and at half when off.
 class SettingsPanel : public Panel {
 public:
     static constexpr const char* NAME = "SettingsPanel";
@@ -28,6 +29,9 @@ private:
     void ToggleSound();
     void BindLink(Button& button, const char* url);
 
+    // The colour-blind chemistry switch.
+    void ToggleColorBlind();
+
     SettingsStore& _settings;
     SoundManager& _sound;
     Browser& _browser;
@@ -37,6 +41,8 @@ private:
     Button& _instagramButton;
     Button& _discordButton;
     Button& _privacyPolicyButton;
+
+    Button& _colorBlindButton;
 };
 
 }

@@ -22,6 +22,11 @@ namespace {
 constexpr std::size_t FIRST_CELLS = 12;
 constexpr float CARD_INSET = 8.0f;
 constexpr Rect NEXT_RECT { 240, 1580, 600, 140 };
+// The duplicate tag hangs just under the card's foot.
+constexpr BoxLook DUPLICATE_TAG { UiLook::BACKGROUND, UiLook::GOLD_DARK, 3.0f, 20.0f };
+constexpr float DUPLICATE_HEIGHT = 44.0f;
+constexpr float DUPLICATE_INSET = 14.0f;
+constexpr float DUPLICATE_DROP = 26.0f;
 // The places above are on the shortest screen; on a taller one the pitch grows, the grid keeps
 // to its middle and the button to the bottom.
 const float SHORT_HEIGHT = ShortViewHeight(true);
@@ -111,7 +116,17 @@ void PackPlayersView::EnsureCells(std::size_t count)
         auto& cell = _playersGrid.Add("cell" + std::to_string(_cells.size()));
         auto& card = cell.Add<PlayerController>("card", _cards, PlayerController::CardLayout::Small);
         card.Stretch(CARD_INSET);
-        _cells.push_back({ &cell, &card });
+        auto& duplicate = AddBox(cell, "duplicate", {}, DUPLICATE_TAG);
+        duplicate.SetAnchors({ 0.0f, 1.0f }, { 1.0f, 1.0f });
+        duplicate.SetPivot({ 0.5f, 1.0f });
+        duplicate.SetPosition({ 0.0f, DUPLICATE_DROP });
+        duplicate.SetSize({ -2.0f * DUPLICATE_INSET, DUPLICATE_HEIGHT });
+        duplicate.SetBlocksTouches(false);
+        auto& text = AddHeading(duplicate, "Text", "", {}, 32.0f);
+        text.Stretch(2.0f);
+        text.SetShrinkToFit(true, 24.0f);
+        text.SetTint(UiLook::GOLD);
+        _cells.push_back({ &cell, &card, &duplicate, &text });
         RestCell(_cells.back());
     }
 }
@@ -204,8 +219,11 @@ void PackPlayersView::StartEntrance()
         const double delay = PackResults::ENTRANCE_STEP_SECONDS * static_cast<double>(i + 1);
         cell.Card->RemoveAction();
         cell.Card->SetPlayer(*players[i], false);
-        // The cards are saved by now: a first copy is a new card.
+        // The cards are saved by now: a first copy is a new card, a further one a duplicate.
         cell.Card->SetNewPlayerSavedCount(1);
+        const std::string duplicate = PackResults::DuplicateMark(*players[i]);
+        cell.Duplicate->SetActive(!duplicate.empty());
+        cell.DuplicateText->SetText(duplicate);
         tweens.Opacity(*cell.Cell, 1.0f, ENTRANCE_SECONDS).Delay(delay).OnComplete([self, i] {
             if (PackPlayersView* view = self.Get())
                 view->CardEntered(i);
