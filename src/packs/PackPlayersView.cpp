@@ -15,6 +15,8 @@
 #include "ui/UIManager.h"
 #include "ui/UiLook.h"
 
+#include <algorithm>
+
 namespace korvel {
 
 namespace {
@@ -22,11 +24,12 @@ namespace {
 constexpr std::size_t FIRST_CELLS = 12;
 constexpr float CARD_INSET = 8.0f;
 constexpr Rect NEXT_RECT { 240, 1580, 600, 140 };
-// The duplicate tag hangs just under the card's foot.
-constexpr BoxLook DUPLICATE_TAG { UiLook::BACKGROUND, UiLook::GOLD_DARK, 3.0f, 20.0f };
-constexpr float DUPLICATE_HEIGHT = 44.0f;
-constexpr float DUPLICATE_INSET = 14.0f;
-constexpr float DUPLICATE_DROP = 26.0f;
+// The duplicate tag lies across the card's foot, as wide as the card drawn in the cell (its
+// shape is the small card's).
+constexpr BoxLook DUPLICATE_TAG { UiLook::BACKGROUND, UiLook::GOLD, 3.0f, 20.0f };
+constexpr float DUPLICATE_HEIGHT = 46.0f;
+constexpr float DUPLICATE_LIFT = 10.0f;
+constexpr float CARD_ASPECT = 540.0f / 756.0f;
 // The places above are on the shortest screen; on a taller one the pitch grows, the grid keeps
 // to its middle and the button to the bottom.
 const float SHORT_HEIGHT = ShortViewHeight(true);
@@ -117,10 +120,6 @@ void PackPlayersView::EnsureCells(std::size_t count)
         auto& card = cell.Add<PlayerController>("card", _cards, PlayerController::CardLayout::Small);
         card.Stretch(CARD_INSET);
         auto& duplicate = AddBox(cell, "duplicate", {}, DUPLICATE_TAG);
-        duplicate.SetAnchors({ 0.0f, 1.0f }, { 1.0f, 1.0f });
-        duplicate.SetPivot({ 0.5f, 1.0f });
-        duplicate.SetPosition({ 0.0f, DUPLICATE_DROP });
-        duplicate.SetSize({ -2.0f * DUPLICATE_INSET, DUPLICATE_HEIGHT });
         duplicate.SetBlocksTouches(false);
         auto& text = AddHeading(duplicate, "Text", "", {}, 32.0f);
         text.Stretch(2.0f);
@@ -202,6 +201,12 @@ void PackPlayersView::LayOutCells(std::size_t count)
             { left + (static_cast<float>(column) + 0.5f) * cellSize.X, top + (static_cast<float>(row) + 0.5f) * cellSize.Y });
         cell.SetSize(cellSize);
         cell.SetActive(true);
+        const float cardHeight = std::min(cellSize.Y, (cellSize.X - 2.0f * CARD_INSET) / CARD_ASPECT + 2.0f * CARD_INSET)
+            - 2.0f * CARD_INSET;
+        const float cardWidth = cardHeight * CARD_ASPECT;
+        const float cardBottom = (cellSize.Y + cardHeight) * 0.5f;
+        _cells[i].Duplicate->SetRect(
+            { (cellSize.X - cardWidth) * 0.5f, cardBottom - DUPLICATE_HEIGHT - DUPLICATE_LIFT, cardWidth, DUPLICATE_HEIGHT });
     }
 }
 
