@@ -27,7 +27,7 @@ constexpr Rect NEXT_RECT { 240, 1580, 600, 140 };
 // The duplicate tag lies across the card's foot, as wide as the card drawn in the cell (its
 // shape is the small card's).
 constexpr BoxLook DUPLICATE_TAG { UiLook::BACKGROUND, UiLook::GOLD, 3.0f, 20.0f };
-constexpr float DUPLICATE_HEIGHT = 46.0f;
+constexpr float DUPLICATE_HEIGHT = 78.0f;
 constexpr float DUPLICATE_LIFT = 10.0f;
 constexpr float CARD_ASPECT = 540.0f / 756.0f;
 // The places above are on the shortest screen; on a taller one the pitch grows, the grid keeps
@@ -121,9 +121,10 @@ void PackPlayersView::EnsureCells(std::size_t count)
         card.Stretch(CARD_INSET);
         auto& duplicate = AddBox(cell, "duplicate", {}, DUPLICATE_TAG);
         duplicate.SetBlocksTouches(false);
-        auto& text = AddHeading(duplicate, "Text", "", {}, 32.0f);
+        auto& text = AddHeading(duplicate, "Text", "", {}, 34.0f);
         text.Stretch(2.0f);
-        text.SetShrinkToFit(true, 24.0f);
+        text.SetLineSpacing(0.85f);
+        text.SetShrinkToFit(true, 30.0f);
         text.SetTint(UiLook::GOLD);
         _cells.push_back({ &cell, &card, &duplicate, &text });
         RestCell(_cells.back());

@@ -28,7 +28,7 @@ std::string PackResults::DuplicateMark(const Player& player)
 {
     if (player.SavedCount <= 1)
         return {};
-    return "DUPLICATE " + TransferPrices::AmountText(TransferPrices::SellPrice(player));
+    return "DUPLICATE\n" + TransferPrices::AmountText(TransferPrices::SellPrice(player));
 }
 
 bool PackResults::PackDoneGoBack(bool interstitialReady)

@@ -34,7 +34,7 @@ public:
     // by then).
     static bool ShowsNewBadge(const Player& player) { return player.SavedCount == 1; }
     // A card the club had before this pack is a duplicate, marked with what quick-selling one
-    // copy pays: "DUPLICATE 460 <sprite=0>"; empty for any other card.
+    // copy pays: "DUPLICATE", then "460 <sprite=0>" on a second line; empty for any other card.
     static std::string DuplicateMark(const Player& player);
 
     // Leaving the results: true when an interstitial is due and ready, in which case the view

@@ -290,7 +290,7 @@ TEST_P(CollectionRoadTest, AlbumSearchColourBlindLinksSoldOutPromoAndDuplicates)
         return line.find(" duplicate Box ") != std::string::npos;
     });
     EXPECT_GT(duplicates, 0) << "half of the cards were owned";
-    EXPECT_NE(Joined().find("\"DUPLICATE "), std::string::npos);
+    EXPECT_NE(Joined().find("\"DUPLICATE\n"), std::string::npos);
     for (const char* shot : { "01_menu_dots.png", "02_album.png", "03_album_search.png", "05_picker_search.png",
                               "06_links_colour_blind.png", "07_sold_out.png", "08_duplicates.png" })
         EXPECT_GT(fs::file_size(shots / shot), 10000u) << shot;

@@ -135,7 +135,7 @@ TEST_F(PackOpeningTest, NewBadgesOnTheWalkoutAndInTheGrid)
     opening.PackClick();
     for (const Player* card : opening.PlayersInPack()) {
         EXPECT_FALSE(PackResults::ShowsNewBadge(*card)) << card->GetSaveId();
-        EXPECT_EQ(PackResults::DuplicateMark(*card), "DUPLICATE " + TransferPrices::AmountText(TransferPrices::SellPrice(*card)))
+        EXPECT_EQ(PackResults::DuplicateMark(*card), "DUPLICATE\n" + TransferPrices::AmountText(TransferPrices::SellPrice(*card)))
             << card->GetSaveId();
     }
 }
