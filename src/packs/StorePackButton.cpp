@@ -87,7 +87,7 @@ StorePackButton::StorePackButton(std::string name, Tweener& tweens)
       _packCostText(AddTag(_button, "_packCost", "_packCostText", { 22, H - 52, W - 44, 46 }, PRICE_TAG, 38.0f)),
       _packCount(*_packCountText.Parent()),
       _packCost(*_packCostText.Parent()),
-      _soldOut(*AddTag(_button, "soldOut", "Text", { W - 232, 10, 148, 48 }, SOLD_OUT_TAG, 38.0f).Parent())
+      _soldOut(*AddTag(_button, "soldOut", "Text", { W - 202, 10, 120, 48 }, SOLD_OUT_TAG, 34.0f).Parent())
 {
     _frame.Stretch();
     _frame.SetSiblingIndex(0);
