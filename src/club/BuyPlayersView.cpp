@@ -1,6 +1,7 @@
 #include "club/BuyPlayersView.h"
 
 #include "club/FilterPanel.h"
+#include "club/NameSearchField.h"
 #include "club/PlayerFilterRow.h"
 #include "club/TransferListParts.h"
 #include "club/TransferPlayerPanel.h"
@@ -55,6 +56,7 @@ BuyPlayersView::BuyPlayersView(std::string name, UIManager& ui, PlayerController
       _costButton(AddCostButton(*this)),
       _costIcon(AddPicture(_costButton, "icon", "", { 24, 15, 90, 90 })),
       _newPlayersText(AddNewPlayersText(*this)),
+      _search(Parts::AddSearchField(*this)),
       _grid(Parts::AddGrid(*this)),
       _adapter(_grid,
                [&cards](Node& grid) -> TransferButtonController& {
@@ -85,6 +87,10 @@ void BuyPlayersView::WhenShown()
     BindTopMenu(LeftButton->GetButton(), [this] { _ui.ShowPreviousView(); });
     if (FilterPanel* filterPanel = _ui.GetPanel<FilterPanel>())
         _filterRow.Bind(Bindings(), _ui, *filterPanel, [this] { RefreshPlayerScroll(true); });
+    Bindings() += _search.Changed.Subscribe([this](const std::string& typed) {
+        _list.Filters().SetNameQuery(typed);
+        RefreshPlayerScroll(true);
+    });
     Bindings() += _costButton.Clicked.Subscribe([this] { ToggleCostFilter(); });
     if (_transferPanel)
         Bindings() += _transferPanel->Traded.Subscribe([this] { RefreshPlayerScroll(false); });

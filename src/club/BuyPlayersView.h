@@ -9,6 +9,7 @@ namespace korvel {
 
 class Image;
 class PlayerFilterRow;
+class NameSearchField;
 class RecyclingGrid;
 class RichText;
 class TransferPlayerPanel;
@@ -49,6 +50,7 @@ private:
     Button& _costButton;
     Image& _costIcon;
     RichText& _newPlayersText;
+    NameSearchField& _search;
     RecyclingGrid& _grid;
     TransferGrid _adapter;
     RichText& _emptyText;

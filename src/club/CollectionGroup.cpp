@@ -12,11 +12,11 @@ CollectionGroup::CollectionGroup(std::string title, std::vector<Player*> cards)
         std::count_if(_cards.begin(), _cards.end(), [](const Player* card) { return card->SavedCount > 0; }));
 }
 
-std::vector<Player*> CollectionGroup::Cards(Choice choice) const
+std::vector<Player*> CollectionGroup::Cards(Choice choice, const NameSearch& search) const
 {
     std::vector<Player*> chosen;
     for (Player* card : _cards)
-        if (choice == Choice::All || (choice == Choice::Owned) == (card->SavedCount > 0))
+        if ((choice == Choice::All || (choice == Choice::Owned) == (card->SavedCount > 0)) && search.Matches(card->Name))
             chosen.push_back(card);
     return chosen;
 }

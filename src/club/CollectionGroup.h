@@ -1,4 +1,5 @@
 #pragma once
+#include "club/NameSearch.h"
 #include "data/Player.h"
 
 #include <string>
@@ -19,8 +20,8 @@ public:
     const std::string& Title() const { return _title; }
     // Every card of the group by Rating from highest to lowest, equal ratings in catalogue order.
     const std::vector<Player*>& Cards() const { return _cards; }
-    // The cards of a choice, in the same order.
-    std::vector<Player*> Cards(Choice choice) const;
+    // The cards of a choice whose name the search finds, in the same order.
+    std::vector<Player*> Cards(Choice choice, const NameSearch& search = NameSearch()) const;
     // Cards in the group.
     int TotalCount() const { return static_cast<int>(_cards.size()); }
     // The second top-menu line: "12 / 40".

@@ -2,6 +2,7 @@
 
 #include "club/DropdownPanel.h"
 #include "club/FullCardPanel.h"
+#include "club/NameSearchField.h"
 #include "club/ViewGrid.h"
 #include "engine/RecyclingGrid.h"
 #include "ui/PlayerControllerContext.h"
@@ -16,7 +17,7 @@ namespace korvel {
 namespace {
 RecyclingGrid& AddGrid(Node& view)
 {
-    auto& grid = AddViewGrid(view, "_playersScroll");
+    auto& grid = AddViewGrid(view, "_playersScroll", ViewGridTop::UnderSearchField);
     grid.SetCrossCount(4);
     grid.SetCellSize({ 240.0f, 336.0f });
     grid.SetSpacing({ 16.0f, 24.0f });
@@ -26,7 +27,10 @@ RecyclingGrid& AddGrid(Node& view)
 }
 
 CollectionsPlayersView::CollectionsPlayersView(std::string name, UIManager& ui, PlayerControllerContext& cards)
-    : View(std::move(name), ui, Setup { FadeInAnimation(), true }), _grid(AddGrid(*this)), _adapter(_grid, cards)
+    : View(std::move(name), ui, Setup { FadeInAnimation(), true }),
+      _search(AddViewSearchField(*this)),
+      _grid(AddGrid(*this)),
+      _adapter(_grid, cards)
 {
     TopMenuController& topMenu = ui.TopMenu();
     LeftButton = &topMenu.Left();
@@ -63,6 +67,10 @@ void CollectionsPlayersView::WhenShown()
     BindChoice(*_allPlayersButton, CollectionGroup::Choice::All);
     BindChoice(*_notOwnedButton, CollectionGroup::Choice::NotOwned);
     BindChoice(*_ownedButton, CollectionGroup::Choice::Owned);
+    Bindings() += _search.Changed.Subscribe([this](const std::string&) { ShowChosenCards(); });
+    // Every showing starts from the whole group.
+    _choice = CollectionGroup::Choice::All;
+    _search.Clear();
     if (_canUpdate && _group)
         GiveGrid(_group->Cards());
 }
@@ -70,6 +78,8 @@ void CollectionsPlayersView::WhenShown()
 void CollectionsPlayersView::WhenFirstShown()
 {
     _adapter.ShowCount = true;
+    // Owned and missing cards read apart at a glance.
+    _adapter.Version = PlayersGridAdapter::GridVersion::Collection;
     _adapter.OnPlayerClickAction = [this](Player& player) { _ui.ShowPanel(*_fullCardPanel, player); };
     _canUpdate = true;
     if (_group)
@@ -80,9 +90,15 @@ void CollectionsPlayersView::BindChoice(Button& button, CollectionGroup::Choice 
 {
     BindTopMenu(button, [this, choice] {
         _ui.HidePanel(*_dropdown);
-        if (_group)
-            GiveGrid(_group->Cards(choice));
+        _choice = choice;
+        ShowChosenCards();
     });
+}
+
+void CollectionsPlayersView::ShowChosenCards()
+{
+    if (_group)
+        GiveGrid(_group->Cards(_choice, NameSearch(_search.Value())));
 }
 
 void CollectionsPlayersView::GiveGrid(const std::vector<Player*>& players)

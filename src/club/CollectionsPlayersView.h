@@ -10,11 +10,14 @@ namespace korvel {
 
 class DropdownPanel;
 class FullCardPanel;
+class NameSearchField;
 class RecyclingGrid;
 struct PlayerControllerContext;
 
-// The cards of one collection group, best first, with how many of them the player owns; the
-// dropdown narrows them to the cards owned or not owned. A tap shows the card large.
+// The cards of one collection group, best first, with how many of them the player owns, as an
+// album: a card not owned is half transparent. The dropdown narrows them to the cards owned or
+// not owned, the search field to the names typed, both together. A tap on an owned card shows
+// it large.
 class CollectionsPlayersView : public View {
 public:
     static constexpr const char* NAME = "CollectionsPlayersView";
@@ -29,16 +32,21 @@ public:
     void Initialize() override;
     const std::optional<CollectionGroup>& Group() const { return _group; }
     const std::vector<Player*>& ShownPlayers() const { return _adapter.Items(); }
+    NameSearchField& Search() { return _search; }
 
 protected:
     void WhenShown() override;
     void WhenFirstShown() override;
 
 private:
+    // The group's cards of the current choice that the search finds.
+    void ShowChosenCards();
     void GiveGrid(const std::vector<Player*>& players);
     void BindChoice(Button& button, CollectionGroup::Choice choice);
 
     std::optional<CollectionGroup> _group;
+    CollectionGroup::Choice _choice = CollectionGroup::Choice::All;
+    NameSearchField& _search;
     RecyclingGrid& _grid;
     PlayersGridAdapter _adapter;
     bool _canUpdate = false;

@@ -2,6 +2,8 @@
 
 #include "club/Collection.h"
 #include "club/FullCardPanel.h"
+#include "club/NameSearch.h"
+#include "club/NameSearchField.h"
 #include "club/ViewGrid.h"
 #include "engine/RecyclingGrid.h"
 #include "ui/PlayerControllerContext.h"
@@ -16,7 +18,7 @@ namespace {
 // Three large cards a line: the new cards are the season's showcase.
 RecyclingGrid& AddGrid(Node& view)
 {
-    auto& grid = AddViewGrid(view, "_playersScroll");
+    auto& grid = AddViewGrid(view, "_playersScroll", ViewGridTop::UnderSearchField);
     grid.SetCrossCount(3);
     grid.SetCellSize({ 320.0f, 448.0f });
     grid.SetSpacing({ 20.0f, 30.0f });
@@ -26,7 +28,11 @@ RecyclingGrid& AddGrid(Node& view)
 }
 
 NewPlayersView::NewPlayersView(std::string name, UIManager& ui, PlayerControllerContext& cards)
-    : View(std::move(name), ui, Setup { FadeInAnimation(), true }), _cards(cards), _grid(AddGrid(*this)), _adapter(_grid, cards)
+    : View(std::move(name), ui, Setup { FadeInAnimation(), true }),
+      _cards(cards),
+      _search(AddViewSearchField(*this)),
+      _grid(AddGrid(*this)),
+      _adapter(_grid, cards)
 {
     TopMenuController& topMenu = ui.TopMenu();
     LeftButton = &topMenu.Left();
@@ -46,6 +52,12 @@ void NewPlayersView::WhenShown()
 {
     MiddleButton->ShowTitle(TITLE, std::to_string(_players.size()) + " cards this season");
     BindTopMenu(LeftButton->GetButton(), [this] { _ui.ShowPreviousView(); });
+    Bindings() += _search.Changed.Subscribe([this](const std::string&) { ShowFoundCards(); });
+    // Every showing starts from the whole list.
+    if (!_search.Value().empty()) {
+        _search.Clear();
+        ShowFoundCards();
+    }
     if (_canUpdate) {
         _grid.ScrollToTop();
         _adapter.Redraw();
@@ -57,6 +69,20 @@ void NewPlayersView::WhenFirstShown()
     _adapter.OnPlayerClickAction = [this](Player& player) { _ui.ShowPanel(*_fullCardPanel, player); };
     _adapter.SetItems(_players);
     _canUpdate = true;
+}
+
+void NewPlayersView::ShowFoundCards()
+{
+    if (!_canUpdate)
+        return;
+    const NameSearch search(_search.Value());
+    std::vector<Player*> found;
+    for (Player* card : _players)
+        if (search.Matches(card->Name))
+            found.push_back(card);
+    _adapter.SetItems(found);
+    if (!found.empty())
+        _grid.ScrollToTop();
 }
 
 }

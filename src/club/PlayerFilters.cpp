@@ -52,6 +52,7 @@ PlayerFilters::PlayerFilters()
 void PlayerFilters::Show(std::vector<Player*> candidates, const std::string& positionCode)
 {
     SetCandidates(std::move(candidates));
+    _nameSearch = NameSearch();
     _values[Index(Filter::Position)] = positionCode;
     _icons[Index(Filter::Position)] = { RecordImage::Source::Images, std::string("Positions/") + positionCode };
 }
@@ -60,6 +61,7 @@ void PlayerFilters::ResetAllFilters(bool showCount)
 {
     for (Filter filter : ALL_FILTERS)
         Clear(filter);
+    _nameSearch = NameSearch();
     _showCount = showCount;
 }
 
@@ -76,7 +78,7 @@ std::vector<Player*> PlayerFilters::GetFilteredPlayerList() const
         const bool passes = std::all_of(std::begin(ALL_FILTERS), std::end(ALL_FILTERS), [&](Filter filter) {
             return Value(filter) == DEFAULT || Field(*player, filter) == Value(filter);
         });
-        if (passes)
+        if (passes && _nameSearch.Matches(player->Name))
             kept.push_back(player);
     }
     std::stable_sort(kept.begin(), kept.end(), [](const Player* a, const Player* b) {

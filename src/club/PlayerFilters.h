@@ -1,4 +1,5 @@
 #pragma once
+#include "club/NameSearch.h"
 #include "club/RecordImage.h"
 #include "data/BaseClass.h"
 #include "data/Player.h"
@@ -10,7 +11,8 @@
 namespace korvel {
 
 // The filter row of the player pickers (SelectPlayerPanel, and the transfer market's lists):
-// five filters over the candidate cards, their icons, and what a filter button does.
+// five filters over the candidate cards, their icons, and what a filter button does; and the
+// search by name that narrows the list together with them.
 class PlayerFilters {
 public:
     static constexpr const char* DEFAULT = "Default";
@@ -36,19 +38,22 @@ public:
     PlayerFilters();
 
     // The picker is shown for a slot: the candidates, filtered to the slot's position. The
-    // other filters stay as they were.
+    // other filters stay as they were; the search by name starts empty.
     void Show(std::vector<Player*> candidates, const std::string& positionCode);
     // The cards to filter, every filter left as it is (the transfer market's lists).
     void SetCandidates(std::vector<Player*> candidates) { _playersForSelection = std::move(candidates); }
-    // Every filter back to "Default" with its default icon; `showCount` is the grid's count
-    // badge switch.
+    // Every filter back to "Default" with its default icon, and no search; `showCount` is the
+    // grid's count badge switch.
     void ResetAllFilters(bool showCount);
     bool ShowCount() const { return _showCount; }
+
+    // What the search field holds.
+    void SetNameQuery(std::string_view typed) { _nameSearch = NameSearch(typed); }
 
     const std::string& Value(Filter filter) const { return _values[Index(filter)]; }
     const RecordImage& Icon(Filter filter) const { return _icons[Index(filter)]; }
 
-    // The candidates every set filter lets through, by Classworth, then Rating, from highest
+    // The candidates every set filter and the search let through, by Classworth, then Rating, from highest
     // to lowest; equal cards in candidate order.
     std::vector<Player*> GetFilteredPlayerList() const;
 
@@ -66,6 +71,7 @@ private:
     std::vector<Player*> _playersForSelection;
     std::array<std::string, 5> _values;
     std::array<RecordImage, 5> _icons;
+    NameSearch _nameSearch;
     bool _showCount = false;
 };
 

@@ -1,6 +1,7 @@
 #include "club/SelectPlayerPanel.h"
 
 #include "club/FilterPanel.h"
+#include "club/NameSearchField.h"
 #include "club/PlayerFilterRow.h"
 #include "engine/RecyclingGrid.h"
 #include "ui/PlayerControllerContext.h"
@@ -12,7 +13,8 @@ namespace korvel {
 
 namespace {
 constexpr Vec2 SIZE { 1040.0f, 1760.0f };
-constexpr float GRID_TOP = 400.0f;
+constexpr float SEARCH_TOP = 400.0f;
+constexpr float GRID_TOP = SEARCH_TOP + NameSearchField::HEIGHT + 10.0f;
 
 PlayerFilterRow& Build(Node& panel, PlayerFilters& filters, PlayerControllerContext& cards)
 {
@@ -23,6 +25,13 @@ PlayerFilterRow& Build(Node& panel, PlayerFilters& filters, PlayerControllerCont
     auto& row = panel.Add<PlayerFilterRow>("filters", filters, cards.Images, cards.Database);
     row.SetRect({ (SIZE.X - 950.0f) * 0.5f, 170, 950, PlayerFilterRow::HEIGHT });
     return row;
+}
+
+NameSearchField& AddSearch(Node& panel)
+{
+    auto& field = panel.Add<NameSearchField>("search");
+    field.SetRect({ 30, SEARCH_TOP, SIZE.X - 60.0f, NameSearchField::HEIGHT });
+    return field;
 }
 
 RecyclingGrid& AddGrid(Node& panel)
@@ -41,6 +50,7 @@ RecyclingGrid& AddGrid(Node& panel)
 SelectPlayerPanel::SelectPlayerPanel(std::string name, UIManager& ui, PlayerControllerContext& cards)
     : Panel(std::move(name), ui, Setup { PopUpAnimation() }),
       _filterRow(Build(*this, _filters, cards)),
+      _search(AddSearch(*this)),
       _grid(AddGrid(*this)),
       _adapter(_grid, cards),
       _emptyText(AddText(*this, "emptyText", NOTHING_FOUND, { 60, 800, SIZE.X - 120.0f, 120 }, 44.0f, TextAlign::Centre))
@@ -59,12 +69,14 @@ void SelectPlayerPanel::Initialize()
 void SelectPlayerPanel::Show(const std::vector<Player*>& candidates, const std::string& positionCode)
 {
     _filters.Show(candidates, positionCode);
+    _search.Clear();
     Panel::Show();
 }
 
 void SelectPlayerPanel::ResetAllFilters(bool showCount)
 {
     _filters.ResetAllFilters(showCount);
+    _search.Clear();
     _adapter.ShowCount = showCount;
     _filterRow.DrawIcons();
 }
@@ -74,6 +86,10 @@ void SelectPlayerPanel::WhenShown()
     for (const char* name : { "_backgroundButton", "_closeButton" })
         Bindings() += FindAs<Button>(name)->Clicked.Subscribe([this] { _ui.HidePanel(*this); });
     _filterRow.Bind(Bindings(), _ui, *_filterPanel, [this] { RefreshPlayerList(); });
+    Bindings() += _search.Changed.Subscribe([this](const std::string& typed) {
+        _filters.SetNameQuery(typed);
+        RefreshPlayerList();
+    });
     RefreshPlayerList();
 }
 

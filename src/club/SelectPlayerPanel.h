@@ -10,13 +10,14 @@
 namespace korvel {
 
 class FilterPanel;
+class NameSearchField;
 class PlayerFilterRow;
 class RecyclingGrid;
 class RichText;
 struct PlayerControllerContext;
 
 // The picker of one owned card for a squad or challenge slot: the caller's candidates under a
-// filter row, opened filtered to the slot's position. A tap on a card closes the panel and
+// filter row and a search by name, opened filtered to the slot's position with no search. A tap on a card closes the panel and
 // announces the card; the close button closes it without one.
 class SelectPlayerPanel : public Panel {
 public:
@@ -36,6 +37,7 @@ public:
 
     void Initialize() override;
     const std::vector<Player*>& ShownPlayers() const { return _adapter.Items(); }
+    NameSearchField& Search() { return _search; }
 
 protected:
     void WhenShown() override;
@@ -47,6 +49,7 @@ private:
 
     PlayerFilters _filters;
     PlayerFilterRow& _filterRow;
+    NameSearchField& _search;
     RecyclingGrid& _grid;
     PlayersGridAdapter _adapter;
     RichText& _emptyText;

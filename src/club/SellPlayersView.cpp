@@ -1,6 +1,7 @@
 #include "club/SellPlayersView.h"
 
 #include "club/FilterPanel.h"
+#include "club/NameSearchField.h"
 #include "club/MinMaxPanel.h"
 #include "club/PlayerFilterRow.h"
 #include "club/TransferListParts.h"
@@ -63,6 +64,7 @@ SellPlayersView::SellPlayersView(std::string name, UIManager& ui, PlayerControll
       _maxText(AddRangeText(_minMaxButton, "_maxText", 320.0f, _list.MaxFilter())),
       _sellAllButton(AddSellAllButton(*this)),
       _sellAllText(AddHeading(_sellAllButton, "_sellAllText", "", { 100, 10, SELL_ALL_WIDTH - 120.0f, 100 }, 56.0f)),
+      _search(Parts::AddSearchField(*this)),
       _grid(Parts::AddGrid(*this)),
       _adapter(_grid,
                [&cards](Node& grid) -> TransferButtonController& {
@@ -97,6 +99,10 @@ void SellPlayersView::WhenShown()
     BindTopMenu(LeftButton->GetButton(), [this] { _ui.ShowPreviousView(); });
     if (FilterPanel* filterPanel = _ui.GetPanel<FilterPanel>())
         _filterRow.Bind(Bindings(), _ui, *filterPanel, [this] { RefreshPlayerScroll(true); });
+    Bindings() += _search.Changed.Subscribe([this](const std::string& typed) {
+        _list.Filters().SetNameQuery(typed);
+        RefreshPlayerScroll(true);
+    });
     if (_minMaxPanel) {
         Bindings() += _minMaxButton.Clicked.Subscribe([this] { _ui.ShowPanel(*_minMaxPanel); });
         Bindings() += _minMaxPanel->RangeConfirmed.Subscribe([this](int min, int max) { SetMinMaxFilter(min, max); });

@@ -11,6 +11,7 @@ namespace korvel {
 
 class MinMaxPanel;
 class PlayerFilterRow;
+class NameSearchField;
 class RecyclingGrid;
 class RichText;
 class TransferPlayerPanel;
@@ -59,6 +60,7 @@ private:
     RichText& _maxText;
     Button& _sellAllButton;
     RichText& _sellAllText;
+    NameSearchField& _search;
     RecyclingGrid& _grid;
     TransferGrid _adapter;
     RichText& _emptyText;

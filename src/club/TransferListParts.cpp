@@ -1,5 +1,6 @@
 #include "club/TransferListParts.h"
 
+#include "club/NameSearchField.h"
 #include "club/PlayerFilterRow.h"
 #include "club/TransferButtonController.h"
 #include "engine/Canvas.h"
@@ -22,6 +23,13 @@ PlayerFilterRow& TransferListParts::AddFilterRow(Node& view, PlayerFilters& filt
     auto& row = view.Add<PlayerFilterRow>("filters", filters, cards.Images, cards.Database);
     row.SetRect({ (Canvas::DESIGN_WIDTH - 950.0f) * 0.5f, FILTERS_TOP + 10.0f, 950, PlayerFilterRow::HEIGHT });
     return row;
+}
+
+NameSearchField& TransferListParts::AddSearchField(Node& view)
+{
+    auto& field = view.Add<NameSearchField>("search");
+    field.SetRect({ MARGIN, SEARCH_TOP, Canvas::DESIGN_WIDTH - 2 * MARGIN, 110.0f });
+    return field;
 }
 
 RecyclingGrid& TransferListParts::AddGrid(Node& view)

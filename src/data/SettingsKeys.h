@@ -42,6 +42,9 @@ inline constexpr IntKey CURRENT_GIFT_DAY { "currentGiftDay", 0 };
 
 // A tap during a walkout jumps to its end, and cards below the full walkout show at once.
 inline constexpr SwitchKey QUICK_REVEAL { "QuickReveal", false };
+// Chemistry in colours that read for the common colour-vision deficiencies.
+inline constexpr SwitchKey COLOR_BLIND_ON { "ColorBlindOn", false };
+
 }
 
 inline int Get(const SettingsStore& settings, IntKey key)

@@ -8,8 +8,11 @@
 #include "draft/DraftMatchesView.h"
 #include "draft/DraftView.h"
 #include "economy/GameManager.h"
+#include "progress/AchievementRows.h"
 #include "progress/AchievementsView.h"
+#include "progress/DailyGifts.h"
 #include "progress/DailyRewardView.h"
+#include "ui/PlayerControllerContext.h"
 #include "ui/FillBar.h"
 #include "ui/PlayerController.h"
 #include "ui/ScreenParts.h"
@@ -69,6 +72,11 @@ Button& AddModeTile(Node& view, std::string name, std::string label, std::string
     AddHeading(soon, "Text", "SOON", { 0, 0, 120, 44 }, 36.0f);
     soon.SetBlocksTouches(false);
     soon.SetActive(false);
+    // Something waits there to be collected.
+    auto& dot = AddBox(tile, "dot", { 192, -12, 60, 60 }, BoxLook { UiLook::BRAND_RED, UiLook::TEXT, 4.0f, 30.0f });
+    AddHeading(dot, "Text", "!", { 0, 4, 60, 56 }, 48.0f);
+    dot.SetBlocksTouches(false);
+    dot.SetActive(false);
     return tile;
 }
 
@@ -122,10 +130,12 @@ Box& AddBackdrop(Node& view)
 }
 
 MainMenuView::MainMenuView(std::string name, UIManager& ui, GameManager& game, DatabaseManager& database,
-                           PlayerControllerContext& cards)
+                           PlayerControllerContext& cards, AchievementsManager* achievements)
     : View(std::move(name), ui, MenuSetup()),
       _game(game),
       _database(database),
+      _cards(cards),
+      _achievements(achievements),
       _packStoreButton(AddPackStore(*this)),
       _collectionsCategoryButton(AddModeTile(*this, "_collectionsCategoryButton", "COLLECTION", "UI/collection", 0, 0)),
       _squadsButton(AddModeTile(*this, "_squadsButton", "SQUADS", "UI/squad", 1, 0)),
@@ -195,6 +205,7 @@ void MainMenuView::WhenShown()
 
     BindModeButtons();
     ShowComingSoonModes();
+    ShowReadyDots();
     UpdateCollectionProgress();
     FillShowcase();
 }
@@ -268,6 +279,22 @@ void MainMenuView::Warn(const char* message)
 {
     if (WarningPanel* warning = _ui.GetPanel<WarningPanel>())
         _ui.ShowPanel(*warning, std::string(message));
+}
+
+void MainMenuView::ShowReadyDots()
+{
+    const bool giftWaits = _ui.HasScreen(DailyRewardView::NAME) && _game.InternetUpdateDone()
+        && DailyGifts::IsDailyRewardAvailable(_cards.Settings);
+    bool achievementWaits = false;
+    if (_achievements && _ui.HasScreen(AchievementsView::NAME)) {
+        const AchievementRows rows(_database, _game, *_achievements);
+        const auto& all = rows.All();
+        achievementWaits = std::any_of(all.begin(), all.end(), [&](const Achievement& achievement) {
+            return rows.RowOf(achievement).What == AchievementRow::State::Ready;
+        });
+    }
+    _dailyRewardsButton.FindChild("dot")->SetActive(giftWaits);
+    _achievementsButton.FindChild("dot")->SetActive(achievementWaits);
 }
 
 void MainMenuView::UpdateCollectionProgress()

@@ -6,6 +6,7 @@
 
 namespace korvel {
 
+class AchievementsManager;
 class Box;
 class Button;
 class DatabaseManager;
@@ -16,7 +17,8 @@ struct PlayerControllerContext;
 class RichText;
 
 // The hub of the game: the club's collection progress, two showcase cards (the best new
-// cards) and one button per mode.
+// cards) and one button per mode. The daily gift's and the achievements' buttons carry a dot
+// ("dot") while something waits there to be collected.
 class MainMenuView : public View {
 public:
     static constexpr const char* NAME = "MainMenuView";
@@ -26,7 +28,9 @@ public:
     static constexpr const char* COMING_SOON = "Coming soon!";
     static constexpr float COMING_SOON_OPACITY = 0.5f;
 
-    MainMenuView(std::string name, UIManager& ui, GameManager& game, DatabaseManager& database, PlayerControllerContext& cards);
+    // Without `achievements` the achievements button carries no dot.
+    MainMenuView(std::string name, UIManager& ui, GameManager& game, DatabaseManager& database, PlayerControllerContext& cards,
+                 AchievementsManager* achievements = nullptr);
 
     void Layout(const Rect& rect) override;
 
@@ -42,10 +46,15 @@ private:
     void BindOnlineMode(Button& button, std::function<void()> open);
     void Warn(const char* message);
     void UpdateCollectionProgress();
+    // A dot on the daily gift while today's gift waits (and can be reached: online), and on the
+    // achievements while one is reached and not collected.
+    void ShowReadyDots();
     void FillShowcase();
 
     GameManager& _game;
     DatabaseManager& _database;
+    PlayerControllerContext& _cards;
+    AchievementsManager* _achievements;
     Button& _packStoreButton;
     Button& _collectionsCategoryButton;
     Button& _squadsButton;

@@ -38,7 +38,7 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
             _ui = std::make_unique<UIManager>(s.Platform, s.Settings, s.Sound, s.Ads);
             s.Game.SetTopMenu(&_ui->TopMenu());
         },
-        [this, &s] { _ui->SetStartingView(_ui->AddView<MainMenuView>(s.Game, s.Database, s.Cards)); },
+        [this, &s] { _ui->SetStartingView(_ui->AddView<MainMenuView>(s.Game, s.Database, s.Cards, &s.Achievements)); },
         [this] { _ui->AddPanel<WarningPanel>(); },
         [this, &s] { _ui->AddPanel<SettingsPanel>(s.Settings, s.Sound, s.Links); },
         [this, &s] { _ui->SetFirstStartPanel(_ui->AddPanel<ChangeClubNamePanel>(s.Settings, s.Game)); },

@@ -11,7 +11,7 @@
 namespace korvel {
 
 namespace {
-constexpr Vec2 SIZE { 920.0f, 1280.0f };
+constexpr Vec2 SIZE { 920.0f, 1470.0f };
 
 Node& BuildBox(Node& panel)
 {
@@ -41,7 +41,7 @@ Button& AddLink(Node& panel, const char* name, const char* label, const char* ic
     return button;
 }
 
-// Quick reveal, under the links: off by default.
+// Quick reveal, under the links, then the colour-blind switch: both off by default.
 Button& AddQuickRevealSwitch(Node& panel)
 {
     return AddSwitch(panel, "_quickRevealButton", "QUICK REVEAL", "Tap to skip a walkout", "UI/pack", 1070);
@@ -67,7 +67,9 @@ SettingsPanel::SettingsPanel(std::string name, UIManager& ui, SettingsStore& set
       _instagramButton(AddLink(*this, "instagramButton", "INSTAGRAM", "UI/camera", 335)),
       _discordButton(AddLink(*this, "discordButton", "DISCORD", "UI/chat", 610)),
       _privacyPolicyButton(AddPrivacyLink(*this)),
-      _quickRevealButton(AddQuickRevealSwitch(*this))
+      _quickRevealButton(AddQuickRevealSwitch(*this)),
+      _colorBlindButton(
+          AddSwitch(*this, "_colorBlindButton", "COLOUR-BLIND MODE", "Link colours for every eye", "UI/pitch", 1260))
 {
 }
 
@@ -77,6 +79,7 @@ void SettingsPanel::Initialize()
     DrawSwitch(_musicButton, Get(_settings, SettingsKeys::MUSIC_ON));
     DrawSwitch(_soundButton, Get(_settings, SettingsKeys::SOUND_ON));
     DrawSwitch(_quickRevealButton, Get(_settings, SettingsKeys::QUICK_REVEAL));
+    DrawSwitch(_colorBlindButton, Get(_settings, SettingsKeys::COLOR_BLIND_ON));
 }
 
 void SettingsPanel::DrawSwitch(Button& button, bool on)
@@ -96,6 +99,7 @@ void SettingsPanel::WhenShown()
     BindLink(_instagramButton, config::INSTAGRAM_URL);
     BindLink(_discordButton, config::DISCORD_URL);
     BindLink(_privacyPolicyButton, config::PRIVACY_POLICY_URL);
+    Bindings() += _colorBlindButton.Clicked.Subscribe([this] { ToggleColorBlind(); });
 }
 
 void SettingsPanel::BindLink(Button& button, const char* url)
@@ -123,6 +127,13 @@ void SettingsPanel::ToggleQuickReveal()
     const bool on = !Get(_settings, SettingsKeys::QUICK_REVEAL);
     Set(_settings, SettingsKeys::QUICK_REVEAL, on);
     DrawSwitch(_quickRevealButton, on);
+}
+
+void SettingsPanel::ToggleColorBlind()
+{
+    const bool on = !Get(_settings, SettingsKeys::COLOR_BLIND_ON);
+    Set(_settings, SettingsKeys::COLOR_BLIND_ON, on);
+    DrawSwitch(_colorBlindButton, on);
 }
 
 }

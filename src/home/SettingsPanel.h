@@ -9,8 +9,8 @@ class SettingsStore;
 class SoundManager;
 
 // The music and sound switches, the links to the game's social pages and privacy policy, and
-// the quick reveal switch.
-// A switch is drawn at full opacity when on and at half when off.
+// the quick reveal switch and the colour-blind switch for the chemistry colours. A switch is
+// drawn at full opacity when on and at half when off.
 class SettingsPanel : public Panel {
 public:
     static constexpr const char* NAME = "SettingsPanel";
@@ -28,6 +28,7 @@ private:
     void ToggleMusic();
     void ToggleSound();
     void ToggleQuickReveal();
+    void ToggleColorBlind();
     void BindLink(Button& button, const char* url);
 
     SettingsStore& _settings;
@@ -40,6 +41,7 @@ private:
     Button& _discordButton;
     Button& _privacyPolicyButton;
     Button& _quickRevealButton;
+    Button& _colorBlindButton;
 };
 
 }

@@ -15,6 +15,8 @@
 #include "ui/UIManager.h"
 #include "ui/UiLook.h"
 
+#include <algorithm>
+
 namespace korvel {
 
 namespace {
@@ -22,6 +24,12 @@ namespace {
 constexpr std::size_t FIRST_CELLS = 12;
 constexpr float CARD_INSET = 8.0f;
 constexpr Rect NEXT_RECT { 240, 1580, 600, 140 };
+// The duplicate tag lies across the card's foot, as wide as the card drawn in the cell (its
+// shape is the small card's).
+constexpr BoxLook DUPLICATE_TAG { UiLook::BACKGROUND, UiLook::GOLD, 3.0f, 20.0f };
+constexpr float DUPLICATE_HEIGHT = 78.0f;
+constexpr float DUPLICATE_LIFT = 10.0f;
+constexpr float CARD_ASPECT = 540.0f / 756.0f;
 // The places above are on the shortest screen; on a taller one the pitch grows, the grid keeps
 // to its middle and the button to the bottom.
 const float SHORT_HEIGHT = ShortViewHeight(true);
@@ -111,7 +119,14 @@ void PackPlayersView::EnsureCells(std::size_t count)
         auto& cell = _playersGrid.Add("cell" + std::to_string(_cells.size()));
         auto& card = cell.Add<PlayerController>("card", _cards, PlayerController::CardLayout::Small);
         card.Stretch(CARD_INSET);
-        _cells.push_back({ &cell, &card });
+        auto& duplicate = AddBox(cell, "duplicate", {}, DUPLICATE_TAG);
+        duplicate.SetBlocksTouches(false);
+        auto& text = AddHeading(duplicate, "Text", "", {}, 34.0f);
+        text.Stretch(2.0f);
+        text.SetLineSpacing(0.85f);
+        text.SetShrinkToFit(true, 30.0f);
+        text.SetTint(UiLook::GOLD);
+        _cells.push_back({ &cell, &card, &duplicate, &text });
         RestCell(_cells.back());
     }
 }
@@ -187,6 +202,12 @@ void PackPlayersView::LayOutCells(std::size_t count)
             { left + (static_cast<float>(column) + 0.5f) * cellSize.X, top + (static_cast<float>(row) + 0.5f) * cellSize.Y });
         cell.SetSize(cellSize);
         cell.SetActive(true);
+        const float cardHeight = std::min(cellSize.Y, (cellSize.X - 2.0f * CARD_INSET) / CARD_ASPECT + 2.0f * CARD_INSET)
+            - 2.0f * CARD_INSET;
+        const float cardWidth = cardHeight * CARD_ASPECT;
+        const float cardBottom = (cellSize.Y + cardHeight) * 0.5f;
+        _cells[i].Duplicate->SetRect(
+            { (cellSize.X - cardWidth) * 0.5f, cardBottom - DUPLICATE_HEIGHT - DUPLICATE_LIFT, cardWidth, DUPLICATE_HEIGHT });
     }
 }
 
@@ -204,8 +225,11 @@ void PackPlayersView::StartEntrance()
         const double delay = PackResults::ENTRANCE_STEP_SECONDS * static_cast<double>(i + 1);
         cell.Card->RemoveAction();
         cell.Card->SetPlayer(*players[i], false);
-        // The cards are saved by now: a first copy is a new card.
+        // The cards are saved by now: a first copy is a new card, a further one a duplicate.
         cell.Card->SetNewPlayerSavedCount(1);
+        const std::string duplicate = PackResults::DuplicateMark(*players[i]);
+        cell.Duplicate->SetActive(!duplicate.empty());
+        cell.DuplicateText->SetText(duplicate);
         tweens.Opacity(*cell.Cell, 1.0f, ENTRANCE_SECONDS).Delay(delay).OnComplete([self, i] {
             if (PackPlayersView* view = self.Get())
                 view->CardEntered(i);

@@ -15,7 +15,8 @@ class RichText;
 
 // Every card of the opened pack: the cards enter one after another while the pack's value
 // adds up in the top menu; then the back and next buttons lead to the next pack of the kind
-// or to the store. Parts: _playersGrid with cell0, cell1 ... (each holding its card), and
+// or to the store. Parts: _playersGrid with cell0, cell1 ... (each holding its card and, for a
+// card the club had already, its "duplicate" tag with the quick-sell value), and
 // _nextCanvasGroup holding _nextButton.
 class PackPlayersView : public View {
 public:
@@ -56,6 +57,9 @@ private:
     struct GridCell {
         Node* Cell;
         PlayerController* Card;
+        // The duplicate's quick-sell value, across the card's foot.
+        Node* Duplicate;
+        RichText* DuplicateText;
     };
 
     void EnsureCells(std::size_t count);

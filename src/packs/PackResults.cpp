@@ -1,4 +1,5 @@
 #include "packs/PackResults.h"
+#include "club/TransferPrices.h"
 #include "data/SettingsKeys.h"
 #include "core/NumberFormat.h"
 
@@ -21,6 +22,13 @@ std::string PackResults::CardEntered(const Player& player)
 std::string PackResults::PackWorthText() const
 {
     return GetFormatedInt(_packWorth);
+}
+
+std::string PackResults::DuplicateMark(const Player& player)
+{
+    if (player.SavedCount <= 1)
+        return {};
+    return "DUPLICATE\n" + TransferPrices::AmountText(TransferPrices::SellPrice(player));
 }
 
 bool PackResults::PackDoneGoBack(bool interstitialReady)

@@ -33,6 +33,9 @@ public:
     // A card shows "new" in the grid when the pack gave its first copy (the cards are saved
     // by then).
     static bool ShowsNewBadge(const Player& player) { return player.SavedCount == 1; }
+    // A card the club had before this pack is a duplicate, marked with what quick-selling one
+    // copy pays: "DUPLICATE", then "460 <sprite=0>" on a second line; empty for any other card.
+    static std::string DuplicateMark(const Player& player);
 
     // Leaving the results: true when an interstitial is due and ready, in which case the view
     // shows it and the pack count starts again at 0. When none is ready the count keeps

@@ -1,6 +1,7 @@
 #include "packs/StorePackButton.h"
 
 #include "engine/Box.h"
+#include "core/WholeNumber.h"
 #include "engine/Button.h"
 #include "ui/EllipsisText.h"
 #include "ui/PackController.h"
@@ -14,6 +15,7 @@ constexpr BoxLook ENTRY_BOX { UiLook::SURFACE_RAISED, UiLook::OUTLINE, 3.0f, 24.
 // Promo packs are framed in gold: they are the day's offers.
 constexpr BoxLook PROMO_BOX { UiLook::SURFACE_RAISED, UiLook::GOLD, 4.0f, 24.0f };
 constexpr BoxLook BADGE { UiLook::BRAND_RED, UiLook::TEXT, 3.0f, 32.0f };
+constexpr BoxLook SOLD_OUT_TAG { UiLook::BACKGROUND, UiLook::BRAND_RED, 3.0f, 24.0f };
 constexpr BoxLook PRICE_TAG { UiLook::BACKGROUND, UiLook::GOLD_DARK, 3.0f, 23.0f };
 
 Button& AddEntryButton(Node& entry)
@@ -84,12 +86,14 @@ StorePackButton::StorePackButton(std::string name, Tweener& tweens)
       _packCountText(AddTag(_button, "_packCount", "_packCountText", { W - 78, 2, 70, 64 }, BADGE, 44.0f)),
       _packCostText(AddTag(_button, "_packCost", "_packCostText", { 22, H - 52, W - 44, 46 }, PRICE_TAG, 38.0f)),
       _packCount(*_packCountText.Parent()),
-      _packCost(*_packCostText.Parent())
+      _packCost(*_packCostText.Parent()),
+      _soldOut(*AddTag(_button, "soldOut", "Text", { W - 202, 10, 120, 48 }, SOLD_OUT_TAG, 34.0f).Parent())
 {
     _frame.Stretch();
     _frame.SetSiblingIndex(0);
     PinToBottom(_packCost, { 22, H - 52, W - 44, 46 }, H);
     _packCostText.SetTint(UiLook::GOLD);
+    _soldOut.FindAs<RichText>("Text")->SetText(SOLD_OUT);
 }
 
 void StorePackButton::SetStorePack(const StorePackEntry& entry)
@@ -104,6 +108,8 @@ void StorePackButton::SetStorePack(const StorePackEntry& entry)
     _packCountText.SetText(entry.CountText.value_or(""));
     _packCost.SetActive(entry.CostText.has_value());
     _packCostText.SetText(entry.CostText.value_or(""));
+    // The badge of a promo pack for sale counts what is left to buy today.
+    _soldOut.SetActive(!entry.MyPack && pack.IsPromo == "1" && entry.CountText && ReadWholeNumber(*entry.CountText) <= 0);
 }
 
 }

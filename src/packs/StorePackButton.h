@@ -14,12 +14,14 @@ class Tweener;
 // One entry of a pack store list: the pack's picture, name and description, and either its
 // count badge (owned packs, promo packs left today) or its price tag. The whole entry is its
 // _button; the store binds what a tap does. As tall as its list: the picture takes what the
-// name, the description (two lines, cut with "…" when longer) and the price leave.
+// name, the description (two lines, cut with "…" when longer) and the price leave. A promo
+// pack with none left today says "SOLD OUT" beside its badge.
 class StorePackButton : public Node {
 public:
     static constexpr float WIDTH = 300.0f;
     // The height on the shortest screen.
     static constexpr float HEIGHT = 400.0f;
+    static constexpr const char* SOLD_OUT = "SOLD OUT";
 
     StorePackButton(std::string name, Tweener& tweens);
 
@@ -41,6 +43,7 @@ private:
     RichText& _packCostText;
     Node& _packCount;
     Node& _packCost;
+    Node& _soldOut;
 };
 
 }

@@ -3,7 +3,6 @@
 #include "core/SlotText.h"
 #include "engine/Painter.h"
 #include "squads/SquadModel.h"
-#include "ui/UIManager.h"
 #include "ui/UiLook.h"
 
 namespace korvel {
@@ -27,15 +26,7 @@ LineObjectController::LineObjectController(std::string name) : Node(std::move(na
 
 Color LineObjectController::LineColor() const
 {
-    switch (ColorOfLink(_linkStrength)) {
-    case LinkColor::Green:
-        return UIManager::GreenColor;
-    case LinkColor::Orange:
-        return UIManager::OrangeColor;
-    case LinkColor::Red:
-        break;
-    }
-    return UIManager::RedColor;
+    return ChemistryPalette::Of(ColorOfLink(_linkStrength), _scheme);
 }
 
 LineObjectController::Pattern LineObjectController::LinePattern() const
@@ -57,9 +48,10 @@ void LineObjectController::SetLineObject(int obj1, int obj2, Vec2 fromAnchor, Ve
     SetRotation(placement.AngleDegrees);
 }
 
-void LineObjectController::UpdateLineColor(int linkStrength)
+void LineObjectController::UpdateLineColor(int linkStrength, ChemistryPalette::Scheme scheme)
 {
     _linkStrength = linkStrength;
+    _scheme = scheme;
 }
 
 void LineObjectController::Draw(Painter& painter, const DrawState& state) const

@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "squads/LineObjectController.h"
 #include "squads/SquadSlotController.h"
+#include "squads/ChemistryPalette.h"
 #include "ui/PlayerControllerContext.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ Image& AddPitch(Node& base)
 SquadBaseController::SquadBaseController(std::string name, PlayerControllerContext& cards,
                                          const std::vector<Formation>& formations, int benchSlots)
     : Node(std::move(name)),
+      _cards(cards),
       _pitch([&database = cards.Database](const std::string& id) { return database.GetPlayerQuality(id); }, benchSlots),
       _pitchImage(AddPitch(*this))
 {
@@ -129,11 +131,12 @@ void SquadBaseController::Refresh()
     for (SquadSlotController* slot : _squadSlotControllers)
         slot->Refresh();
     const auto& lines = _pitch.Lines();
+    const ChemistryPalette::Scheme scheme = ChemistryPalette::Chosen(_cards.Settings);
     for (std::size_t k = 0; k < _lineObjectControllers.size(); ++k) {
         LineObjectController& line = *_lineObjectControllers[k];
         line.SetActive(k < lines.size());
         if (k < lines.size())
-            line.UpdateLineColor(lines[k].LinkStrength);
+            line.UpdateLineColor(lines[k].LinkStrength, scheme);
     }
 }
 
@@ -170,6 +173,7 @@ void SquadBaseController::Layout(const Rect& rect)
         anchors.push_back(anchor);
     }
     const auto& lines = _pitch.Lines();
+    const ChemistryPalette::Scheme scheme = ChemistryPalette::Chosen(_cards.Settings);
     for (std::size_t k = 0; k < lines.size() && k < _lineObjectControllers.size(); ++k) {
         const Vec2 from = anchors[static_cast<std::size_t>(lines[k].Obj1)];
         const Vec2 to = anchors[static_cast<std::size_t>(lines[k].Obj2)];

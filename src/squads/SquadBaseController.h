@@ -83,6 +83,7 @@ private:
     // loaded, so a formation may bring more links than the catalogue had then.
     void AddLines(std::size_t count);
 
+    PlayerControllerContext& _cards;
     SquadPitch _pitch;
     Image& _pitchImage;
     std::vector<LineObjectController*> _lineObjectControllers;

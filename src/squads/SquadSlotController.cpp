@@ -1,11 +1,11 @@
 #include "squads/SquadSlotController.h"
 
 #include "engine/Tweener.h"
+#include "squads/ChemistryPalette.h"
 #include "squads/SquadPitch.h"
 #include "ui/PlayerController.h"
 #include "ui/PlayerControllerContext.h"
 #include "ui/ScreenParts.h"
-#include "ui/UIManager.h"
 #include "ui/UiLook.h"
 
 namespace korvel {
@@ -13,6 +13,7 @@ namespace korvel {
 namespace {
 constexpr Rect WHOLE { 0.0f, 0.0f, SquadSlotController::CARD_SIZE.X, SquadSlotController::CARD_SIZE.Y };
 constexpr Vec2 FIT_TAG { 96.0f, 40.0f };
+constexpr float CHEM_BADGE = 52.0f;
 constexpr float LOCKED_OPACITY = 0.6f;
 
 Image& AddEmptySlot(Node& slot)
@@ -41,6 +42,16 @@ Box& AddFitTag(Node& slot)
     return tag;
 }
 
+// The slot's chemistry, 0 to 10, on the card's top right corner: a number reads in any colour.
+Box& AddChemBadge(Node& slot)
+{
+    auto& badge = AddBox(slot, "chem", { WHOLE.Width - CHEM_BADGE + 14.0f, -14.0f, CHEM_BADGE, CHEM_BADGE },
+                         BoxLook { UiLook::BACKGROUND, UiLook::GOLD, 3.0f, CHEM_BADGE * 0.5f });
+    badge.SetBlocksTouches(false);
+    badge.SetActive(false);
+    return badge;
+}
+
 // A steady gold frame round a selected card, which pulses inside it.
 Box& AddSelectedFrame(Node& slot)
 {
@@ -58,13 +69,6 @@ Button& AddTapArea(Node& slot)
     return button;
 }
 
-// Green where the card plays its own position, orange where a near one, red out of position.
-Color FitColor(int positionChem)
-{
-    if (positionChem >= 3)
-        return UIManager::GreenColor;
-    return positionChem > 0 ? UIManager::OrangeColor : UIManager::RedColor;
-}
 }
 
 SquadSlotController::SquadSlotController(std::string name, PlayerControllerContext& cards, const SquadPitch& pitch, int slot)
@@ -79,6 +83,8 @@ SquadSlotController::SquadSlotController(std::string name, PlayerControllerConte
       _selectedFrame(AddSelectedFrame(*this)),
       _fitTag(AddFitTag(*this)),
       _fitText(AddHeading(_fitTag, "Text", "", { 0, 0, FIT_TAG.X, FIT_TAG.Y }, 34.0f)),
+      _chemBadge(AddChemBadge(*this)),
+      _chemText(AddHeading(_chemBadge, "Text", "", { 0, 2, CHEM_BADGE, CHEM_BADGE }, 38.0f)),
       _squadSlotButton(AddTapArea(*this))
 {
     SetSize(CARD_SIZE);
@@ -141,7 +147,10 @@ void SquadSlotController::ShowCard()
         _player.SquadPlayerClick(selected);
     }
     _fitTag.SetActive(!slot.Bench);
-    _fitTag.SetLook({ FitColor(slot.PositionChem), UiLook::BACKGROUND, 2.0f, 12.0f });
+    _fitTag.SetLook({ ChemistryPalette::OfFit(slot.PositionChem, ChemistryPalette::Chosen(_cards.Settings)), UiLook::BACKGROUND,
+                      2.0f, 12.0f });
+    _chemBadge.SetActive(!slot.Bench);
+    _chemText.SetText(std::to_string(slot.LinkChem));
     _fitText.SetText(slot.Place.Position);
     _fitText.SetTint(UiLook::BACKGROUND);
 }
@@ -154,6 +163,7 @@ void SquadSlotController::HideCard()
     _player.PlayerHidden();
     _player.SetActive(false);
     _fitTag.SetActive(false);
+    _chemBadge.SetActive(false);
     _selectedFrame.SetActive(false);
 }
 

@@ -16,8 +16,8 @@ struct PlayerControllerContext;
 
 // One slot on a squad screen's pitch: while empty, the dashed outline with the slot's
 // position code (a lock instead when the slot is locked); with a card, the small card and
-// under it the slot's code, coloured by how well the card fits there; a selected card pulses
-// in a gold frame. The tap area lies over
+// under it the slot's code, coloured by how well the card fits there, and on its corner the
+// slot's chemistry as a number ("chem"); a selected card pulses in a gold frame. The tap area lies over
 // everything. It shows the slot of a SquadPitch that the squad base changes; Refresh brings
 // it up to date.
 class SquadSlotController : public Node {
@@ -56,6 +56,8 @@ private:
     Box& _selectedFrame;
     Box& _fitTag;
     RichText& _fitText;
+    Box& _chemBadge;
+    RichText& _chemText;
     Button& _squadSlotButton;
     int _shownPlacements = 0;
     SquadSlotState _shownState = SquadSlotState::Empty;

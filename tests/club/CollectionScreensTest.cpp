@@ -83,8 +83,13 @@ TEST_F(CollectionScreensTest, AGroupShowsItsCardsBestFirstAndTheDropdownNarrowsT
     EXPECT_EQ(world.Title(), "Nation 1");
     EXPECT_EQ(world.Subtitle(), "2 / 4");
     EXPECT_EQ(ShownCards(), (Strings { "1:gold", "3:silver", "1:silver", "5:bronze" }));
+    // The album: an owned card shows its copies, a card not owned is half transparent and
+    // cannot be tapped.
     EXPECT_EQ(world.TextAt("CollectionsPlayersView/_playersScroll/[0]/rest/badge/count"), "2");
-    EXPECT_EQ(world.TextAt("CollectionsPlayersView/_playersScroll/[1]/rest/badge/count"), "new");
+    EXPECT_FLOAT_EQ(world.At("CollectionsPlayersView/_playersScroll/[0]").Opacity(), 1.0f);
+    EXPECT_FALSE(world.Shown("CollectionsPlayersView/_playersScroll/[1]/rest/badge"));
+    EXPECT_FLOAT_EQ(world.At("CollectionsPlayersView/_playersScroll/[1]").Opacity(), 0.5f);
+    EXPECT_FALSE(world.Tap("CollectionsPlayersView/_playersScroll/[1]"));
 
     struct Case {
         const char* button;
@@ -100,6 +105,34 @@ TEST_F(CollectionScreensTest, AGroupShowsItsCardsBestFirstAndTheDropdownNarrowsT
         EXPECT_TRUE(world.Panels().empty()) << c.button;
         EXPECT_EQ(ShownCards(), c.cards) << c.button;
     }
+}
+
+TEST_F(CollectionScreensTest, TheSearchNarrowsTheGroupTogetherWithTheDropdownAndEachShowingStartsAfresh)
+{
+    const std::string field = "CollectionsPlayersView/search/input";
+    world.Own("1:gold");
+    world.OpenCategory("_nationsButton");
+    world.TapAndWait("CollectionsSelectionView/_selectionScroll/[0]");
+    EXPECT_FALSE(world.Shown("CollectionsPlayersView/search/clear"));
+
+    world.Type(field, "PLAYER 1");
+    EXPECT_EQ(ShownCards(), (Strings { "1:gold", "1:silver" }));
+    EXPECT_TRUE(world.Shown("CollectionsPlayersView/search/clear"));
+    world.TapAndWait("TopMenu/RightButton/Button");
+    world.TapAndWait("DropdownPanel/menu/_notOwnedButton");
+    EXPECT_EQ(ShownCards(), (Strings { "1:silver" }));
+    world.Type(field, "nobody");
+    EXPECT_EQ(ShownCards(), Strings {});
+    // Clearing the search keeps the choice.
+    world.TapAndWait("CollectionsPlayersView/search/clear");
+    EXPECT_EQ(world.TextAt(field), "");
+    EXPECT_EQ(ShownCards(), (Strings { "3:silver", "1:silver", "5:bronze" }));
+
+    world.Type(field, "5");
+    world.TapAndWait("TopMenu/LeftButton/Button");
+    world.TapAndWait("CollectionsSelectionView/_selectionScroll/[0]");
+    EXPECT_EQ(world.TextAt(field), "");
+    EXPECT_EQ(ShownCards(), (Strings { "1:gold", "3:silver", "1:silver", "5:bronze" }));
 }
 
 TEST_F(CollectionScreensTest, BackFromAGroupKeepsTheListAsItWasAndReopeningCountsAfresh)
@@ -167,6 +200,8 @@ TEST_F(CollectionScreensTest, TheMainMenuButtonGoesHomeFromAnyDepth)
 
 TEST_F(CollectionScreensTest, ACardOpensLargeWithTheWhooshWhileSoundsAreOn)
 {
+    // Only an owned card opens in the album.
+    world.Own("2:gold");
     for (const bool soundOn : { true, false }) {
         Set(*world.Data.Settings, SettingsKeys::SOUND_ON, soundOn);
         world.OpenCategory("_cardsButton");
@@ -201,6 +236,17 @@ TEST_F(CollectionScreensTest, NewPlayersBestFirstAndEachOpensLarge)
     EXPECT_EQ(CardKeys(world.UI.GetView<NewPlayersView>()->Players()), (Strings { "1:gold", "3:silver" }));
     world.TapAndWait("NewPlayersView/_playersScroll/[1]");
     EXPECT_EQ(world.UI.GetPanel<FullCardPanel>()->ShownPlayer(), &world.Card("3:silver"));
+    world.TapAndWait("FullCardPanel/_backgroundButton");
+
+    // The search narrows the list; the next showing starts from the whole list.
+    auto& view = *world.UI.GetView<NewPlayersView>();
+    world.Type("NewPlayersView/search/input", "player 3");
+    EXPECT_EQ(CardKeys(view.ShownPlayers()), Strings { "3:silver" });
+    world.TapAndWait("TopMenu/LeftButton/Button");
+    world.UI.ShowView<NewPlayersView>(true);
+    world.Wait(0.5);
+    EXPECT_EQ(world.TextAt("NewPlayersView/search/input"), "");
+    EXPECT_EQ(CardKeys(view.ShownPlayers()), (Strings { "1:gold", "3:silver" }));
 }
 
 // A PNG file's pixels, four bytes each (red, green, blue, alpha).

@@ -53,6 +53,23 @@ TEST_F(PickerScreensTest, TheSelectionOpensFilteredToTheSlotAndThePositionButton
     EXPECT_EQ(world.Panels(), Strings { "SelectPlayerPanel" });
 }
 
+TEST_F(PickerScreensTest, TheSearchNarrowsTheListWithTheFiltersAndEachOpeningStartsWithout)
+{
+    OpenSelection("ST");
+    world.Type("SelectPlayerPanel/search/input", "player 1");
+    EXPECT_EQ(Listed(), (Strings { "1:gold", "1:silver" }));
+    world.Type("SelectPlayerPanel/search/input", "player 4");
+    EXPECT_EQ(Listed(), Strings {});
+    // The goalkeeper is found once the position filter goes.
+    world.TapAndWait("SelectPlayerPanel/filters/_positionButton");
+    EXPECT_EQ(Listed(), Strings { "4:silver" });
+
+    world.TapAndWait("SelectPlayerPanel/_closeButton");
+    OpenSelection("ST");
+    EXPECT_EQ(world.TextAt("SelectPlayerPanel/search/input"), "");
+    EXPECT_EQ(Listed().size(), 6u);
+}
+
 TEST_F(PickerScreensTest, ClubsNeedALeagueAndClearingTheLeagueClearsTheClub)
 {
     OpenSelection("ST");

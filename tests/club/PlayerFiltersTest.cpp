@@ -7,6 +7,7 @@ namespace korvel {
 namespace {
 
 using Filter = PlayerFilters::Filter;
+using Strings = std::vector<std::string>;
 using Kind = PlayerFilters::ButtonAction::Kind;
 
 Player Card(std::string id, std::string position, float classworth, int rating, std::string league = "13", std::string club = "1")
@@ -121,6 +122,23 @@ TEST_F(PlayerFiltersTest, PicksSetTheFilterOfTheirKind)
         EXPECT_EQ(_filters.Icon(filter).Key, std::string(PlayerFilters::KindOf(filter)) + "/Default");
     }
     EXPECT_EQ(_filters.GetFilteredPlayerList().size(), 5u);
+}
+
+TEST_F(PlayerFiltersTest, TheSearchNarrowsTogetherWithTheFiltersUntilAResetOrTheNextSlot)
+{
+    _a.Name = "Ødegaard";
+    _c.Name = "Oscar";
+    _d.Name = "Odell";
+    _filters.SetNameQuery("od");
+    EXPECT_EQ(Ids(_filters.GetFilteredPlayerList()), Strings { "a" });
+    _filters.FilterButton(Filter::Position);
+    EXPECT_EQ(Ids(_filters.GetFilteredPlayerList()), (Strings { "d", "a" }));
+
+    _filters.ResetAllFilters(false);
+    EXPECT_EQ(_filters.GetFilteredPlayerList().size(), 5u);
+    _filters.SetNameQuery("o");
+    _filters.Show({ &_a, &_c }, "ST");
+    EXPECT_EQ(Ids(_filters.GetFilteredPlayerList()), (Strings { "c", "a" }));
 }
 
 TEST(SlotCandidatesTest, OwnedCardsOfFootballersNotInTheSquad)

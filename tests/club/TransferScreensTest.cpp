@@ -111,6 +111,22 @@ TEST_F(TransferScreensTest, TheFilterRowNarrowsTheBuyList)
     EXPECT_EQ(world.Buy().ShownPlayers().size(), 8u);
 }
 
+TEST_F(TransferScreensTest, TheSearchNarrowsBothListsAndSellAllSellsWhatItFinds)
+{
+    world.OpenBuyList();
+    world.Type("BuyPlayersView/search/input", "player 7");
+    EXPECT_EQ(CardKeys(world.Buy().ShownPlayers()), Strings { "7:gold" });
+
+    world.Own("4:gold", 2);
+    world.Own("5:gold", 2);
+    world.OpenSellList();
+    world.Type("SellPlayersView/search/input", "PLAYER 5");
+    EXPECT_EQ(CardKeys(world.Sell().ShownPlayers()), Strings { "5:gold" });
+    world.TapAndWait("SellPlayersView/_sellAllButton");
+    EXPECT_EQ(world.Card("5:gold").SavedCount, 1);
+    EXPECT_EQ(world.Card("4:gold").SavedCount, 2) << "a card the search hides is not sold";
+}
+
 TEST_F(TransferScreensTest, SellingOneCopyThroughThePanel)
 {
     world.Own("3:gold", 4);

@@ -2,6 +2,7 @@
 
 #include "club/NewPlayersView.h"
 #include "home/MainMenuView.h"
+#include "progress/AchievementRows.h"
 #include "ui/FillBar.h"
 #include "ui/PlayerController.h"
 
@@ -103,6 +104,42 @@ TEST(MainMenuTest, WithTheDaysValuesTheOnlineModesDoNotRefuse)
     ASSERT_TRUE(run.Game.InternetUpdateDone());
     for (const char* button : { "_buyPlayersButton", "_matchSelectionButton", "_dailyRewardsButton" })
         EXPECT_EQ(WarningAfterTap(run, button), Opening(run, button)) << button;
+}
+
+TEST(MainMenuTest, TheGiftAndTheAchievementsCarryADotWhileSomethingWaits)
+{
+    struct Case {
+        bool Online;
+        bool GiftTaken;
+        int SquadsSaved;
+        bool GiftDot;
+        bool AchievementDot;
+    };
+    // The first achievement asks for one saved squad.
+    for (const Case& c : { Case { true, false, 0, true, false }, Case { true, true, 1, false, true },
+                           Case { false, false, 1, false, true }, Case { true, true, 0, false, false } }) {
+        HomeWorld world(c.Online ? HomeContentServer().BaseUrl() : OnlineSync::NO_SERVER);
+        HomeRun& run = world.Run();
+        ASSERT_TRUE(run.RunToMainMenu());
+        run.Script("tap ChangeClubNamePanel/_closeButton\nwait 0.3\n");
+        if (c.GiftTaken)
+            Set(run.Settings, SettingsKeys::GIFT_DAY, Get(run.Settings, SettingsKeys::DAY_OF_YEAR));
+        run.Settings.SetInt("SquadSavedNum", c.SquadsSaved);
+        run.UI()->ShowView<MainMenuView>(false);
+        run.Engine.Advance(0.3);
+        const std::string what = std::string(c.Online ? "online" : "offline") + (c.GiftTaken ? ", gift taken" : "")
+            + ", squads saved " + std::to_string(c.SquadsSaved);
+        EXPECT_EQ(run.Find("MainMenuView/_dailyRewardsButton/dot").ActiveSelf(), c.GiftDot) << what;
+        EXPECT_EQ(run.Find("MainMenuView/_achievementsButton/dot").ActiveSelf(), c.AchievementDot) << what;
+        if (!c.AchievementDot)
+            continue;
+        // Collected, it waits no more.
+        AchievementRows rows(run.Database, run.Game, run.World.Achievements());
+        ASSERT_TRUE(rows.Collect(rows.All().front())) << what;
+        run.UI()->ShowView<MainMenuView>(false);
+        run.Engine.Advance(0.3);
+        EXPECT_FALSE(run.Find("MainMenuView/_achievementsButton/dot").ActiveSelf()) << what;
+    }
 }
 
 TEST(MainMenuTest, QuickSellNeedsADuplicate)

@@ -52,6 +52,22 @@ TEST(SettingsPanelTest, TheSwitchesToggleAndAreDrawnFromTheSettings)
     EXPECT_FALSE(run->Engine.Sound().MusicPlaying());
 }
 
+TEST(SettingsPanelTest, TheColourBlindSwitchStartsOffAndIsKeptForTheNextRun)
+{
+    HomeWorld world;
+    HomeRun* run = &OpenSettings(world);
+    EXPECT_FLOAT_EQ(run->Find("SettingsPanel/_colorBlindButton").Opacity(), SettingsPanel::OFF_OPACITY);
+    EXPECT_EQ(run->Find<RichText>("SettingsPanel/_colorBlindButton/state").Text(), "OFF");
+    run->Script("tap SettingsPanel/_colorBlindButton\n");
+    EXPECT_TRUE(Get(run->Settings, SettingsKeys::COLOR_BLIND_ON));
+    EXPECT_EQ(run->Find<RichText>("SettingsPanel/_colorBlindButton/state").Text(), "ON");
+
+    run = &OpenSettings(world);
+    EXPECT_FLOAT_EQ(run->Find("SettingsPanel/_colorBlindButton").Opacity(), 1.0f);
+    run->Script("tap SettingsPanel/_colorBlindButton\n");
+    EXPECT_FALSE(Get(run->Settings, SettingsKeys::COLOR_BLIND_ON));
+}
+
 TEST(SettingsPanelTest, TheLinksOpenInTheBrowserAndTheButtonsClose)
 {
     HomeWorld world;

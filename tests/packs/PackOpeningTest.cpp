@@ -1,3 +1,4 @@
+#include "club/TransferPrices.h"
 #include "core/NumberFormat.h"
 #include "packs/PackOpening.h"
 #include "packs/PackResults.h"
@@ -122,15 +123,21 @@ TEST_F(PackOpeningTest, NewBadgesOnTheWalkoutAndInTheGrid)
     EXPECT_TRUE(opening.BestPlayerIsNew());
     EXPECT_EQ(opening.ParticleVersion(), "#FF0000,0.5:#00FF00,1");
     opening.PackClick();
-    for (const Player* card : opening.PlayersInPack())
+    for (const Player* card : opening.PlayersInPack()) {
         EXPECT_TRUE(PackResults::ShowsNewBadge(*card)) << card->GetSaveId();
+        EXPECT_EQ(PackResults::DuplicateMark(*card), "") << card->GetSaveId();
+    }
 
-    // The same two cards again: owned before, so "new" on neither.
+    // The same two cards again: owned before, so "new" on neither; each is a duplicate worth
+    // what quick-selling a copy pays.
     opening.Show(_world.Pack("6"));
     EXPECT_FALSE(opening.BestPlayerIsNew());
     opening.PackClick();
-    for (const Player* card : opening.PlayersInPack())
+    for (const Player* card : opening.PlayersInPack()) {
         EXPECT_FALSE(PackResults::ShowsNewBadge(*card)) << card->GetSaveId();
+        EXPECT_EQ(PackResults::DuplicateMark(*card), "DUPLICATE\n" + TransferPrices::AmountText(TransferPrices::SellPrice(*card)))
+            << card->GetSaveId();
+    }
 }
 
 TEST(PackOpeningBestPlayer, HighestClassworthThenRatingThenTheEarlierCard)

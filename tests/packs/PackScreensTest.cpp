@@ -12,6 +12,8 @@
 #include "ui/TopMenuObjectMiddle.h"
 #include "ui/TopMenuObjectLeft.h"
 
+#include "packs/StorePackButton.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -204,8 +206,10 @@ TEST(PackStoreScreenTest, PromoPacksShowWhatIsLeftTodayAndStopThere)
     world.Data.SetCoins(100000);
     EXPECT_EQ(world.EntryIds(PROMO), (Strings { "22", "21", "20" }));
     EXPECT_EQ(world.TextAt("PackStoreView/_newPlayersText"), "New promo packs in: 9h");
-    for (const auto& [pack, left] : { std::pair { "22", "1" }, std::pair { "21", "2" }, std::pair { "20", "3" } })
+    for (const auto& [pack, left] : { std::pair { "22", "1" }, std::pair { "21", "2" }, std::pair { "20", "3" } }) {
         EXPECT_EQ(world.TextAt(world.Entry(PROMO, pack) + "/_button/_packCount/_packCountText"), left) << pack;
+        EXPECT_FALSE(world.Shown(world.Entry(PROMO, pack) + "/_button/soldOut")) << pack;
+    }
 
     world.Tap(world.Entry(PROMO, "21") + "/_button");
     world.Wait(0.3);
@@ -220,6 +224,11 @@ TEST(PackStoreScreenTest, PromoPacksShowWhatIsLeftTodayAndStopThere)
     world.Wait(0.3);
     EXPECT_EQ(world.TextAt(world.Entry(PROMO, "21") + "/_button/_packCount/_packCountText"), "0");
     EXPECT_EQ(world.TextAt(world.Entry(MY_PACKS, "21") + "/_button/_packCount/_packCountText"), "2");
+    // None left today, and the entry says so beside its badge; the packs bought are not sold out.
+    EXPECT_TRUE(world.Shown(world.Entry(PROMO, "21") + "/_button/soldOut"));
+    EXPECT_EQ(world.TextAt(world.Entry(PROMO, "21") + "/_button/soldOut/Text"), StorePackButton::SOLD_OUT);
+    EXPECT_FALSE(world.Shown(world.Entry(PROMO, "20") + "/_button/soldOut"));
+    EXPECT_FALSE(world.Shown(world.Entry(MY_PACKS, "21") + "/_button/soldOut"));
 
     world.Tap(world.Entry(PROMO, "21") + "/_button");
     world.Wait(0.3);

@@ -6,6 +6,8 @@
 #include "SquadScreenWorld.h"
 
 #include "data/DatabaseManager.h"
+#include "data/SettingsKeys.h"
+#include "engine/Box.h"
 #include "progress/AchievementsManager.h"
 #include "ui/PlayerController.h"
 
@@ -329,20 +331,24 @@ TEST(SquadScreensTest, TheLinkLinesLieUnderTheCardsAndReadWithoutColour)
     struct Case {
         int Strength;
         Color Colour;
+        Color ColorBlind;
         LineObjectController::Pattern Pattern;
     };
     const Case cases[] = {
-        { -1, UIManager::RedColor, LineObjectController::Pattern::Dotted },
-        { 0, UIManager::RedColor, LineObjectController::Pattern::Dotted },
-        { 1, UIManager::OrangeColor, LineObjectController::Pattern::Dashed },
-        { 2, UIManager::GreenColor, LineObjectController::Pattern::Solid },
-        { 3, UIManager::GreenColor, LineObjectController::Pattern::Solid },
+        { -1, UIManager::RedColor, ChemistryPalette::VERMILLION, LineObjectController::Pattern::Dotted },
+        { 0, UIManager::RedColor, ChemistryPalette::VERMILLION, LineObjectController::Pattern::Dotted },
+        { 1, UIManager::OrangeColor, ChemistryPalette::YELLOW, LineObjectController::Pattern::Dashed },
+        { 2, UIManager::GreenColor, ChemistryPalette::SKY_BLUE, LineObjectController::Pattern::Solid },
+        { 3, UIManager::GreenColor, ChemistryPalette::SKY_BLUE, LineObjectController::Pattern::Solid },
     };
     LineObjectController line("line");
     for (const Case& c : cases) {
         line.UpdateLineColor(c.Strength);
         EXPECT_EQ(line.LineColor(), c.Colour) << c.Strength;
         EXPECT_EQ(line.LinePattern(), c.Pattern) << c.Strength;
+        line.UpdateLineColor(c.Strength, ChemistryPalette::Scheme::ColorBlind);
+        EXPECT_EQ(line.LineColor(), c.ColorBlind) << c.Strength;
+        EXPECT_EQ(line.LinePattern(), c.Pattern) << c.Strength << ": the pattern is the scheme's too";
     }
 
     SquadScreenWorld world;
@@ -371,6 +377,35 @@ TEST(SquadScreensTest, TheLinkLinesLieUnderTheCardsAndReadWithoutColour)
         EXPECT_NEAR(end.X, to.X, 0.5f);
         EXPECT_NEAR(end.Y, to.Y, 0.5f);
         EXPECT_LT(SiblingIndex(*lines[k]), SiblingIndex(firstSlot));
+    }
+}
+
+TEST(SquadScreensTest, EachSlotWritesItsChemistryAndTheColourBlindSettingRecoloursTheFits)
+{
+    SquadScreenWorld world;
+    world.FillPitch();
+    world.TapAndWait(SquadScreenWorld::Slot(3));
+    world.TapAndWait(std::string(BUTTONS) + "/_removeSelectedPlayerButton");
+    const SquadPitch& pitch = world.Pitch().Pitch();
+    for (int slot = 0; slot < SquadPitch::PITCH_SLOTS; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const std::string path = SquadScreenWorld::Slot(slot) + "/chem";
+        ASSERT_EQ(world.Shown(path), slot != 3) << "an empty slot has no chemistry to show";
+        if (slot != 3)
+            EXPECT_EQ(world.TextAt(path + "/Text"), std::to_string(pitch.Slot(slot).LinkChem));
+    }
+
+    for (const bool colorBlind : { true, false }) {
+        Set(*world.Data.Settings, SettingsKeys::COLOR_BLIND_ON, colorBlind);
+        world.Pitch().UpdateSquadInfo();
+        const auto scheme = colorBlind ? ChemistryPalette::Scheme::ColorBlind : ChemistryPalette::Scheme::Standard;
+        for (int slot : { 0, 5, 10 })
+            EXPECT_EQ(world.As<Box>(SquadScreenWorld::Slot(slot) + "/fit").Look().Fill,
+                      ChemistryPalette::OfFit(pitch.Slot(slot).PositionChem, scheme))
+                << slot;
+        for (const LineObjectController* line : world.Pitch().LineObjectControllers())
+            if (line->ActiveSelf())
+                EXPECT_EQ(line->LineColor(), ChemistryPalette::Of(ColorOfLink(line->LinkStrength()), scheme));
     }
 }
 
