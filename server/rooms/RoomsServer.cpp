@@ -22,6 +22,7 @@ RoomsServer::RoomsServer(RoomsServerSettings settings, std::ostream& log)
       _acceptor(_io),
       _signals(_io, SIGTERM, SIGINT),
       _sweep(_io),
+      _acceptRetry(_io),
       _rules([this](int playerId, const json& message) { Send(playerId, message); },
              [this](const std::string& line) { LogLine(line); })
 {
@@ -81,9 +82,16 @@ void RoomsServer::Accept()
                 _rules.Add(id);
                 ReadHeader(peer);
             }
-        } else if (error == asio::error::no_descriptors) {
-            // Out of file descriptors: try again once some have been closed.
-            LogLine("cannot accept: " + error.message());
+        } else {
+            // Out of file descriptors, most likely: try again once some may have been closed,
+            // rather than spinning on the same failure.
+            LogLine("cannot accept a connection: " + error.message());
+            _acceptRetry.expires_after(std::chrono::milliseconds(100));
+            _acceptRetry.async_wait([this](const asio::error_code& waited) {
+                if (!waited && !_stopping)
+                    Accept();
+            });
+            return;
         }
         Accept();
     });
@@ -253,6 +261,7 @@ void RoomsServer::Stop()
     asio::error_code ignored;
     _acceptor.close(ignored);
     _sweep.cancel();
+    _acceptRetry.cancel();
     std::vector<PeerHandle> open;
     for (const auto& [id, peer] : _peers)
         open.push_back(peer);

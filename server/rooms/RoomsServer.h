@@ -72,6 +72,7 @@ private:
     asio::ip::tcp::acceptor _acceptor;
     asio::signal_set _signals;
     asio::steady_timer _sweep;
+    asio::steady_timer _acceptRetry;
     RoomRules _rules;
     std::unordered_map<int, PeerHandle> _peers;
     int _lastPeerId = 0;
