@@ -3,14 +3,14 @@
 #include "club/TransferList.h"
 #include "core/Log.h"
 #include "data/StartupSaveCheck.h"
+#include "services/NoRoomsService.h"
+#include "services/RoomsClient.h"
 #include "engine/ScriptRunner.h"
 #include "home/MainScreenSet.h"
 #include "home/PreloadController.h"
 #include "matches/DailyOpponents.h"
 #include "packs/PackDraw.h"
 #include "packs/PromoPacks.h"
-#include "services/NoRoomsService.h"
-#include "services/RoomsClient.h"
 #include "ui/TopMenuController.h"
 #include "ui/UIManager.h"
 #include "ui/UiLook.h"
@@ -149,12 +149,7 @@ GameWorld::GameWorld(GameWorldOptions options)
         // server's reply is taken as soon as it comes.
         if (headless) {
             _http.WaitForActivity(std::chrono::milliseconds(std::lround(seconds * 1000.0)));
-            // A game connecting, or waiting for or playing with another phone, keeps its pace;
-            // connected and idle, the rest of a script runs on the virtual clock.
-            if (!_rooms->IsConnected() || _rooms->InLobby() || _rooms->InRoom())
-                KeepRoomsPace(seconds);
-            else
-                _roomsFrameEnd.reset();
+            KeepRoomsPace(seconds);
         }
         _rooms->Poll();
     });

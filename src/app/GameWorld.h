@@ -116,8 +116,8 @@ public:
 
 private:
     Task KeepSnapshot();
-    // Headless, a frame while connecting or in a lobby or a room lasts its real length, so that
-    // two games playing each other share one pace however fast each could run alone.
+    // Headless, a frame with a rooms connection lasts its real length, so that two games
+    // playing each other share one pace however fast each could run alone.
     void KeepRoomsPace(double seconds);
 
     GameWorldOptions _options;
@@ -134,7 +134,7 @@ private:
     std::unique_ptr<HttpClient> _ownHttp;
     IHttpClient& _http;
     std::unique_ptr<RoomsService> _rooms;
-    // Headless, while pacing: the real time the frame should end.
+    // Headless, while the rooms service has a connection: the real time the frame should end.
     std::optional<std::chrono::steady_clock::time_point> _roomsFrameEnd;
     HouseAdvertising _ads;
     std::optional<LocalGameServices> _gameServices;
