@@ -21,6 +21,7 @@
 #include "ui/SystemBrowser.h"
 
 #include <functional>
+#include <future>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -106,6 +107,11 @@ public:
     GameEvent& OnlineStageDone() { return _onlineStageDone; }
 
 private:
+    // Takes the opened settings store (or its failure); whether the start can go on.
+    bool TakeSettings();
+    Task StartWhenSettingsOpen();
+    void StartStages();
+
     GameWorldOptions _options;
     // Held before anything in the folder is read, for the life of the world.
     FolderLock _folderLock;
@@ -135,6 +141,9 @@ private:
     Subscription _onlineDataDownloadDone;
     Subscription _saveFailed;
     Subscription _polling;
+    // The settings store's file, opened off the frame loop; joined before the keys it uses go.
+    std::future<SqlDatabase> _settingsOpening;
+    TaskHandle _startUp;
 };
 
 }
