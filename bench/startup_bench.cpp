@@ -5,6 +5,7 @@
 #include "club/TransferList.h"
 #include "config/BuildConfig.h"
 #include "core/Log.h"
+#include "data/CatalogueReader.h"
 #include "data/DatabaseManager.h"
 #include "matches/DailyOpponents.h"
 #include "packs/PackDraw.h"
@@ -128,7 +129,7 @@ struct Start {
     double Menu = 0; // to the end of the first main-menu frame
     double FirstMenuFrame = 0;
     double BeforeFirstFrame = 0; // making the world: nothing is on screen yet
-    double LongestFrame = 0;
+    double LoadedFrame = 0; // the frame that takes the files over from their thread
 };
 
 // The game as it ships, headless, from making its world to its first main-menu frame.
@@ -144,10 +145,12 @@ Start StartGame(const fs::path& package, const fs::path& persistent)
             std::cerr << "no main menu: " << world.Database().LoadError() << "\n";
             std::exit(1);
         }
+        const bool loaded = world.Database().Loaded();
         const auto frame = Clock::now();
         world.StepFrame();
         start.FirstMenuFrame = Since(frame);
-        start.LongestFrame = std::max(start.LongestFrame, start.FirstMenuFrame);
+        if (!loaded && world.Database().Loaded())
+            start.LoadedFrame = start.FirstMenuFrame;
     }
     start.Menu = Since(begin);
     return start;
@@ -196,16 +199,6 @@ struct Loaded {
     DatabaseManager database;
 };
 
-// The catalogue as the game reads it: one union of every quality table, mapped onto cards.
-std::size_t ReadCatalogue(const SqlDatabase& players, const std::vector<korvel::PlayerQuality>& qualities)
-{
-    std::string query;
-    for (const auto& quality : qualities)
-        query += (query.empty() ? "" : " UNION ") + std::string("SELECT * FROM ") + korvel::QuoteIdentifier(quality.Id);
-    auto statement = players.Prepare(query);
-    return korvel::Player::Mapping().ReadAll(statement).size();
-}
-
 const korvel::StorePack& TwelveCards(DatabaseManager& database)
 {
     for (const auto& pack : database.StorePacks())
@@ -225,7 +218,7 @@ struct Size {
     std::string Name;
     fs::path Package;
     fs::path Persistent;
-    std::vector<double> Loaded, Menu, FirstMenuFrame, BeforeFirstFrame, LongestFrame, Floor;
+    std::vector<double> Loaded, Menu, FirstMenuFrame, BeforeFirstFrame, LoadedFrame, Floor;
 };
 
 }
@@ -264,7 +257,7 @@ int main()
             size.Menu.push_back(start.Menu);
             size.FirstMenuFrame.push_back(start.FirstMenuFrame);
             size.BeforeFirstFrame.push_back(start.BeforeFirstFrame);
-            size.LongestFrame.push_back(start.LongestFrame);
+            size.LoadedFrame.push_back(start.LoadedFrame);
         }
     for (const auto& size : sizes) {
         const double floor = Median(size.Floor);
@@ -273,9 +266,9 @@ int main()
                     Median(size.Loaded) / floor);
         std::printf("    to the first main-menu frame %5.1f  ratio %.2f (goal <= 1.2)\n", Median(size.Menu),
                     Median(size.Menu) / floor);
-        std::printf("    first main-menu frame %.1f (goal < 20); making the world, before any frame, %.1f; longest "
-                    "frame %.1f\n",
-                    Median(size.FirstMenuFrame), Median(size.BeforeFirstFrame), Median(size.LongestFrame));
+        std::printf("    first main-menu frame %.1f (goal < 20); making the world, before any frame, %.1f; the frame "
+                    "that takes the files over %.1f\n",
+                    Median(size.FirstMenuFrame), Median(size.BeforeFirstFrame), Median(size.LoadedFrame));
     }
 
     std::printf("Reading the catalogue (medians of 9, ms)\n");
@@ -283,7 +276,8 @@ int main()
         Loaded loaded(size.Package, size.Persistent);
         SqlDatabase players(size.Persistent / DatabaseManager::PLAYERS_DB, korvel::config::DATABASE_KEY);
         std::size_t read = 0;
-        const double reading = MedianOf(9, [&] { read = ReadCatalogue(players, loaded.database.AllQualities()); });
+        const double reading = MedianOf(
+            9, [&] { read = korvel::CatalogueReader::Read(players, loaded.database.AllQualities()).size(); });
         std::printf("  %6s cards: %zu cards read in %.1f (goal <= 60 at %d)\n", size.Name.c_str(), read, reading, GROWN_CARDS);
     }
 
@@ -304,8 +298,23 @@ int main()
         Loaded loaded(size.Package, persistent);
         auto& db = loaded.database;
         const auto& pack = TwelveCards(db);
-        const double add = MedianOf(21, [&] { db.InsertIntoPlayerSave(db.GetPlayersFromPack(pack)); });
-        std::printf("  %6s cards: %.2f (goal <= 4 at %d)\n", size.Name.c_str(), add, GROWN_CARDS);
+        std::vector<double> adds, floors;
+        for (int i = 0; i < 21; ++i) {
+            // The floor: one owned row changed in one committed transaction of the same file.
+            auto start = Clock::now();
+            {
+                korvel::SqlTransaction one(db.SavedConnection());
+                db.SavedConnection().Execute(
+                    "UPDATE savedPlayers SET Count = Count + 1 WHERE rowid = (SELECT max(rowid) FROM savedPlayers)");
+                one.Commit();
+            }
+            floors.push_back(Since(start));
+            start = Clock::now();
+            db.InsertIntoPlayerSave(db.GetPlayersFromPack(pack));
+            adds.push_back(Since(start));
+        }
+        std::printf("  %6s cards: %.2f (goal <= 4 at %d); floor (one committed row of the save) %.2f, ratio %.2f\n",
+                    size.Name.c_str(), Median(adds), GROWN_CARDS, Median(floors), Median(adds) / Median(floors));
     }
     fs::remove_all(root);
     return 0;

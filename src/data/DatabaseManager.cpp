@@ -35,16 +35,6 @@ std::string CardKey(const std::string& id, const std::string& classId)
     return id + '\x1f' + classId;
 }
 
-// The owned counts by card key; the first row of a key wins.
-std::unordered_map<std::string, int> ReadOwnedCounts(const SqlDatabase& save)
-{
-    std::unordered_map<std::string, int> counts;
-    auto statement = save.Prepare("SELECT Id, ClassId, Count FROM savedPlayers");
-    while (statement.Step())
-        counts.emplace(CardKey(statement.ColumnText(0), statement.ColumnText(1)), statement.ColumnInt(2));
-    return counts;
-}
-
 // The content database a failure is of (its message begins with the file's name); empty for
 // any other failure.
 std::string ContentDatabaseOf(const std::exception& error)
@@ -171,8 +161,7 @@ DatabaseManager::OpenedFiles DatabaseManager::OpenFiles(const std::filesystem::p
     }
     auto qualities = files.Info->Prepare("SELECT * FROM " + QuoteIdentifier("PlayerQuality"));
     files.Qualities = PlayerQuality::Mapping().ReadAll(qualities);
-    files.Catalogue = CatalogueReader::Read(*files.Players, files.Qualities);
-    files.OwnedCounts = ReadOwnedCounts(*files.Saved);
+    files.Catalogue = IndexCards(CatalogueReader::Read(*files.Players, files.Qualities), *files.Saved);
     return files;
 }
 
@@ -188,7 +177,7 @@ DatabaseManager::StageStep DatabaseManager::TakeOpenedFiles(std::future<OpenedFi
             Log::Error("DatabaseManager: the save has no index of its cards: " + files.IndexError);
         StartDay();
         _allQualities = std::move(files.Qualities);
-        SetAllData(std::move(files.Catalogue), files.OwnedCounts);
+        SetAllData(std::move(files.Catalogue));
     } catch (const std::exception& error) {
         if (ContentDatabaseOf(error).empty() || ContentFromPackage()) {
             Fail(error);
@@ -309,10 +298,10 @@ std::vector<Record> DatabaseManager::ReadTable(const SqlDatabase& database, cons
 void DatabaseManager::SetAllData()
 {
     SetAllQualities();
-    SetAllData(CatalogueReader::Read(*_connectionPlayers, _allQualities), ReadOwnedCounts(*_connectionSaved));
+    SetAllData(IndexCards(CatalogueReader::Read(*_connectionPlayers, _allQualities), *_connectionSaved));
 }
 
-void DatabaseManager::SetAllData(std::vector<Player> catalogue, const std::unordered_map<std::string, int>& ownedCounts)
+void DatabaseManager::SetAllData(CardIndex catalogue)
 {
     GetCards();
     SetAllPlayers(std::move(catalogue));
@@ -320,7 +309,6 @@ void DatabaseManager::SetAllData(std::vector<Player> catalogue, const std::unord
     SetStorePacks();
     SetSavedStorePacks();
     SetNationsLeaguesClubsPositions();
-    SetSavedPlayers(ownedCounts);
     SetPlayerQualitiesNumbers();
     SetPlayerNationsNumbers();
     SetPlayerClubsNumbers();
@@ -358,17 +346,31 @@ void DatabaseManager::SetAllQualities()
     _allQualities = ReadTable<PlayerQuality>(*_connectionInfo, "PlayerQuality");
 }
 
-void DatabaseManager::SetAllPlayers(std::vector<Player> catalogue)
+DatabaseManager::CardIndex DatabaseManager::IndexCards(std::vector<Player> cards, const SqlDatabase& save)
 {
-    _allPlayers = std::move(catalogue);
-    _playersByKey.clear();
-    _playersByKey.reserve(_allPlayers.size());
-    _newPlayers.clear();
-    for (auto& card : _allPlayers) {
-        _playersByKey.emplace(CardKey(card.Id, card.ClassId), &card);
+    // The first row of a key wins.
+    std::unordered_map<std::string, int> counts;
+    auto owned = save.Prepare("SELECT Id, ClassId, Count FROM savedPlayers");
+    while (owned.Step())
+        counts.emplace(CardKey(owned.ColumnText(0), owned.ColumnText(1)), owned.ColumnInt(2));
+    CardIndex index { .Cards = std::move(cards) };
+    index.ByKey.reserve(index.Cards.size());
+    for (auto& card : index.Cards) {
+        auto key = CardKey(card.Id, card.ClassId);
+        const auto found = counts.find(key);
+        card.SavedCount = found == counts.end() ? 0 : found->second;
+        index.ByKey.emplace(std::move(key), &card);
         if (card.IsNew == "1")
-            _newPlayers.push_back(&card);
+            index.New.push_back(&card);
     }
+    return index;
+}
+
+void DatabaseManager::SetAllPlayers(CardIndex catalogue)
+{
+    _allPlayers = std::move(catalogue.Cards);
+    _playersByKey = std::move(catalogue.ByKey);
+    _newPlayers = std::move(catalogue.New);
     _transferPlayers = _rules.TransferList(_allPlayers, *_rnd);
     _packDraw = _rules.PackDraw(_allQualities, _allPlayers, _random);
 }
@@ -408,14 +410,6 @@ void DatabaseManager::SetNationsLeaguesClubsPositions()
     _leagues = ReadTable<League>(*_connectionInfo, "Leagues");
     _clubs = ReadTable<Club>(*_connectionInfo, "Clubs");
     _positions = ReadTable<Position>(*_connectionInfo, "Positions");
-}
-
-void DatabaseManager::SetSavedPlayers(const std::unordered_map<std::string, int>& counts)
-{
-    for (auto& card : _allPlayers) {
-        const auto found = counts.find(CardKey(card.Id, card.ClassId));
-        card.SavedCount = found == counts.end() ? 0 : found->second;
-    }
 }
 
 int DatabaseManager::StoredCount(const std::string& id, const std::string& classId) const

@@ -228,6 +228,15 @@ public:
     const SqlDatabase& SavedConnection() const { return *_connectionSaved; }
 
 private:
+    // The catalogue with the owned counts on its cards, and its lists by key and of new cards
+    // (pointing into Cards, whose elements stay in place when it is moved).
+    struct CardIndex {
+        std::vector<Player> Cards;
+        std::unordered_map<std::string, Player*> ByKey;
+        std::vector<Player*> New;
+    };
+    static CardIndex IndexCards(std::vector<Player> cards, const SqlDatabase& save);
+
     // What the database stage reads off the frame loop: the connections, the qualities, the
     // catalogue and the owned counts by card key.
     struct OpenedFiles {
@@ -235,8 +244,7 @@ private:
         std::optional<SqlDatabase> Info;
         std::optional<SqlDatabase> Saved;
         std::vector<PlayerQuality> Qualities;
-        std::vector<Player> Catalogue;
-        std::unordered_map<std::string, int> OwnedCounts;
+        CardIndex Catalogue;
         std::string IndexError;
     };
     enum class StageStep { Done, Failed, Again };
@@ -262,13 +270,12 @@ private:
     std::vector<Record> ReadTable(const SqlDatabase& database, const std::string& table) const;
 
     void SetAllQualities();
-    void SetAllPlayers(std::vector<Player> catalogue);
-    void SetAllData(std::vector<Player> catalogue, const std::unordered_map<std::string, int>& ownedCounts);
+    void SetAllPlayers(CardIndex catalogue);
+    void SetAllData(CardIndex catalogue);
     void SetSavedPacks();
     void SetStorePacks();
     void SetSavedStorePacks();
     void SetNationsLeaguesClubsPositions();
-    void SetSavedPlayers(const std::unordered_map<std::string, int>& counts);
     void SetSquadFormations();
     void SetSavedDraft();
     void SetPreSavedSquads();
