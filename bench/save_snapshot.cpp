@@ -83,8 +83,10 @@ int main()
         wholeCopies.push_back(whole);
         plainOpens.push_back(Milliseconds([&] { SettingsStore store(folder, config::DATABASE_KEY); }));
         checkedOpens.push_back(Milliseconds([&] {
-            StartupSaveCheck check(folder, config::DATABASE_KEY);
-            SettingsStore store = check.OpenSettings();
+            CipherKeys keys(config::DATABASE_KEY);
+            StartupSaveCheck check(folder, config::DATABASE_KEY, keys);
+            SettingsStore store = SettingsStore::Unopened();
+            store.Open(check.OpenSettingsFile());
         }));
     }
     const auto pages = fs::file_size(folder / DatabaseManager::SAVED_DB) / 4096;

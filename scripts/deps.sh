@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcurl4-openssl-dev libpng-dev libcpp-httplib-dev libasio-dev nlohmann-json3-dev
+  libcurl4-openssl-dev libssl-dev libpng-dev libcpp-httplib-dev libasio-dev nlohmann-json3-dev
   libcairo2-dev libicu-dev
   fonts-roboto fonts-bebas-neue fonts-dejavu-core
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji

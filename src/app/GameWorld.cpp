@@ -32,26 +32,6 @@ GameWorldOptions WithFolders(GameWorldOptions options)
     return options;
 }
 
-// The player's settings store, checked with the save and restored from the kept copy when
-// either is damaged (`restored` then says what failed). One that cannot be used must not end the
-// process before a screen exists: the loading screen says why instead, over a store in memory
-// that keeps nothing (only the loading screen can show it).
-SettingsStore OpenSettings(const GameWorldOptions& options, std::string& error, std::string& restored)
-{
-    try {
-        StartupSaveCheck check(options.PersistentFolder, config::DATABASE_KEY);
-        SettingsStore store = check.OpenSettings();
-        restored = check.Restored();
-        return store;
-    } catch (const std::exception& failure) {
-        if (options.ScreenSet != GameWorldOptions::Screens::Main)
-            throw;
-        error = failure.what();
-        Log::Error("GameWorld: cannot open the settings store: " + error);
-        return SettingsStore::InMemory(config::DATABASE_KEY);
-    }
-}
-
 // The app's options, taken once the folder is this process's: a temporary file left in it
 // was cut short by a crash, not written by another game.
 AppOptions AppFor(const GameWorldOptions& options)
@@ -84,8 +64,8 @@ GameWorld::GameWorld(GameWorldOptions options)
     : _options(WithFolders(std::move(options))),
       _folderLock(_options.PersistentFolder),
       _app(AppFor(_options)),
-      // The settings store first: the coin balance is read when GameManager is made.
-      _settings(OpenSettings(_options, _settingsError, _restoredSave)),
+      // Opened beside the databases' keys once everything is made (TakeSettings).
+      _settings(SettingsStore::Unopened()),
       _ownUnseeded(OwnUnseeded(_options)),
       _unseeded(_options.Unseeded ? *_options.Unseeded : *_ownUnseeded),
       _ownHttp(_options.Http ? nullptr : std::make_unique<HttpClient>()),
@@ -147,8 +127,13 @@ GameWorld::GameWorld(GameWorldOptions options)
         // request is on its way, a frame lasts until the network stirs, at most its own length,
         // so a script's "30 seconds" is that long for a silent server too, and a loopback
         // server's reply is taken as soon as it comes.
+        // So does a frame while the start-up's files are opened and read on their threads.
         if (headless) {
-            _http.WaitForActivity(std::chrono::milliseconds(std::lround(seconds * 1000.0)));
+            const std::chrono::milliseconds frame(std::lround(seconds * 1000.0));
+            _http.WaitForActivity(frame);
+            if (_settingsOpening.valid())
+                _settingsOpening.wait_for(frame);
+            _database.WaitForStage(frame);
             KeepRoomsPace(seconds);
         }
         _rooms->Poll();
@@ -161,19 +146,69 @@ GameWorld::GameWorld(GameWorldOptions options)
         _onlineDataDownloadDone.Reset();
         _onlineStageDone.Fire();
     });
-    _database.OnEnable(_onlineStageDone);
+    _database.OnEnable(_onlineStageDone, _app.Loop().Tasks());
     // A save the disk refused is told on whatever screen is up; the game goes on as stored.
     _saveFailed = _database.SaveFailed.Subscribe([this](const std::string& message) {
         if (WarningPanel* warning = UI() ? UI()->GetPanel<WarningPanel>() : nullptr)
             UI()->ShowPanel(*warning, message);
     });
 
-    if (!_settingsError.empty()) {
-        _preload->ShowStartError(PreloadController::Damaged::ClubData, _settingsError);
-        return;
+    // The four keys are derived side by side from here on, the settings store's on the thread
+    // that opens it; the loading screen's frames go on meanwhile.
+    _database.PrepareKeys();
+    _settingsOpening = std::async(std::launch::async, [folder = _options.PersistentFolder, &keys = _database.Keys()] {
+        return OpenSettingsFile(folder, keys);
+    });
+    if (_preload) {
+        _preload->ShowLogo();
+        _startUp = _app.Loop().Tasks().Start(StartWhenSettingsOpen());
+    } else if (TakeSettings()) {
+        // Without the loading screen no frame waits for the store.
+        StartStages();
     }
+}
+
+// The start's check of the pair comes first: when the save or the store is damaged and a whole
+// copy is kept, the copy comes back before either is read.
+GameWorld::OpenedSettings GameWorld::OpenSettingsFile(const std::filesystem::path& folder, CipherKeys& keys)
+{
+    StartupSaveCheck check(folder, config::DATABASE_KEY, keys);
+    SqlDatabase file = check.OpenSettingsFile();
+    return { std::move(file), check.Restored() };
+}
+
+Task GameWorld::StartWhenSettingsOpen()
+{
+    co_await Until([this] { return _settingsOpening.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    if (TakeSettings())
+        StartStages();
+}
+
+bool GameWorld::TakeSettings()
+{
+    try {
+        OpenedSettings opened = _settingsOpening.get();
+        _settings.Open(std::move(opened.File));
+        _restoredSave = std::move(opened.Restored);
+    } catch (const std::exception& failure) {
+        // One that cannot be used must not end the process before a screen exists: the loading
+        // screen says why instead, over a store in memory that keeps nothing.
+        if (!_preload)
+            throw;
+        _settingsError = failure.what();
+        Log::Error("GameWorld: cannot open the settings store: " + _settingsError);
+        _settings = SettingsStore::InMemory(config::DATABASE_KEY);
+        _preload->ShowStartError(PreloadController::Damaged::ClubData, _settingsError);
+        return false;
+    }
+    _game.ReadBalance();
     if (_preload && !_restoredSave.empty())
         _preload->ShowRestored(_restoredSave);
+    return true;
+}
+
+void GameWorld::StartStages()
+{
     if (_options.Start == GameWorldOptions::StartUp::Hold)
         return;
     _game.Start(_app.Loop().Tasks(), _sync);

@@ -25,6 +25,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -119,6 +120,17 @@ private:
     // Headless, a frame with a rooms connection lasts its real length, so that two games
     // playing each other share one pace however fast each could run alone.
     void KeepRoomsPace(double seconds);
+    // The player's settings store's file, opened (or made) with its key from `keys`, and the
+    // failed check that made the kept copy come back (empty when it did not).
+    struct OpenedSettings {
+        SqlDatabase File;
+        std::string Restored;
+    };
+    static OpenedSettings OpenSettingsFile(const std::filesystem::path& folder, CipherKeys& keys);
+    // Takes the opened settings store (or its failure); whether the start can go on.
+    bool TakeSettings();
+    Task StartWhenSettingsOpen();
+    void StartStages();
 
     GameWorldOptions _options;
     // Held before anything in the folder is read, for the life of the world.
@@ -156,6 +168,9 @@ private:
     Subscription _saveFailed;
     Subscription _polling;
     TaskHandle _snapshotCopy;
+    // The settings store's file, opened off the frame loop; joined before the keys it uses go.
+    std::future<OpenedSettings> _settingsOpening;
+    TaskHandle _startUp;
 };
 
 }

@@ -1,4 +1,5 @@
 #include "data/DatabaseManager.h"
+#include "data/CatalogueReader.h"
 #include "data/DatabaseFileCheck.h"
 #include "data/SaveUnit.h"
 #include "data/SettingsKeys.h"
@@ -6,6 +7,7 @@
 #include "core/AbandonedAction.h"
 #include "core/Log.h"
 #include "core/PngHeader.h"
+#include "core/TaskScheduler.h"
 #include "services/PngCheck.h"
 #include "services/SqlError.h"
 
@@ -24,6 +26,8 @@ constexpr const char* INFO_TABLES[] = { "PlayerQuality", "storePacks",     "Nati
                                         "formations",    "presavedsquads", "Achievements", "Sbc",     "SbcInfo" };
 constexpr const char* SAVED_TABLES[] = { "savedPlayers", "savedStorePacks", "savedPacks",   "playerWishlist",   "savedSquads",
                                          "savedDraft",   "savedSbc",        "dailyMatches", "savedAchievements" };
+
+constexpr const char* SAVED_PLAYERS_INDEX = "savedPlayersKey";
 
 std::string CardKey(const std::string& id, const std::string& classId)
 {
@@ -49,7 +53,7 @@ DatabaseManager::DatabaseManager(SettingsStore& settings, Folders folders, Rando
       _folders(std::move(folders)),
       _random(random),
       _appVersion(appVersion),
-      _key(std::move(key)),
+      _keys(std::move(key)),
       _rules(std::move(rules))
 {
     _instance = this;
@@ -66,26 +70,131 @@ void DatabaseManager::OnEnable(GameEvent& onlineDataDownloadDone)
     _onlineDone = onlineDataDownloadDone.Subscribe([this] { GameManagerDone(); });
 }
 
+void DatabaseManager::OnEnable(GameEvent& onlineDataDownloadDone, TaskScheduler& tasks)
+{
+    _onlineDone = onlineDataDownloadDone.Subscribe([this, &tasks] { _stage = tasks.Start(DatabaseStage()); });
+}
+
 void DatabaseManager::OnDisable()
 {
     _onlineDone.Reset();
 }
 
+void DatabaseManager::PrepareKeys()
+{
+    for (const char* name : { PLAYERS_DB, INFO_DB, SAVED_DB })
+        _keys.Prepare(_folders.Persistent.Exists(name) ? _folders.Persistent.PathOf(name) : _folders.Package.PathOf(name));
+}
+
 void DatabaseManager::GameManagerDone()
+{
+    if (!CopyForStage())
+        return;
+    do
+        _opening = OpenFilesAside();
+    while (TakeOpenedFiles(_opening) == StageStep::Again);
+}
+
+Task DatabaseManager::DatabaseStage()
+{
+    if (!CopyForStage())
+        co_return;
+    do {
+        _opening = OpenFilesAside();
+        co_await Until([this] { return _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    } while (TakeOpenedFiles(_opening) == StageStep::Again);
+}
+
+void DatabaseManager::WaitForStage(std::chrono::milliseconds most) const
+{
+    if (_opening.valid())
+        _opening.wait_for(most);
+}
+
+bool DatabaseManager::CopyForStage()
 {
     try {
         CopyDatabases();
-        OpenDatabasesOrPackagedContent();
     } catch (const std::exception& error) {
-        _loadError = error.what();
-        const std::string failed = ContentDatabaseOf(error);
-        _loadErrorInPackage = !failed.empty() && _copiedFromPackage.contains(failed);
-        Log::Error(std::string("DatabaseManager: cannot start: ") + error.what());
-        return;
+        Fail(error);
+        return false;
+    }
+    return true;
+}
+
+void DatabaseManager::Fail(const std::exception& error)
+{
+    _loadError = error.what();
+    const std::string failed = ContentDatabaseOf(error);
+    _loadErrorInPackage = !failed.empty() && _copiedFromPackage.contains(failed);
+    Log::Error(std::string("DatabaseManager: cannot start: ") + error.what());
+}
+
+std::future<DatabaseManager::OpenedFiles> DatabaseManager::OpenFilesAside()
+{
+    // The keys of files copied in this start may not have been asked for yet.
+    PrepareKeys();
+    return std::async(std::launch::async, [folder = _folders.Persistent.Root(), this] { return OpenFiles(folder, _keys); });
+}
+
+DatabaseManager::OpenedFiles DatabaseManager::OpenFiles(const std::filesystem::path& folder, CipherKeys& keys)
+{
+    auto open = [&folder, &keys](const char* name) {
+        const auto path = folder / name;
+        return SqlDatabase(path, keys.KeyFor(path), SqlDatabase::Mode::ReadWrite);
+    };
+    OpenedFiles files;
+    files.Players.emplace(open(PLAYERS_DB));
+    files.Info.emplace(open(INFO_DB));
+    files.Saved.emplace(open(SAVED_DB));
+    for (const char* table : INFO_TABLES)
+        if (!files.Info->HasTable(table))
+            throw SqlError(std::string(INFO_DB) + ": table " + table + " is missing");
+    for (const char* table : SAVED_TABLES)
+        if (!files.Saved->HasTable(table))
+            throw SqlError(std::string(SAVED_DB) + ": table " + table + " is missing");
+    try {
+        // Saves made before the index get it here: a card's rows are found without a scan.
+        files.Saved->Execute("CREATE INDEX IF NOT EXISTS " + std::string(SAVED_PLAYERS_INDEX) + " ON savedPlayers (Id, ClassId)");
+    } catch (const SqlError& error) {
+        files.IndexError = error.what(); // a save that cannot be written still starts
+    }
+    auto qualities = files.Info->Prepare("SELECT * FROM " + QuoteIdentifier("PlayerQuality"));
+    files.Qualities = PlayerQuality::Mapping().ReadAll(qualities);
+    files.Catalogue = IndexCards(CatalogueReader::Read(*files.Players, files.Qualities), *files.Saved);
+    return files;
+}
+
+DatabaseManager::StageStep DatabaseManager::TakeOpenedFiles(std::future<OpenedFiles>& opened)
+{
+    try {
+        OpenedFiles files = opened.get();
+        _connectionPlayers = std::move(files.Players);
+        _connectionInfo = std::move(files.Info);
+        _connectionSaved = std::move(files.Saved);
+        _settingsAttached = false;
+        if (!files.IndexError.empty())
+            Log::Error("DatabaseManager: the save has no index of its cards: " + files.IndexError);
+        StartDay();
+        _allQualities = std::move(files.Qualities);
+        SetAllData(std::move(files.Catalogue));
+    } catch (const std::exception& error) {
+        if (ContentDatabaseOf(error).empty() || ContentFromPackage()) {
+            Fail(error);
+            return StageStep::Failed;
+        }
+        try {
+            RestorePackagedContent(error.what());
+        } catch (const std::exception& restoring) {
+            Fail(restoring);
+            return StageStep::Failed;
+        }
+        return StageStep::Again;
     }
     _loaded = true;
     Log::Line("DatabaseManager: Database loading done!");
     DatabaseLoadingDone.Fire();
+    return StageStep::Done;
 }
 
 void DatabaseManager::CopyDatabases()
@@ -149,24 +258,6 @@ void DatabaseManager::CopyCards()
     }
 }
 
-SqlDatabase DatabaseManager::OpenDatabase(const std::string& name) const
-{
-    return SqlDatabase(_folders.Persistent.PathOf(name), _key, SqlDatabase::Mode::ReadWrite);
-}
-
-void DatabaseManager::OpenDatabasesOrPackagedContent()
-{
-    try {
-        OpenDatabases();
-        return;
-    } catch (const std::exception& error) {
-        if (ContentDatabaseOf(error).empty() || ContentFromPackage())
-            throw;
-        RestorePackagedContent(error.what());
-    }
-    OpenDatabases();
-}
-
 bool DatabaseManager::ContentFromPackage() const
 {
     return _copiedFromPackage.contains(PLAYERS_DB) && _copiedFromPackage.contains(INFO_DB);
@@ -185,24 +276,8 @@ void DatabaseManager::RestorePackagedContent(const std::string& why)
     Set(_settings, SettingsKeys::LAST_DB_UPDATE, std::to_string(_appVersion));
 }
 
-void DatabaseManager::OpenDatabases()
+void DatabaseManager::StartDay()
 {
-    // Each keyed open pays one key derivation (about 170 ms here); the three run side by side
-    // and the connections are used on the main thread only once all are open.
-    auto open = [this](const char* name) { return OpenDatabase(name); };
-    auto players = std::async(std::launch::async, open, PLAYERS_DB);
-    auto info = std::async(std::launch::async, open, INFO_DB);
-    auto saved = std::async(std::launch::async, open, SAVED_DB);
-    _connectionPlayers.emplace(players.get());
-    _connectionInfo.emplace(info.get());
-    _connectionSaved.emplace(saved.get());
-    for (const char* table : INFO_TABLES)
-        if (!_connectionInfo->HasTable(table))
-            throw SqlError(std::string(INFO_DB) + ": table " + table + " is missing");
-    for (const char* table : SAVED_TABLES)
-        if (!_connectionSaved->HasTable(table))
-            throw SqlError(std::string(SAVED_DB) + ": table " + table + " is missing");
-
     const int seed = Get(_settings, SettingsKeys::SEED);
     _rnd.emplace(static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)));
     const int lastSeed = Get(_settings, SettingsKeys::LAST_SEED);
@@ -211,7 +286,6 @@ void DatabaseManager::OpenDatabases()
         ResetDailyMatches();
     }
     Set(_settings, SettingsKeys::LAST_SEED, seed);
-    SetAllData();
 }
 
 template <typename Record>
@@ -223,14 +297,18 @@ std::vector<Record> DatabaseManager::ReadTable(const SqlDatabase& database, cons
 
 void DatabaseManager::SetAllData()
 {
-    GetCards();
     SetAllQualities();
-    SetAllPlayers();
+    SetAllData(IndexCards(CatalogueReader::Read(*_connectionPlayers, _allQualities), *_connectionSaved));
+}
+
+void DatabaseManager::SetAllData(CardIndex catalogue)
+{
+    GetCards();
+    SetAllPlayers(std::move(catalogue));
     SetSavedPacks();
     SetStorePacks();
     SetSavedStorePacks();
     SetNationsLeaguesClubsPositions();
-    SetSavedPlayers();
     SetPlayerQualitiesNumbers();
     SetPlayerNationsNumbers();
     SetPlayerClubsNumbers();
@@ -268,31 +346,31 @@ void DatabaseManager::SetAllQualities()
     _allQualities = ReadTable<PlayerQuality>(*_connectionInfo, "PlayerQuality");
 }
 
-void DatabaseManager::SetAllPlayers()
+DatabaseManager::CardIndex DatabaseManager::IndexCards(std::vector<Player> cards, const SqlDatabase& save)
 {
-    // One union of every quality table: rows identical in every column come out once.
-    std::string query;
-    for (const auto& quality : _allQualities) {
-        if (!_connectionPlayers->HasTable(quality.Id))
-            throw SqlError(std::string(PLAYERS_DB) + ": table " + quality.Id + " is missing");
-        if (!query.empty())
-            query += " UNION ";
-        query += "SELECT * FROM " + QuoteIdentifier(quality.Id);
-    }
-    _allPlayers.clear();
-    if (!query.empty()) {
-        auto statement = _connectionPlayers->Prepare(query);
-        _allPlayers = Player::Mapping().ReadAll(statement);
-    }
-
-    _playersByKey.clear();
-    _playersByKey.reserve(_allPlayers.size());
-    _newPlayers.clear();
-    for (auto& card : _allPlayers) {
-        _playersByKey.emplace(CardKey(card.Id, card.ClassId), &card);
+    // The first row of a key wins.
+    std::unordered_map<std::string, int> counts;
+    auto owned = save.Prepare("SELECT Id, ClassId, Count FROM savedPlayers");
+    while (owned.Step())
+        counts.emplace(CardKey(owned.ColumnText(0), owned.ColumnText(1)), owned.ColumnInt(2));
+    CardIndex index { .Cards = std::move(cards) };
+    index.ByKey.reserve(index.Cards.size());
+    for (auto& card : index.Cards) {
+        auto key = CardKey(card.Id, card.ClassId);
+        const auto found = counts.find(key);
+        card.SavedCount = found == counts.end() ? 0 : found->second;
+        index.ByKey.emplace(std::move(key), &card);
         if (card.IsNew == "1")
-            _newPlayers.push_back(&card);
+            index.New.push_back(&card);
     }
+    return index;
+}
+
+void DatabaseManager::SetAllPlayers(CardIndex catalogue)
+{
+    _allPlayers = std::move(catalogue.Cards);
+    _playersByKey = std::move(catalogue.ByKey);
+    _newPlayers = std::move(catalogue.New);
     _transferPlayers = _rules.TransferList(_allPlayers, *_rnd);
     _packDraw = _rules.PackDraw(_allQualities, _allPlayers, _random);
 }
@@ -339,17 +417,13 @@ void DatabaseManager::SetNationsLeaguesClubsPositions()
     _positions = ReadTable<Position>(*_connectionInfo, "Positions");
 }
 
-void DatabaseManager::SetSavedPlayers()
+int DatabaseManager::StoredCount(const std::string& id, const std::string& classId) const
 {
-    std::unordered_map<std::string, int> counts;
-    auto statement = _connectionSaved->Prepare("SELECT * FROM savedPlayers");
-    SavedPlayerInfo::Mapping().ReadEach(statement, [&counts](SavedPlayerInfo&& row) {
-        counts.emplace(CardKey(row.Id, row.ClassId), row.Count); // the first row wins
-    });
-    for (auto& card : _allPlayers) {
-        const auto found = counts.find(CardKey(card.Id, card.ClassId));
-        card.SavedCount = found == counts.end() ? 0 : found->second;
-    }
+    // In the order of the rows, as the whole table is read: the first row of a key wins.
+    auto statement = _connectionSaved->Prepare(
+        "SELECT Count FROM savedPlayers WHERE Id = ? AND ClassId = ? ORDER BY rowid LIMIT 1");
+    statement.BindAll(id, classId);
+    return statement.Step() ? statement.ColumnInt(0) : 0;
 }
 
 namespace {
@@ -608,8 +682,9 @@ void DatabaseManager::AttachSettingsStore()
 {
     if (_settingsAttached)
         return;
-    _connectionSaved->Execute("ATTACH DATABASE ? AS " + std::string(SaveUnit::SETTINGS_SCHEMA) + " KEY ?",
-                              _folders.Persistent.PathOf(SettingsStore::FILE_NAME).string(), _key);
+    const auto store = _folders.Persistent.PathOf(SettingsStore::FILE_NAME);
+    _connectionSaved->Execute("ATTACH DATABASE ? AS " + std::string(SaveUnit::SETTINGS_SCHEMA) + " KEY ?", store.string(),
+                              _keys.KeyFor(store));
     _settingsAttached = true;
 }
 
@@ -629,8 +704,10 @@ SaveResult DatabaseManager::Apply(const SaveChange& change)
         SaveFailed.Fire(message);
         throw AbandonedAction(message);
     }
-    if (!change.Cards().empty())
-        SetSavedPlayers();
+    // Only the changed cards' counts, read back by the index, as a reload would find them.
+    for (const auto& step : change.Cards())
+        if (const auto found = _playersByKey.find(CardKey(step.Id, step.ClassId)); found != _playersByKey.end())
+            found->second->SavedCount = StoredCount(step.Id, step.ClassId);
     if (!change.Packs().empty())
         SetSavedStorePacks();
     std::vector<SaveTable> reloaded;

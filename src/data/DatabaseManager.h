@@ -23,11 +23,16 @@
 #include "data/StorePack.h"
 #include "core/Event.h"
 #include "core/Random.h"
+#include "core/Task.h"
+#include "core/TaskHandle.h"
+#include "services/CipherKeys.h"
 #include "services/FileStorage.h"
 #include "services/SettingsStore.h"
 #include "services/SqlDatabase.h"
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +42,8 @@
 #include <vector>
 
 namespace korvel {
+
+class TaskScheduler;
 
 // Owns the three database connections, every in-memory catalogue and the day's seeded
 // generator. Content records are loaded once and shared by reference; the owned counts on
@@ -69,15 +76,29 @@ public:
     // Fired when every table is loaded.
     static GameEvent DatabaseLoadingDone;
 
-    // Subscribes the database stage to the end of the online stage.
+    // Subscribes the database stage to the end of the online stage: at once, or with `tasks`
+    // as a task that opens and reads the files on a thread of its own and ends on a frame once
+    // they are read, so that the frame loop never waits for the files.
     void OnEnable(korvel::GameEvent& onlineDataDownloadDone);
+    void OnEnable(korvel::GameEvent& onlineDataDownloadDone, TaskScheduler& tasks);
     void OnDisable();
+
+    // Blocks until the files the database stage reads off the frame loop are read, or `most`
+    // has passed; at once when it reads none. For loops that must not run ahead of the work
+    // (the headless frame loop).
+    void WaitForStage(std::chrono::milliseconds most) const;
+    // The keys of the encrypted files, derived once each in this run.
+    CipherKeys& Keys() { return _keys; }
+    // Starts deriving the keys of the three databases it will open (the working copies, or
+    // the packaged files that will be copied), side by side, before the database stage.
+    void PrepareKeys();
 
     // The database stage: copy, open, load; then DatabaseLoadingDone. When the working content
     // pair cannot be used (damaged, or a table missing), the packaged pair takes its place, with
     // its version, and the start goes on; the save database is never replaced. A database that
     // still cannot be opened or lacks a table stops here with one log line (see LoadError).
     void GameManagerDone();
+    Task DatabaseStage();
     const std::string& LoadError() const { return _loadError; }
     // Whether what stopped the start is the packaged content (which reinstalling restores)
     // rather than the player's own files.
@@ -92,8 +113,6 @@ public:
     bool InstallContentPair(const std::vector<std::uint8_t>& players, const std::vector<std::uint8_t>& info);
     void CopyCards();
 
-    // Opens the three databases, seeds Rnd, applies the new-day resets and loads everything.
-    void OpenDatabases();
     void SetAllData();
 
     // Catalogues.
@@ -169,9 +188,8 @@ public:
     // happen.
     static std::string SaveFailedMessage(const SaveChange& change, const std::string& error);
     // Attaches the settings store to the save connection, so one transaction spans both files
-    // (SQLite commits them through a super-journal). Costs one key derivation (about 170 ms),
-    // once per run; Apply does it for the first change with settings values, and a screen may
-    // do it earlier to keep the cost out of a tap.
+    // (SQLite commits them through a super-journal), with the key derived for the store when it
+    // was opened; Apply does it for the first change with settings values.
     void AttachSettingsStore();
 
     // The draw (unseeded), by the packs' rules.
@@ -215,22 +233,54 @@ public:
     const SqlDatabase& SavedConnection() const { return *_connectionSaved; }
 
 private:
+    // The catalogue with the owned counts on its cards, and its lists by key and of new cards
+    // (pointing into Cards, whose elements stay in place when it is moved).
+    struct CardIndex {
+        std::vector<Player> Cards;
+        std::unordered_map<std::string, Player*> ByKey;
+        std::vector<Player*> New;
+    };
+    static CardIndex IndexCards(std::vector<Player> cards, const SqlDatabase& save);
+
+    // What the database stage reads off the frame loop: the connections, the qualities, the
+    // catalogue and the owned counts by card key.
+    struct OpenedFiles {
+        std::optional<SqlDatabase> Players;
+        std::optional<SqlDatabase> Info;
+        std::optional<SqlDatabase> Saved;
+        std::vector<PlayerQuality> Qualities;
+        CardIndex Catalogue;
+        std::string IndexError;
+    };
+    enum class StageStep { Done, Failed, Again };
+
+    // Copies what needs copying; false (with the error kept) when that failed.
+    bool CopyForStage();
+    // Opens and reads the files on a thread; nothing of this object is touched there.
+    std::future<OpenedFiles> OpenFilesAside();
+    static OpenedFiles OpenFiles(const std::filesystem::path& folder, CipherKeys& keys);
+    // Takes what the thread read and loads the rest; Again when the packaged content took the
+    // place of a working copy that cannot be used, and has to be opened in its turn.
+    StageStep TakeOpenedFiles(std::future<OpenedFiles>& opened);
+    void Fail(const std::exception& error);
     void CopyPackagedFile(const std::string& name);
-    void OpenDatabasesOrPackagedContent();
     void RestorePackagedContent(const std::string& why);
     // Whether both content databases in use were copied from the package in this start.
     bool ContentFromPackage() const;
-    SqlDatabase OpenDatabase(const std::string& name) const;
+    // Seeds Rnd and applies the new-day resets.
+    void StartDay();
+    // The owned count of a card as stored (the first row of its key wins).
+    int StoredCount(const std::string& id, const std::string& classId) const;
     template <typename Record>
     std::vector<Record> ReadTable(const SqlDatabase& database, const std::string& table) const;
 
     void SetAllQualities();
-    void SetAllPlayers();
+    void SetAllPlayers(CardIndex catalogue);
+    void SetAllData(CardIndex catalogue);
     void SetSavedPacks();
     void SetStorePacks();
     void SetSavedStorePacks();
     void SetNationsLeaguesClubsPositions();
-    void SetSavedPlayers();
     void SetSquadFormations();
     void SetSavedDraft();
     void SetPreSavedSquads();
@@ -247,9 +297,13 @@ private:
     Folders _folders;
     Random& _random;
     int _appVersion;
-    std::string _key;
+    CipherKeys _keys;
     CatalogueRules _rules;
     Subscription _onlineDone;
+    // The thread of the database stage, joined before the keys it uses go; the task waiting
+    // for it is cancelled first.
+    std::future<OpenedFiles> _opening;
+    TaskHandle _stage;
     std::string _loadError;
     bool _loadErrorInPackage = false;
     bool _loaded = false;

@@ -23,8 +23,7 @@ struct SavedPack {
             RowMapping<SavedPack> m;
             m.Text("PackName", &SavedPack::PackName);
             for (int i = 0; i < CARD_COUNT; ++i)
-                m.TextAt("Player" + std::to_string(i),
-                         [i](SavedPack& p) -> std::string& { return p.Player[static_cast<std::size_t>(i)]; });
+                m.TextAt<&SavedPack::Player>("Player" + std::to_string(i), static_cast<std::size_t>(i));
             m.Text("SelectedPack", &SavedPack::SelectedPack).Int("Score", &SavedPack::Score);
             return m;
         }();

@@ -72,8 +72,7 @@ const RowMapping<Squad>& Squad::Mapping()
         auto m = BaseClassMapping<Squad>();
         m.Text("Formation", &Squad::Formation);
         for (int i = 0; i < SLOT_COUNT; ++i)
-            m.TextAt("Player" + std::to_string(i),
-                     [i](Squad& s) -> std::string& { return s.Player[static_cast<std::size_t>(i)]; });
+            m.TextAt<&Squad::Player>("Player" + std::to_string(i), static_cast<std::size_t>(i));
         m.Int("Overall", &Squad::Overall);
         return m;
     }();

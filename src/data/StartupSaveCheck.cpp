@@ -27,8 +27,9 @@ bool JournalLeft(const fs::path& folder)
 }
 }
 
-StartupSaveCheck::StartupSaveCheck(fs::path persistentFolder, std::string key)
-    : _snapshot(std::move(persistentFolder), std::move(key)),
+StartupSaveCheck::StartupSaveCheck(fs::path persistentFolder, std::string passPhrase, CipherKeys& keys)
+    : _snapshot(std::move(persistentFolder), std::move(passPhrase)),
+      _keys(keys),
       _saveCheck(std::async(JournalLeft(_snapshot.PersistentFolder()) ? std::launch::deferred : std::launch::async,
                             [this] { return SaveProblem(); }))
 {
@@ -42,16 +43,17 @@ std::string StartupSaveCheck::SaveProblem() const
         return _snapshot.Current().empty() ? std::string() : std::string(DatabaseManager::SAVED_DB) + ": the file is missing";
     try {
         // Read and write: a journal left by a crash is rolled back first, as the game would.
-        return SaveSnapshot::FileProblem(SqlDatabase(path, _snapshot.Key()), "main", DatabaseManager::SAVED_DB);
+        return SaveSnapshot::FileProblem(SqlDatabase(path, _keys.KeyFor(path)), "main", DatabaseManager::SAVED_DB);
     } catch (const std::exception& error) {
         return error.what();
     }
 }
 
-SettingsStore StartupSaveCheck::OpenSettings()
+SqlDatabase StartupSaveCheck::OpenSettingsFile()
 {
     const fs::path folder = _snapshot.PersistentFolder();
-    std::optional<SettingsStore> store;
+    const fs::path path = folder / SettingsStore::FILE_NAME;
+    std::optional<SqlDatabase> store;
     std::string settingsProblem;
     const bool settingsMissing = !IsFile(folder / SettingsStore::FILE_NAME);
     try {
@@ -63,7 +65,7 @@ SettingsStore StartupSaveCheck::OpenSettings()
             throw SqlError(std::string(SettingsStore::FILE_NAME) + ": the file is empty while a club is saved beside it");
         if (settingsMissing && !_snapshot.Current().empty())
             throw SqlError(std::string(SettingsStore::FILE_NAME) + ": the file is missing");
-        store.emplace(folder, _snapshot.Key());
+        store.emplace(SettingsStore::OpenFile(folder, _keys.KeyFor(path)));
     } catch (const std::exception& error) {
         settingsProblem = error.what();
     }
@@ -78,7 +80,7 @@ SettingsStore StartupSaveCheck::OpenSettings()
         Log::Error("StartupSaveCheck: " + why + "; the kept copy cannot take its place: " + unusable);
         // Without a copy to restore, a missing store is made anew, as on a first start.
         if (!store && settingsMissing)
-            store.emplace(folder, _snapshot.Key());
+            store.emplace(SettingsStore::OpenFile(folder, _keys.KeyFor(path)));
         if (!store)
             throw SqlError(settingsProblem);
         return std::move(*store);
@@ -91,7 +93,7 @@ SettingsStore StartupSaveCheck::OpenSettings()
         names += (names.empty() ? "" : ", ") + name;
     Log::Error("StartupSaveCheck: " + why + "; restored the kept copy of the save and the settings store"
                + (names.empty() ? std::string() : ", the damaged files kept as " + names));
-    return SettingsStore(folder, _snapshot.Key());
+    return SettingsStore::OpenFile(folder, _keys.KeyFor(path));
 }
 
 }

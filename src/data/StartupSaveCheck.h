@@ -1,5 +1,6 @@
 #pragma once
 #include "data/SaveSnapshot.h"
+#include "services/CipherKeys.h"
 #include "services/SettingsStore.h"
 
 #include <filesystem>
@@ -14,15 +15,16 @@ namespace korvel {
 // kept copy is whole, the pair is set aside and the copy restored in its place.
 class StartupSaveCheck {
 public:
-    // Starts the save's check.
-    StartupSaveCheck(std::filesystem::path persistentFolder, std::string key);
+    // Starts the save's check. The files are opened with their keys from `keys`; the kept copy
+    // is made and read with the pass phrase.
+    StartupSaveCheck(std::filesystem::path persistentFolder, std::string passPhrase, CipherKeys& keys);
     StartupSaveCheck(const StartupSaveCheck&) = delete;
     StartupSaveCheck& operator=(const StartupSaveCheck&) = delete;
 
-    // The settings store, over the restored copy when the pair failed its check. Without a
+    // The settings store's file, the restored copy's when the pair failed its check. Without a
     // whole copy, a settings store that fails throws what is wrong with it (SqlError), and a
     // save that fails is left for the database stage to say so.
-    SettingsStore OpenSettings();
+    SqlDatabase OpenSettingsFile();
     // The failed check that made the copy come back; empty when it did not.
     const std::string& Restored() const { return _restored; }
     // The names the damaged files were set aside under.
@@ -32,6 +34,7 @@ private:
     std::string SaveProblem() const;
 
     SaveSnapshot _snapshot;
+    CipherKeys& _keys;
     std::future<std::string> _saveCheck;
     std::string _restored;
     std::vector<std::string> _setAside;

@@ -29,10 +29,11 @@ std::string CoinsText(int coins)
     return (coins == 0 ? std::string("0") : FormatGrouped(coins)) + " <sprite=0>";
 }
 
-GameManager::GameManager(SettingsStore& settings, DatabaseManager& database)
-    : _settings(settings), _database(database), _coins(Get(settings, SettingsKeys::COINS))
+GameManager::GameManager(SettingsStore& settings, DatabaseManager& database) : _settings(settings), _database(database)
 {
     _instance = this;
+    if (settings.IsOpen())
+        ReadBalance();
     // The change has stored the new balance; only memory and the top menu follow it.
     _saveApplied = database.SaveApplied.Subscribe([this](const SaveResult& result) {
         if (const auto coins = result.Stored(SettingsKeys::COINS.Name)) {
@@ -64,6 +65,12 @@ Task GameManager::GetInternetData(OnlineSync& sync)
 bool GameManager::InternetUpdateDone() const
 {
     return _sync && _sync->InternetUpdateDone();
+}
+
+void GameManager::ReadBalance()
+{
+    _coins = Get(_settings, SettingsKeys::COINS);
+    UpdateCoins();
 }
 
 void GameManager::AddCoins(int ammount)

@@ -39,6 +39,8 @@ public:
     // Whether the day's values arrived in this run.
     bool InternetUpdateDone() const;
 
+    // Reads the balance as stored: when the world is made, or once its settings store is open.
+    void ReadBalance();
     // The balance as stored: every committed change of the save brings it up to date.
     int Coins() const { return _coins; }
     bool HasEnoughCoins(int ammount) const { return _coins >= ammount; }
@@ -63,7 +65,7 @@ private:
     Subscription _saveApplied;
     TopMenuTexts* _topMenu = nullptr;
     OnlineSync* _sync = nullptr;
-    int _coins;
+    int _coins = 0;
     TaskHandle _internetData;
 };
 

@@ -155,9 +155,7 @@ bool OnlineSync::ReplyTimeIsUp() const
 Task OnlineSync::Request(std::string url, Bound bound, std::function<void(const HttpReply&)> onReply)
 {
     if (_baseAddress.empty()) {
-        // Still a frame later, as a refused connection would be: the end of the stage must
-        // never come before everyone waiting for it has subscribed.
-        co_await NextFrame();
+        // Nothing to wait for: the stage already ends a frame after its start at the earliest.
         Log::Line("No response from: " + url);
         co_return;
     }

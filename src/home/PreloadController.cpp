@@ -111,10 +111,14 @@ void PreloadController::OnDisabled()
     _databaseLoadingDone.Reset();
 }
 
-void PreloadController::Start()
+void PreloadController::ShowLogo()
 {
     Log::Line("Game started...");
     _app.Tweens().Scale(_logo, LOGO_SCALE, LOGO_SECONDS);
+}
+
+void PreloadController::Start()
+{
     _asyncOperation.Start(_app.Loop().Tasks());
     _databaseStage = _app.Loop().Tasks().Start(WatchDatabaseStage());
 }

@@ -42,7 +42,10 @@ public:
 
     PreloadController(std::string name, App& app, DatabaseManager& database, ScreenSetLoad& mainScreens);
 
-    // Logs "Game started...", starts the logo's tween and the main screens' load.
+    // Logs "Game started..." and starts the logo's tween: on the first frame, before any file
+    // is read.
+    void ShowLogo();
+    // Starts the main screens' load, once the settings store they read is open.
     void Start();
     // The databases are loaded: once the main screens have loaded as far as they go while
     // held back (and the logo has grown), lets them start and hides the loading screen.

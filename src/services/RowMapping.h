@@ -3,34 +3,39 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace korvel {
 
 // Maps result rows onto records by column name, ignoring case. Columns without a field
-// are ignored, fields without a column keep their defaults.
+// are ignored, fields without a column keep their defaults. A column is set through a
+// member pointer chosen by its kind, with no call through a function object: the catalogue
+// maps tens of thousands of rows at every start.
 template <typename Record>
 class RowMapping {
 public:
     RowMapping& Text(std::string column, std::string Record::*field)
     {
-        return Add(std::move(column), [field](Record& r, const SqlStatement& s, int c) { r.*field = s.ColumnText(c); });
+        return Add(std::move(column), Entry { .What = Kind::Text, .TextField = field });
     }
     RowMapping& Int(std::string column, int Record::*field)
     {
-        return Add(std::move(column), [field](Record& r, const SqlStatement& s, int c) { r.*field = s.ColumnInt(c); });
+        return Add(std::move(column), Entry { .What = Kind::Int, .IntField = field });
     }
     RowMapping& Real(std::string column, float Record::*field)
     {
-        return Add(std::move(column),
-                   [field](Record& r, const SqlStatement& s, int c) { r.*field = static_cast<float>(s.ColumnDouble(c)); });
+        return Add(std::move(column), Entry { .What = Kind::Real, .RealField = field });
     }
-    // A text field reached through an accessor (numbered columns such as Player0 ... Player10).
-    RowMapping& TextAt(std::string column, std::function<std::string&(Record&)> field)
+    // One element of an array of texts (numbered columns such as Player0 ... Player10).
+    template <auto Array>
+    RowMapping& TextAt(std::string column, std::size_t index)
     {
-        return Add(std::move(column), [field](Record& r, const SqlStatement& s, int c) { field(r) = s.ColumnText(c); });
+        return Add(std::move(column),
+                   Entry { .What = Kind::TextAt,
+                           .Element = [](Record& record, std::size_t i) -> std::string& { return (record.*Array).at(i); },
+                           .Index = index });
     }
 
     // Reads every remaining row of the statement.
@@ -45,39 +50,61 @@ public:
     void ReadEach(SqlStatement& statement, Sink&& sink) const
     {
         // Resolve the columns once per query, not once per row.
-        std::vector<const Setter*> setters(static_cast<std::size_t>(statement.ColumnCount()), nullptr);
+        std::vector<std::pair<int, const Entry*>> columns;
         for (int c = 0; c < statement.ColumnCount(); ++c) {
             const auto name = Lower(statement.ColumnName(c));
             for (const auto& entry : _fields)
-                if (entry.column == name) {
-                    setters[static_cast<std::size_t>(c)] = &entry.setter;
+                if (entry.Column == name) {
+                    columns.emplace_back(c, &entry);
                     break;
                 }
         }
         while (statement.Step()) {
             Record record {};
-            for (std::size_t c = 0; c < setters.size(); ++c)
-                if (setters[c])
-                    (*setters[c])(record, statement, static_cast<int>(c));
+            for (const auto& [c, entry] : columns)
+                Set(record, *entry, statement, c);
             sink(std::move(record));
         }
     }
 
 private:
-    using Setter = std::function<void(Record&, const SqlStatement&, int)>;
+    enum class Kind { Text, Int, Real, TextAt };
     struct Entry {
-        std::string column;
-        Setter setter;
+        std::string Column;
+        Kind What = Kind::Text;
+        std::string Record::*TextField = nullptr;
+        int Record::*IntField = nullptr;
+        float Record::*RealField = nullptr;
+        std::string& (*Element)(Record&, std::size_t) = nullptr;
+        std::size_t Index = 0;
     };
 
+    static void Set(Record& record, const Entry& entry, const SqlStatement& statement, int c)
+    {
+        switch (entry.What) {
+        case Kind::Text:
+            record.*entry.TextField = statement.ColumnText(c);
+            break;
+        case Kind::Int:
+            record.*entry.IntField = statement.ColumnInt(c);
+            break;
+        case Kind::Real:
+            record.*entry.RealField = static_cast<float>(statement.ColumnDouble(c));
+            break;
+        case Kind::TextAt:
+            entry.Element(record, entry.Index) = statement.ColumnText(c);
+            break;
+        }
+    }
     static std::string Lower(std::string text)
     {
         std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
         return text;
     }
-    RowMapping& Add(std::string column, Setter setter)
+    RowMapping& Add(std::string column, Entry entry)
     {
-        _fields.push_back(Entry { Lower(std::move(column)), std::move(setter) });
+        entry.Column = Lower(std::move(column));
+        _fields.push_back(std::move(entry));
         return *this;
     }
 

@@ -1,6 +1,8 @@
 #include "services/SettingsStore.h"
 #include "services/SqlError.h"
 
+#include <stdexcept>
+
 namespace korvel {
 
 namespace {
@@ -19,16 +21,22 @@ SqlDatabase Prepared(SqlDatabase database)
     return database;
 }
 
-SqlDatabase OpenStore(const std::filesystem::path& folder, std::string_view key)
-{
-    std::filesystem::create_directories(folder);
-    return Prepared(SqlDatabase(folder / SettingsStore::FILE_NAME, key, SqlDatabase::Mode::Create));
 }
+
+SqlDatabase SettingsStore::OpenFile(const std::filesystem::path& persistentFolder, std::string_view key)
+{
+    std::filesystem::create_directories(persistentFolder);
+    return Prepared(SqlDatabase(persistentFolder / FILE_NAME, key, SqlDatabase::Mode::Create));
 }
 
 SettingsStore::SettingsStore(const std::filesystem::path& persistentFolder, std::string_view key)
-    : SettingsStore(OpenStore(persistentFolder, key))
+    : SettingsStore(OpenFile(persistentFolder, key))
 {
+}
+
+SettingsStore SettingsStore::Unopened()
+{
+    return SettingsStore();
 }
 
 SettingsStore SettingsStore::InMemory(std::string_view key)
@@ -37,26 +45,47 @@ SettingsStore SettingsStore::InMemory(std::string_view key)
 }
 
 SettingsStore::SettingsStore(SqlDatabase database)
-    : _database(std::move(database)),
-      _read(_database.Prepare("SELECT value FROM settings WHERE key = ?")),
-      _write(_database.Prepare("INSERT INTO settings (key, value) VALUES (?, ?) "
-                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value"))
 {
+    Open(std::move(database));
+}
+
+void SettingsStore::Open(SqlDatabase database)
+{
+    _database.emplace(std::move(database));
+    _read.emplace(_database->Prepare("SELECT value FROM settings WHERE key = ?"));
+    _write.emplace(_database->Prepare("INSERT INTO settings (key, value) VALUES (?, ?) "
+                                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
+}
+
+SqlStatement& SettingsStore::Read() const
+{
+    if (!_read)
+        throw std::logic_error("the settings store is read before it is open");
+    return *_read;
+}
+
+SqlStatement& SettingsStore::Write()
+{
+    if (!_write)
+        throw std::logic_error("the settings store is written before it is open");
+    return *_write;
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const
 {
-    _read.Bind(1, key);
-    const int value = _read.Step() ? _read.ColumnInt(0) : defaultValue;
-    _read.Reset();
+    auto& read = Read();
+    read.Bind(1, key);
+    const int value = read.Step() ? read.ColumnInt(0) : defaultValue;
+    read.Reset();
     return value;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const
 {
-    _read.Bind(1, key);
-    std::string value = _read.Step() ? _read.ColumnText(0) : std::string(defaultValue);
-    _read.Reset();
+    auto& read = Read();
+    read.Bind(1, key);
+    std::string value = read.Step() ? read.ColumnText(0) : std::string(defaultValue);
+    read.Reset();
     return value;
 }
 
@@ -67,22 +96,25 @@ bool SettingsStore::GetBool(std::string_view key, bool defaultValue) const
 
 bool SettingsStore::Has(std::string_view key) const
 {
-    _read.Bind(1, key);
-    const bool found = _read.Step();
-    _read.Reset();
+    auto& read = Read();
+    read.Bind(1, key);
+    const bool found = read.Step();
+    read.Reset();
     return found;
 }
 
 void SettingsStore::SetInt(std::string_view key, int value)
 {
-    _write.Bind(1, key).Bind(2, value);
-    _write.Run();
+    auto& write = Write();
+    write.Bind(1, key).Bind(2, value);
+    write.Run();
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value)
 {
-    _write.Bind(1, key).Bind(2, value);
-    _write.Run();
+    auto& write = Write();
+    write.Bind(1, key).Bind(2, value);
+    write.Run();
 }
 
 void SettingsStore::SetBool(std::string_view key, bool value)

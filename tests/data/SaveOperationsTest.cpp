@@ -45,6 +45,25 @@ TEST_F(SaveOperations, AddingSellingAndAddingAgainKeepsOneRow)
     EXPECT_EQ(SavedRows(), (std::vector<std::pair<std::string, int>> { { "1", 1 } }));
 }
 
+// Saves made before the index of the owned rows get it at the start; a card's count follows
+// a change from its own rows, as a start would read them: two rows of one card (a save of an
+// older game) keep the first row's count.
+TEST_F(SaveOperations, ASaveGetsTheIndexOfItsCardsAndCountsFollowTheFirstRowOfACard)
+{
+    const auto& save = Db().SavedConnection();
+    auto index = save.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'savedPlayers'");
+    ASSERT_TRUE(index.Step());
+    EXPECT_EQ(index.ColumnInt(0), 1);
+
+    Db().InsertIntoPlayerSave(Card("1:gold"));
+    save.Execute("INSERT INTO savedPlayers (Id, ClassId, Count) VALUES ('1', 'gold', 7)");
+    Db().InsertIntoPlayerSave(std::vector<Player*> { &Card("1:gold"), &Card("2:gold") });
+    EXPECT_EQ(SavedRows(), (std::vector<std::pair<std::string, int>> { { "1", 2 }, { "1", 8 }, { "2", 1 } }));
+    EXPECT_EQ(Card("1:gold").SavedCount, 2);
+    EXPECT_EQ(Card("2:gold").SavedCount, 1);
+    EXPECT_EQ(Card("3:gold").SavedCount, 0);
+}
+
 TEST_F(SaveOperations, APackWithTheSameCardTwiceGivesOneRowOfTwo)
 {
     Db().InsertIntoPlayerSave(std::vector<Player*> { &Card("2:gold"), &Card("3:gold"), &Card("2:gold") });

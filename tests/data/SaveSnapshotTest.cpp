@@ -172,16 +172,17 @@ TEST(SaveSnapshotTest, WithoutAWholeCopyNothingIsTouched)
         c.Damage(world.PersistentPath() / c.File);
         const std::string save = ReadAll(world.PersistentPath() / DatabaseManager::SAVED_DB);
 
-        StartupSaveCheck check(world.PersistentPath(), config::DATABASE_KEY);
+        CipherKeys keys(config::DATABASE_KEY);
+        StartupSaveCheck check(world.PersistentPath(), config::DATABASE_KEY, keys);
         if (*c.Thrown) {
             try {
-                (void)check.OpenSettings();
+                (void)check.OpenSettingsFile();
                 ADD_FAILURE() << "the damaged store opened";
             } catch (const SqlError& error) {
                 EXPECT_TRUE(std::string(error.what()).starts_with(c.Thrown)) << error.what();
             }
         } else {
-            EXPECT_NO_THROW((void)check.OpenSettings());
+            EXPECT_NO_THROW((void)check.OpenSettingsFile());
         }
         EXPECT_EQ(check.Restored(), "");
         EXPECT_EQ(ReadAll(world.PersistentPath() / DatabaseManager::SAVED_DB), save);
@@ -204,8 +205,10 @@ TEST(SaveSnapshotTest, AFileMissingBesideAKeptCopyBringsTheCopyBack)
         world.Settings.reset();
         fs::remove(world.PersistentPath() / missing);
 
-        StartupSaveCheck check(world.PersistentPath(), config::DATABASE_KEY);
-        const SettingsStore settings = check.OpenSettings();
+        CipherKeys keys(config::DATABASE_KEY);
+        StartupSaveCheck check(world.PersistentPath(), config::DATABASE_KEY, keys);
+        SettingsStore settings = SettingsStore::Unopened();
+        settings.Open(check.OpenSettingsFile());
         EXPECT_EQ(check.Restored(), std::string(missing) + ": the file is missing");
         EXPECT_EQ(settings.GetInt("coins", -1), -1) << "the coins of the copy, not of the pair's remains";
         const fs::path copy = SaveSnapshot(world.PersistentPath(), config::DATABASE_KEY).Current();

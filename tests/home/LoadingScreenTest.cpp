@@ -34,6 +34,26 @@ TEST(LoadingScreenTest, TheLogoGrowsWhileTheGameLoadsThenTheMainMenuTakesOver)
     EXPECT_TRUE(log.Contains("MainMenuView is showing!"));
 }
 
+// The logo moves from the first frame: the files are opened and read beside the frame loop,
+// and the balance the top menu starts from is read once the settings store is open.
+TEST(LoadingScreenTest, TheLogoGrowsFromTheFirstFrameOfASecondStartWithTheStoredBalance)
+{
+    HomeWorld world;
+    ASSERT_TRUE(world.Run().RunToMainMenu());
+    world.Run().Game.AddCoins(1234);
+    const int stored = world.Run().Game.Coins();
+    world.End();
+
+    HomeRun& run = world.Start();
+    auto& logo = *run.Preload.FindAs<Image>("_logo");
+    const float before = logo.Scale().X;
+    run.World.StepFrame();
+    EXPECT_GT(logo.Scale().X, before);
+    ASSERT_TRUE(run.RunToMainMenu());
+    EXPECT_EQ(run.Game.Coins(), stored);
+    EXPECT_EQ(run.Find<RichText>("TopMenu/CoinsText").Text(), CoinsText(stored));
+}
+
 std::string ReadAll(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
