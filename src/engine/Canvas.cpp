@@ -108,6 +108,15 @@ Transform Canvas::DesignToOutput() const
     return Transform::Translate(_screen.Min()) * Transform::Scale({ _pixelScale, _pixelScale });
 }
 
+Transform Canvas::ToPixels(const Node& node) const
+{
+    if (!node.Parent())
+        return DesignToOutput() * node.LocalTransform(node.LayoutRect());
+    const Node& parent = *node.Parent();
+    // Multiplied in the drawing pass's order, so the pixels come out exactly the same.
+    return ToPixels(parent) * Transform::Translate(parent.ChildOffset()) * node.LocalTransform(node.LayoutRect());
+}
+
 Vec2 Canvas::OutputToDesign(Vec2 pixels) const
 {
     return (pixels - _screen.Min()) * (1.0f / _pixelScale);

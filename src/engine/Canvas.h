@@ -43,6 +43,9 @@ public:
     Rect SafeArea() const;
     void SetSafeArea(std::optional<Rect> safeArea) { _safeArea = safeArea; }
     Transform DesignToOutput() const;
+    // The map from a node's own space to output pixels as the drawing pass builds it, from the
+    // last layout; the node must be in this canvas's tree.
+    Transform ToPixels(const Node& node) const;
     Vec2 OutputToDesign(Vec2 pixels) const;
 
     // The node a touch at this design point lands on: top-down (later siblings first,

@@ -1,9 +1,14 @@
 #pragma once
 #include "engine/Graphic.h"
 
+#include <SDL.h>
+
+#include <optional>
 #include <string>
 
 namespace korvel {
+
+class ImageLibrary;
 
 // A picture by key ("Nations/13", "goldSmall"), tinted. It can keep the picture's aspect
 // inside its rectangle, and show only a part of it for gauges: a horizontal fill from the
@@ -24,8 +29,15 @@ public:
     void SetFillAmount(float amount);
 
     void Draw(Painter& painter, const DrawState& state) const override;
+    // Has the library prepare `key`'s picture (this image's own when empty) at the pixel size
+    // this image would draw it at with that map from its space to output pixels; that size
+    // (0 x 0 when there is nothing to prepare).
+    SDL_Point Prepare(ImageLibrary& images, const Transform& toPixels, const std::string& key = {}) const;
 
 private:
+    // Where the picture of that native size is drawn within `bounds`.
+    Rect Fitted(const Rect& bounds, std::optional<Vec2> pictureSize) const;
+
     std::string _key;
     bool _preserveAspect = false;
     Fill _fill = Fill::Whole;

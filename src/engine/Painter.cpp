@@ -37,17 +37,17 @@ Vec2 EdgePoint(float degrees)
 }
 }
 
-Painter::Painter(Renderer& renderer, const ImageLibrary& images, FontLibrary& fonts)
+Painter::Painter(Renderer& renderer, ImageLibrary& images, FontLibrary& fonts)
     : _renderer(renderer), _library(images), _fonts(fonts), _images(renderer, images), _texts(renderer), _shapes(renderer)
 {
 }
 
 std::optional<Vec2> Painter::PictureSize(const std::string& key) const
 {
-    const SDL_Surface* picture = _library.Picture(key);
-    if (!picture)
+    const auto size = _library.Size(key);
+    if (!size)
         return std::nullopt;
-    return Vec2(static_cast<float>(picture->w), static_cast<float>(picture->h));
+    return Vec2(static_cast<float>(size->Width), static_cast<float>(size->Height));
 }
 
 void Painter::BeginFrame(const Color& background)
@@ -70,17 +70,27 @@ SDL_Color Painter::Modulation(const Color& color, const DrawState& state) const
     return Bytes(combined);
 }
 
+SDL_Point Painter::PixelSize(const Rect& rect, const Transform& t)
+{
+    if (t.AxisAligned() && t.A > 0.0f && t.D > 0.0f) {
+        const long left = std::lround(t.A * rect.X + t.Tx), top = std::lround(t.D * rect.Y + t.Ty);
+        return { static_cast<int>(std::lround(t.A * (rect.X + rect.Width) + t.Tx) - left),
+                 static_cast<int>(std::lround(t.D * (rect.Y + rect.Height) + t.Ty) - top) };
+    }
+    const Vec2 scale = t.AxisScale();
+    return { static_cast<int>(std::lround(rect.Width * scale.X)), static_cast<int>(std::lround(rect.Height * scale.Y)) };
+}
+
 bool Painter::Place(const Rect& rect, const DrawState& state, Placement& placement) const
 {
     const Transform& t = state.ToPixels;
     SDL_Rect bounds;
+    const SDL_Point size = PixelSize(rect, t);
     if (t.AxisAligned() && t.A > 0.0f && t.D > 0.0f) {
         const int left = static_cast<int>(std::lround(t.A * rect.X + t.Tx));
         const int top = static_cast<int>(std::lround(t.D * rect.Y + t.Ty));
-        const int right = static_cast<int>(std::lround(t.A * (rect.X + rect.Width) + t.Tx));
-        const int bottom = static_cast<int>(std::lround(t.D * (rect.Y + rect.Height) + t.Ty));
         placement.Rotated = false;
-        placement.Pixels = { left, top, right - left, bottom - top };
+        placement.Pixels = { left, top, size.x, size.y };
         bounds = placement.Pixels;
     } else {
         const Vec2 centre = t.Apply(rect.Centre());
@@ -89,7 +99,7 @@ bool Painter::Place(const Rect& rect, const DrawState& state, Placement& placeme
         placement.Rotated = true;
         placement.RotatedPixels = { centre.X - width * 0.5f, centre.Y - height * 0.5f, width, height };
         placement.Angle = t.RotationDegrees();
-        placement.Pixels = { 0, 0, static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)) };
+        placement.Pixels = { 0, 0, size.x, size.y };
         const Rect box = t.Bounds(rect);
         bounds = { static_cast<int>(std::floor(box.X)), static_cast<int>(std::floor(box.Y)),
                    static_cast<int>(std::ceil(box.Width)) + 1, static_cast<int>(std::ceil(box.Height)) + 1 };

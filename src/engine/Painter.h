@@ -44,10 +44,12 @@ struct TextMemo {
 // outside the clip.
 class Painter {
 public:
-    Painter(Renderer& renderer, const ImageLibrary& images, FontLibrary& fonts);
+    Painter(Renderer& renderer, ImageLibrary& images, FontLibrary& fonts);
 
     void BeginFrame(const Color& background);
     void EndFrame();
+    // The pixel size a rectangle (node space) is drawn at with that map to output pixels.
+    static SDL_Point PixelSize(const Rect& rect, const Transform& toPixels);
     // The native pixel size of a picture; empty when the key has none.
     std::optional<Vec2> PictureSize(const std::string& key) const;
 

@@ -10,6 +10,8 @@ struct RenderStats {
     int TextureUploads = 0;
     // Copies, fills and shapes drawn.
     int DrawCalls = 0;
+    // Pictures resized on the frame (not prepared beforehand).
+    int PictureResizes = 0;
     // Copies whose size differs from their picture's (the slow path of the software renderer).
     int ScaledCopies = 0;
 };

@@ -52,10 +52,17 @@ void SizedCopies::Add(int width, int height, std::shared_ptr<Texture> texture, s
     _copies.push_back({ width, height, std::move(texture), frame });
 }
 
-void SizedCopies::Evict(std::uint64_t frame, std::uint64_t unusedFrames)
+std::size_t SizedCopies::Evict(std::uint64_t frame, std::uint64_t unusedFrames)
 {
-    std::erase_if(_copies, [&](const Copy& copy) { return copy.lastUsed + unusedFrames < frame; });
+    std::size_t pixels = 0;
+    std::erase_if(_copies, [&](const Copy& copy) {
+        if (copy.lastUsed + unusedFrames >= frame)
+            return false;
+        pixels += static_cast<std::size_t>(copy.width) * static_cast<std::size_t>(copy.height);
+        return true;
+    });
     std::erase_if(_asked, [&](const Copy& copy) { return copy.lastUsed + 2 < frame; });
+    return pixels;
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Texture.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,8 +27,8 @@ public:
     bool ShouldUpload(int width, int height, std::uint64_t frame, Policy policy);
     std::shared_ptr<Texture> Nearest(int width, int height, std::uint64_t frame);
     void Add(int width, int height, std::shared_ptr<Texture> texture, std::uint64_t frame);
-    // Drops copies unused for `unusedFrames`.
-    void Evict(std::uint64_t frame, std::uint64_t unusedFrames);
+    // Drops copies unused for `unusedFrames`; the pixels dropped.
+    std::size_t Evict(std::uint64_t frame, std::uint64_t unusedFrames);
     bool Empty() const { return _copies.empty(); }
 
 private:

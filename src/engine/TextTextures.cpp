@@ -41,6 +41,7 @@ std::shared_ptr<Texture> TextTextures::Get(const FontFace& face, std::string_vie
     }
     auto texture = _renderer.Upload(surface);
     SDL_FreeSurface(surface);
+    _bytes += static_cast<std::size_t>(texture ? texture->Width() * texture->Height() * 4 : 0);
     _strings.emplace(std::move(key), Entry { texture, _frame });
     return texture;
 }
@@ -61,9 +62,18 @@ bool TextTextures::Settled(std::string_view family, bool bold, int font, int pix
 void TextTextures::EndFrame()
 {
     ++_frame;
-    if (_frame % 60 != 0)
+    const bool overBudget = _bytes > BUDGET_BYTES;
+    if (_frame % 60 != 0 && !overBudget)
         return;
-    std::erase_if(_strings, [&](const auto& item) { return item.second.lastUsed + UNUSED_FRAMES < _frame; });
+    // A string drawn now is kept either way: its node holds its picture too.
+    const std::uint64_t unused = overBudget ? 2 : UNUSED_FRAMES;
+    std::erase_if(_strings, [&](const auto& item) {
+        if (item.second.lastUsed + unused >= _frame)
+            return false;
+        if (const auto& texture = item.second.texture)
+            _bytes -= static_cast<std::size_t>(texture->Width() * texture->Height() * 4);
+        return true;
+    });
     std::erase_if(_asked, [&](const auto& item) { return item.second + 2 < _frame; });
 }
 

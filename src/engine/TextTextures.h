@@ -27,7 +27,11 @@ public:
     // previous frame (or is asked for twice in one), so it is worth rasterising; asked before
     // the font at that size is even opened. `font` is the string's slot in the family's chain.
     bool Settled(std::string_view family, bool bold, int font, int pixelSize, std::string_view text, SDL_Color color);
+    // Ends a frame: strings unused for a while are dropped, and all but the ones drawn in this
+    // frame or the one before once their pictures take more than BUDGET_BYTES.
     void EndFrame();
+
+    static constexpr std::size_t BUDGET_BYTES = 6u << 20;
 
 private:
     struct Key {
@@ -53,6 +57,7 @@ private:
     // Strings at sizes asked for, by a text key of family, boldness, size, colour and string.
     std::unordered_map<std::string, std::uint64_t> _asked;
     std::uint64_t _frame = 1;
+    std::size_t _bytes = 0;
 };
 
 }

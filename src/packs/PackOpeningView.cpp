@@ -246,6 +246,8 @@ void PackOpeningView::PrepareBestPlayer()
         _playerController.SetPlayer(*best, false);
         // Nothing is saved yet: a card the player never had has no copy.
         _playerController.SetNewPlayerSavedCount(0);
+        _playerController.PrepareWalkout({ _walkoutNation, _walkoutClub, _walkoutPosition, _walkoutNationGroup, _walkoutClubGroup,
+                                           _walkoutPositionGroup, _particles });
     }
     // The card waits behind the closed pack until the pack bursts open.
     _playerController.SetVisible(false);

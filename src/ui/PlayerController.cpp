@@ -7,6 +7,7 @@
 #include "data/SpecialIds.h"
 #include "economy/GameManager.h"
 #include "engine/Box.h"
+#include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/ImageLibrary.h"
 #include "engine/RichText.h"
@@ -150,7 +151,10 @@ PlayerController::PlayerController(std::string name, PlayerControllerContext& co
     _decoyCard = Get(_context.Settings, SettingsKeys::DECOY_CARDS) == 1;
 }
 
-PlayerController::~PlayerController() = default;
+PlayerController::~PlayerController()
+{
+    Unprepare();
+}
 
 void PlayerController::Build()
 {
@@ -449,6 +453,7 @@ void PlayerController::PlayerHidden()
 {
     // A face still on its way belongs to the card drawn before: it must not land on this one.
     _faceLoad.Cancel();
+    Unprepare();
     _face.Release();
     _faceFade.Kill();
     for (Image* slot : _playerImageObjects)
@@ -551,8 +556,64 @@ void PlayerController::AnimatePlayer(const WalkoutElements& walkout)
     _walkout->Play(walkout, _currentPlayer->Rating, _currentQuality ? _currentQuality->SortQuality : 0);
 }
 
+void PlayerController::PrepareWalkout(const WalkoutElements& walkout)
+{
+    _walkoutToPrepare.emplace(walkout);
+    PrepareWalkoutPictures();
+}
+
+void PlayerController::Update(double seconds)
+{
+    Button::Update(seconds);
+    PrepareWalkoutPictures();
+}
+
+void PlayerController::PrepareWalkoutPictures()
+{
+    const Canvas* canvas = GetCanvas();
+    if (!_walkoutToPrepare || !canvas || _cardRect.Width <= 0.0f)
+        return;
+    const WalkoutElements screen = *_walkoutToPrepare;
+    _walkoutToPrepare.reset();
+    if (!_currentPlayer)
+        return;
+    ImageLibrary& images = _context.Images;
+    const auto prepare = [&](const Image& part, const std::string& key = {}) {
+        if (!part.VisibleSelf())
+            return;
+        const SDL_Point size = part.Prepare(images, canvas->ToPixels(part), key);
+        _prepared.push_back({ key.empty() ? part.Key() : key, size.x, size.y });
+    };
+    // The sizes are those the card's own scale gives: it is set to each of the walkout's for
+    // the measuring, and back.
+    const Vec2 scale = Scale();
+    SetScale(Walkout::START_SCALE);
+    // At first the background alone shows; the rest comes in once the card has grown.
+    prepare(*_background);
+    const int rating = _currentPlayer->Rating;
+    SetScale(Walkout::EndScale(rating, _currentQuality ? _currentQuality->SortQuality : 0));
+    for (const Image* part : { _background, _fader, _nationImage, _clubImage })
+        prepare(*part);
+    for (const Image* face : _playerImageObjects)
+        prepare(*face);
+    SetScale(scale);
+    if (!Walkout::HandsOver(rating))
+        return;
+    prepare(screen.Nation, _nationImage->Key());
+    prepare(screen.Club, _clubImage->Key());
+}
+
+void PlayerController::Unprepare()
+{
+    _walkoutToPrepare.reset();
+    for (const PreparedPicture& picture : _prepared)
+        _context.Images.Unprepare(picture.Key, picture.Width, picture.Height);
+    _prepared.clear();
+}
+
 void PlayerController::StopWalkout()
 {
+    Unprepare();
     _walkout->Stop();
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvel {
 
@@ -86,6 +87,11 @@ public:
     // when the pack opens. The card takes touches again when the walkout has finished.
     void ResetForAnimation();
     void AnimatePlayer(const WalkoutElements& walkout);
+    // Has the pictures of this card's walkout decoded and resized to their on-screen sizes on
+    // worker threads: the card's at its starting and its final scale, and the screen's large
+    // nation and club, so that the walkout's frames only upload them. Done as soon as the card
+    // has been laid out; the pictures are the drawn card's, so after SetPlayer.
+    void PrepareWalkout(const WalkoutElements& walkout);
     // Ends a walkout where it is (its screen is going) and hides the screen's copies.
     void StopWalkout();
     // Whether the walkout's last fade has finished (or none ran).
@@ -115,6 +121,7 @@ public:
     int ActiveFaceSlot() const { return _activeImg; }
 
     void OnEnabled() override;
+    void Update(double seconds) override;
     void Layout(const Rect& rect) override;
 
 private:
@@ -125,6 +132,8 @@ private:
     };
 
     void Build();
+    void PrepareWalkoutPictures();
+    void Unprepare();
     void DrawCard(Player& player);
     void DrawQuality(const PlayerQuality& quality);
     void DrawDecoy();
@@ -169,6 +178,14 @@ private:
     SubscriptionSet _actions;
     TweenHandle _faceFade;
     std::optional<Walkout> _walkout;
+    std::optional<WalkoutElements> _walkoutToPrepare;
+    // What this card had prepared, dropped when its walkout will not show it.
+    struct PreparedPicture {
+        std::string Key;
+        int Width;
+        int Height;
+    };
+    std::vector<PreparedPicture> _prepared;
     std::optional<PlayerStatsHiding> _hiding;
     // The face shown or on its way, and the load that waits for it (gone first: it uses the rest).
     FaceHold _face;

@@ -12,6 +12,16 @@ namespace {
 constexpr double FADE_SECONDS = 0.3;
 }
 
+// What Play does, for preparing the pictures it will show.
+float Walkout::EndScale(int rating, int tier)
+{
+    if (HandsOver(rating))
+        return 1.5f;
+    if ((rating >= 80 && tier > 1) || tier >= 3)
+        return 1.4f;
+    return START_SCALE;
+}
+
 Walkout::Walkout(CardParts card, Tweener& tweens, TaskScheduler& tasks, std::function<void()> playCheerSound)
     : _card(card), _tweens(tweens), _tasks(tasks), _playCheerSound(std::move(playCheerSound))
 {

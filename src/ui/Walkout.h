@@ -57,6 +57,11 @@ public:
         Node& Rest;
     };
 
+    // The card's scale once it has walked out, by its rating and its quality's tier.
+    static float EndScale(int rating, int tier);
+    // Whether the screen's large copies show before the card's own.
+    static bool HandsOver(int rating) { return rating >= 85; }
+
     Walkout(CardParts card, Tweener& tweens, TaskScheduler& tasks, std::function<void()> playCheerSound);
     ~Walkout();
     Walkout(const Walkout&) = delete;

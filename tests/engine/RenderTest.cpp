@@ -4,12 +4,14 @@
 #include "engine/Box.h"
 #include "engine/Image.h"
 #include "engine/ImageLibrary.h"
+#include "engine/PictureScaler.h"
 #include "engine/SdlLibraries.h"
 #include "support/PngBytes.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -164,6 +166,37 @@ TEST_F(Rendering, PicturesAreUploadedAtTheirSizeOnlyOnceTheSizeHoldsStill)
     EXPECT_EQ(app.GetRenderer().Stats().ScaledCopies, 0);
 }
 
+// A picture about to be shown at a new size is prepared beforehand: the frame that shows it
+// only uploads it. Copies unused for a while are dropped; one drawn every frame never is.
+TEST_F(Rendering, PreparedSizesAreUploadedAtOnceAndOnlyUnusedCopiesAreDropped)
+{
+    auto& shown = Square("Test/red", { 0, 0 });
+    auto& hidden = Square("Test/white", { 300, 0 });
+    app.Render();
+    shown.SetScale(1.5f);
+    shown.Prepare(app.Images(), app.Root().ToPixels(shown));
+    shown.SetScale(1.0f);
+    EXPECT_EQ(app.Images().PreparedCount(), 1u);
+    shown.SetScale(1.5f);
+    app.Render();
+    const RenderStats& stats = app.GetRenderer().Stats();
+    EXPECT_EQ(stats.TextureUploads, 1);
+    EXPECT_EQ(stats.PictureResizes, 0);
+    EXPECT_EQ(stats.ScaledCopies, 0) << "the prepared size is the drawn one";
+    EXPECT_EQ(app.Images().PreparedCount(), 0u);
+    EXPECT_EQ(PixelAt({ 540, 960 }), 0xFF0000u);
+
+    hidden.SetVisible(false);
+    for (int frame = 0; frame < 700; ++frame) {
+        app.Render();
+        ASSERT_EQ(stats.TextureUploads, 0) << "the picture in use keeps its copy, frame " << frame;
+    }
+    hidden.SetVisible(true);
+    app.Render();
+    EXPECT_EQ(stats.TextureUploads, 1) << "the unused copy was dropped and is made again";
+    EXPECT_EQ(stats.PictureResizes, 1);
+}
+
 TEST_F(Rendering, ScreenshotIsTheFrame)
 {
     auto& box = app.Root().Add<Box>("box", BoxLook { Color::FromBytes(10, 20, 30) });
@@ -211,7 +244,7 @@ TEST(ImageLibrary, KeysFromThePackageFoldersAndBytes)
     const auto before = images.Version("Test/red");
     ASSERT_TRUE(images.RegisterPng("Test/red", bytes));
     EXPECT_NE(images.Version("Test/red"), before);
-    EXPECT_EQ(images.Picture("Test/red")->w, 4);
+    EXPECT_EQ(images.Decode("Test/red")->w, 4);
     const std::vector<std::uint8_t> junk { 1, 2, 3 };
     EXPECT_FALSE(images.RegisterPng("Faces/1", junk));
     EXPECT_FALSE(images.Has("Faces/1"));
@@ -221,12 +254,12 @@ TEST(ImageLibrary, KeysFromThePackageFoldersAndBytes)
     ASSERT_TRUE(images.RegisterPng("Faces/2", bytes));
     images.Forget("Faces/2");
     EXPECT_FALSE(images.Has("Faces/2"));
-    EXPECT_EQ(images.Picture("Faces/2"), nullptr);
+    EXPECT_EQ(images.Decode("Faces/2"), nullptr);
     const auto registered = images.Version("Test/red");
     images.Forget("Test/red");
     ASSERT_TRUE(images.Has("Test/red"));
     EXPECT_NE(images.Version("Test/red"), registered);
-    EXPECT_EQ(images.Picture("Test/red")->w, 64);
+    EXPECT_EQ(images.Decode("Test/red")->w, 64);
     images.Forget("Nations/999");
     EXPECT_FALSE(images.Has("Nations/999"));
 }
@@ -251,14 +284,52 @@ TEST(ImageLibrary, DecodesOnlyPngPicturesOfASaneSize)
     SDL_SaveBMP(bitmap, (cards / "bitmap.png").string().c_str());
     SDL_FreeSurface(bitmap);
     EXPECT_EQ(images.RegisterFolder(cards), 3);
-    ASSERT_NE(images.Picture("widest"), nullptr);
-    EXPECT_EQ(images.Picture("widest")->w, static_cast<int>(MAX_CARD_PICTURE_SIDE));
-    EXPECT_EQ(images.Picture("wider"), nullptr);
-    EXPECT_EQ(images.Picture("bitmap"), nullptr);
+    ASSERT_NE(images.Decode("widest"), nullptr);
+    EXPECT_EQ(images.Decode("widest")->w, static_cast<int>(MAX_CARD_PICTURE_SIDE));
+    EXPECT_EQ(images.Decode("wider"), nullptr);
+    EXPECT_EQ(images.Decode("bitmap"), nullptr);
 
     EXPECT_TRUE(images.RegisterPng("Faces/1", PngBytes::Grey(MAX_FACE_PICTURE_SIDE, 2), MAX_FACE_PICTURE_SIDE));
     EXPECT_FALSE(images.RegisterPng("Faces/2", PngBytes::Grey(MAX_FACE_PICTURE_SIDE + 1, 2), MAX_FACE_PICTURE_SIDE));
     EXPECT_FALSE(images.Has("Faces/2"));
+}
+
+// Prepared pictures are made on a worker thread from the picture as it is registered, taken
+// once, dropped with a new registration of their key, and only the most recent are kept.
+TEST(ImageLibrary, PreparesSizedPicturesAndKeepsOnlyTheRecentOnes)
+{
+    EnginePackage package;
+    SdlLibraries sdl;
+    ImageLibrary images(package.Path());
+    package.WriteSquare("Test/mixed", 8, 0x80FF8000);
+
+    images.Prepare("Test/mixed", 5, 3);
+    images.Prepare("Test/mixed", 5, 3);
+    images.Prepare("Nations/999", 5, 3);
+    EXPECT_EQ(images.PreparedCount(), 1u);
+    ASSERT_TRUE(images.Prepared("Test/mixed", 5, 3));
+    const OwnedSurface prepared = images.TakePrepared("Test/mixed", 5, 3);
+    ASSERT_NE(prepared, nullptr);
+    const OwnedSurface decoded = images.Decode("Test/mixed");
+    const OwnedSurface resized(PictureScaler::Resize(decoded.get(), 5, 3));
+    ASSERT_EQ(prepared->w, 5);
+    ASSERT_EQ(prepared->h, 3);
+    for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(std::memcmp(static_cast<const Uint8*>(prepared->pixels) + y * prepared->pitch,
+                              static_cast<const Uint8*>(resized->pixels) + y * resized->pitch, 5 * 4),
+                  0)
+            << "row " << y;
+    EXPECT_EQ(images.TakePrepared("Test/mixed", 5, 3), nullptr) << "taken once";
+
+    images.Prepare("Test/red", 10, 10);
+    images.Register("Test/red", package.Path() / "images" / "Test" / "white.png");
+    EXPECT_FALSE(images.Prepared("Test/red", 10, 10)) << "made from the picture the key no longer shows";
+
+    for (int side = 1; side <= static_cast<int>(ImageLibrary::KEPT_PREPARED) + 1; ++side)
+        images.Prepare("Test/white", side, side);
+    EXPECT_EQ(images.PreparedCount(), ImageLibrary::KEPT_PREPARED);
+    EXPECT_FALSE(images.Prepared("Test/white", 1, 1));
+    EXPECT_TRUE(images.Prepared("Test/white", 2, 2));
 }
 
 }

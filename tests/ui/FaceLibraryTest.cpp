@@ -30,7 +30,7 @@ TEST_F(FaceLibraryTest, CardsAskingForOneFaceShareItsDownload)
     EXPECT_TRUE(world.Data.Database->IsFaceDownloaded("1001.png"));
     first.Release();
     EXPECT_EQ(first.Poll(), State::None);
-    EXPECT_NE(images.Picture("Faces/1001"), nullptr) << "the second card still shows it";
+    EXPECT_NE(images.Decode("Faces/1001"), nullptr) << "the second card still shows it";
 
     // Every card gone before the face arrives: the download is abandoned, nothing is stored.
     FaceHold gone = world.Faces.Request("1002.png");

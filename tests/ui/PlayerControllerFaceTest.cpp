@@ -68,7 +68,7 @@ TEST_F(PlayerControllerFaceTest, ReadsAStoredFaceFromThePersistentFolder)
     card.SetPlayer(player, false);
     EXPECT_EQ(ShownSlots(card), std::vector<int> { 1 });
     EXPECT_EQ(FaceSlot(card, 1).Key(), "Faces/2004");
-    EXPECT_NE(world.Engine.Images().Picture("Faces/2004"), nullptr);
+    EXPECT_NE(world.Engine.Images().Decode("Faces/2004"), nullptr);
 
     // A stored file that is no picture shows no face at all, and says so.
     Player broken = world.Card("1002:gold");

@@ -1,5 +1,6 @@
 #include "ui/PlayerControllerWorld.h"
 
+#include "engine/ImageLibrary.h"
 #include "engine/ParticleEmitter.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,55 @@ TEST_F(PlayerControllerWalkoutTest, BranchesByRatingAndTier)
         EXPECT_TRUE(card.WalkoutFinished());
         card.Destroy();
     }
+}
+
+// The pictures prepared before the pack opens are the ones the walkout draws, at the sizes
+// it draws them: none prepared is left over, and no frame resizes a picture, but for the
+// small nation, club and position that come in while a card of 80 to 84 still grows.
+TEST_F(PlayerControllerWalkoutTest, PreparedPicturesAreTheOnesTheWalkoutShows)
+{
+    struct Case {
+        std::string card;
+        int rating;
+        bool partsComeInWhileGrowing;
+    };
+    // Handing over, growing to 1.4, and keeping the starting scale.
+    const std::vector<Case> cases { { "2001:gold", 85, false }, { "1001:silver", 80, true }, { "4001:bronze", 70, false } };
+    screen.nation.SetRect({ 240, 800, 600, 400 });
+    screen.club.SetRect({ 290, 750, 500, 500 });
+    ImageLibrary& images = world.Engine.Images();
+    world.Engine.SetDrawEveryFrame(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Player& player = world.Card(c.card);
+        player.Rating = c.rating;
+        auto& card = world.AddCard(CardLayout::Full);
+        card.ResetForAnimation();
+        card.SetPlayer(player, false);
+        card.PrepareWalkout(screen.Elements());
+        EXPECT_GE(images.PreparedCount(), 4u) << "the background at two scales, the nation, the club, the face";
+        card.AnimatePlayer(screen.Elements());
+        int resizes = 0;
+        for (int frame = 0; frame < 400 && !card.WalkoutFinished(); ++frame) {
+            world.Engine.StepFrame();
+            resizes += world.Engine.GetRenderer().Stats().PictureResizes;
+        }
+        world.Engine.Advance(0.5);
+        EXPECT_TRUE(card.WalkoutFinished());
+        if (!c.partsComeInWhileGrowing)
+            EXPECT_EQ(resizes, 0);
+        EXPECT_EQ(images.PreparedCount(), 0u);
+        card.Destroy();
+    }
+
+    // A pack left unopened: what its card had prepared goes with it.
+    auto& card = world.AddCard(CardLayout::Full);
+    card.ResetForAnimation();
+    card.SetPlayer(world.Card("2001:gold"), false);
+    card.PrepareWalkout(screen.Elements());
+    ASSERT_GT(images.PreparedCount(), 0u);
+    card.StopWalkout();
+    EXPECT_EQ(images.PreparedCount(), 0u);
 }
 
 TEST_F(PlayerControllerWalkoutTest, ANewWalkoutStopsTheOldOne)
