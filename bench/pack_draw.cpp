@@ -1,12 +1,9 @@
 // The pack draw over the game's content built at three sizes by the real content builder
 // (--scale 1, 5 and 20). Prints medians; run by hand: build/bin/korvel_bench_pack_draw
-#include "club/TransferList.h"
+#include "LoadedDatabase.h"
 #include "config/BuildConfig.h"
 #include "core/Log.h"
 #include "data/DatabaseManager.h"
-#include "matches/DailyOpponents.h"
-#include "packs/PackDraw.h"
-#include "packs/PromoPacks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,28 +35,6 @@ fs::path BuildContent(const fs::path& folder, int scale)
     }
     return package;
 }
-
-struct World {
-    World(const fs::path& package, const fs::path& persistent)
-        : settings(persistent, korvel::config::DATABASE_KEY),
-          database(settings, DatabaseManager::Folders { korvel::FileStorage(package), korvel::FileStorage(persistent) }, random,
-                   korvel::config::APP_VERSION, korvel::config::DATABASE_KEY,
-                   { .TransferList = korvel::TransferList::Select,
-                     .PromoPacks = korvel::PromoPacks::Select,
-                     .DailyOpponents = korvel::DailyOpponents::Select,
-                     .DailyRewards = korvel::DailyOpponents::SetChallengeSquadRewards,
-                     .PackDraw = korvel::PackDraw::Create })
-    {
-        database.GameManagerDone();
-        if (!database.Loaded()) {
-            std::cerr << "start-up failed: " << database.LoadError() << "\n";
-            std::exit(1);
-        }
-    }
-    korvel::SettingsStore settings;
-    korvel::Random random { 7 };
-    DatabaseManager database;
-};
 
 // Median over RUNS of the mean time of one draw, in microseconds.
 double MicrosecondsPerDraw(DatabaseManager& database, const korvel::StorePack& pack)
@@ -93,7 +68,7 @@ int main()
     std::printf("Pack draw, the game's content (median of %d runs; goal: a 12-card draw <= 10 us)\n", RUNS);
     for (int scale : { 1, 5, 20 }) {
         const auto folder = root / ("scale" + std::to_string(scale));
-        World world(BuildContent(folder, scale), folder / "persistent");
+        korvel::LoadedDatabase world(BuildContent(folder, scale), folder / "persistent");
         auto& database = world.database;
         const std::size_t cards = database.AllPlayers().size();
         // The Premium Gold pack: twelve cards with a gold guarantee.

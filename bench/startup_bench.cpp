@@ -2,14 +2,11 @@
 // 21,010 cards, each with 10,000 owned rows. Every figure is set beside its floor, measured in
 // the same run, interleaved, as medians. Run by hand: build/bin/korvel_bench_startup_bench
 #include "app/GameWorld.h"
-#include "club/TransferList.h"
+#include "LoadedDatabase.h"
 #include "config/BuildConfig.h"
 #include "core/Log.h"
 #include "data/CatalogueReader.h"
 #include "data/DatabaseManager.h"
-#include "matches/DailyOpponents.h"
-#include "packs/PackDraw.h"
-#include "packs/PromoPacks.h"
 #include "ui/UIManager.h"
 
 #include <sys/resource.h>
@@ -176,29 +173,6 @@ void Floor(const fs::path& persistent)
         opener.join();
 }
 
-// The database stage alone over a warm folder, without screens.
-struct Loaded {
-    Loaded(const fs::path& package, const fs::path& persistent)
-        : settings(persistent, korvel::config::DATABASE_KEY),
-          database(settings, DatabaseManager::Folders { korvel::FileStorage(package), korvel::FileStorage(persistent) }, random,
-                   korvel::config::APP_VERSION, korvel::config::DATABASE_KEY,
-                   { .TransferList = korvel::TransferList::Select,
-                     .PromoPacks = korvel::PromoPacks::Select,
-                     .DailyOpponents = korvel::DailyOpponents::Select,
-                     .DailyRewards = korvel::DailyOpponents::SetChallengeSquadRewards,
-                     .PackDraw = korvel::PackDraw::Create })
-    {
-        database.GameManagerDone();
-        if (!database.Loaded()) {
-            std::cerr << "start-up failed: " << database.LoadError() << "\n";
-            std::exit(1);
-        }
-    }
-    korvel::SettingsStore settings;
-    korvel::Random random { 7 };
-    DatabaseManager database;
-};
-
 const korvel::StorePack& TwelveCards(DatabaseManager& database)
 {
     for (const auto& pack : database.StorePacks())
@@ -273,7 +247,7 @@ int main()
 
     std::printf("Reading the catalogue (medians of 9, ms)\n");
     for (const auto& size : sizes) {
-        Loaded loaded(size.Package, size.Persistent);
+        korvel::LoadedDatabase loaded(size.Package, size.Persistent);
         SqlDatabase players(size.Persistent / DatabaseManager::PLAYERS_DB, korvel::config::DATABASE_KEY);
         std::size_t read = 0;
         const double reading = MedianOf(
@@ -282,7 +256,7 @@ int main()
     }
 
     {
-        Loaded loaded(sizes.back().Package, sizes.back().Persistent);
+        korvel::LoadedDatabase loaded(sizes.back().Package, sizes.back().Persistent);
         auto& db = loaded.database;
         const auto& pack = TwelveCards(db);
         const double draw = MedianOf(201, [&] { (void)db.GetPlayersFromPack(pack); });
@@ -295,7 +269,7 @@ int main()
     for (const auto& size : sizes) {
         const auto persistent = root / ("save" + size.Name);
         fs::copy(size.Persistent, persistent, fs::copy_options::recursive);
-        Loaded loaded(size.Package, persistent);
+        korvel::LoadedDatabase loaded(size.Package, persistent);
         auto& db = loaded.database;
         const auto& pack = TwelveCards(db);
         std::vector<double> adds, floors;
