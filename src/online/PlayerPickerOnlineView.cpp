@@ -33,9 +33,9 @@ constexpr float RESULTS_HEIGHT = 5 * RoundOverController::SIZE.Y + 4 * 20.0f;
 constexpr float RESULT_GAP = 20.0f;
 
 // A pack and a card are drawn at these sizes and scaled, as they open.
-constexpr Vec2 PACK_SIZE { 480.0f, 670.0f };
-constexpr Vec2 CARD_SIZE { 420.0f, 588.0f };
-constexpr Vec2 TILE_SIZE { 320.0f, 460.0f };
+constexpr Vec2 PACK_SIZE { 540.0f, 756.0f };
+constexpr Vec2 CARD_SIZE { 480.0f, 672.0f };
+constexpr Vec2 TILE_SIZE { 330.0f, 460.0f };
 constexpr float PACK_CLOSED = 0.45f;
 constexpr float PACK_PICKED = 0.65f;
 constexpr float PACK_OTHER = 0.55f;
@@ -45,10 +45,11 @@ constexpr float CARD_OTHER_OPACITY = 0.5f;
 constexpr double OPEN_SECONDS = 0.5;
 constexpr double CARD_DELAY_SECONDS = 0.25;
 // Three packs above, two below, about the middle of the play area.
-constexpr std::array<Vec2, PlayerPickerGame::PACKS> PACK_PLACES { Vec2 { -340.0f, -250.0f }, Vec2 { 0.0f, -250.0f },
-                                                                  Vec2 { 340.0f, -250.0f }, Vec2 { -170.0f, 250.0f },
-                                                                  Vec2 { 170.0f, 250.0f } };
+constexpr std::array<Vec2, PlayerPickerGame::PACKS> PACK_PLACES { Vec2 { -350.0f, -280.0f }, Vec2 { 0.0f, -280.0f },
+                                                                  Vec2 { 350.0f, -280.0f }, Vec2 { -175.0f, 280.0f },
+                                                                  Vec2 { 175.0f, 280.0f } };
 constexpr float MAX_PLAY_SCALE = 1.3f;
+constexpr float MAX_RESULT_SCALE = 1.25f;
 constexpr double TURN_DELAY_SECONDS = 0.5;
 constexpr double TURN_SECONDS = 1.0;
 constexpr float ROUND_TEXT_GROWN = 1.5f;
@@ -140,14 +141,16 @@ void PlayerPickerOnlineView::Layout(const Rect& rect)
     const float playScale = std::clamp(play / (SHORT_HEIGHT - PLAY_TOP), 1.0f, MAX_PLAY_SCALE);
     for (const PackSlot& slot : _packs)
         slot.Tile->SetPosition(PACK_PLACES[static_cast<std::size_t>(&slot - _packs.data())] * playScale);
+    // The results fill the room under the score, in the middle of it.
     const float results = rect.Height - RESULTS_TOP - MARGIN;
-    const float resultScale = std::clamp(results / RESULTS_HEIGHT, 0.6f, 1.25f);
+    const float resultScale = std::clamp(results / RESULTS_HEIGHT, 0.6f, MAX_RESULT_SCALE);
+    const float step = (RoundOverController::SIZE.Y + RESULT_GAP) * resultScale;
+    const float top = (results - RESULTS_HEIGHT * resultScale) * 0.5f;
     for (std::size_t i = 0; i < _results.size(); ++i) {
         RoundOverController& result = *_results[i];
+        result.SetRect({ (WIDTH - RoundOverController::SIZE.X * resultScale) * 0.5f, top + static_cast<float>(i) * step,
+                         RoundOverController::SIZE.X, RoundOverController::SIZE.Y });
         result.SetScale(resultScale);
-        const float step = (RoundOverController::SIZE.Y + RESULT_GAP) * resultScale;
-        result.SetPosition({ (WIDTH - RoundOverController::SIZE.X * resultScale) * 0.5f,
-                             (results - step * 5.0f + RESULT_GAP * resultScale) * 0.5f + static_cast<float>(i) * step });
     }
 }
 
