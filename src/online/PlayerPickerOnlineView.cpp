@@ -88,6 +88,7 @@ PlayerPickerOnlineView::PlayerPickerOnlineView(std::string name, UIManager& ui, 
       _roundText(AddHeading(_roundOverlay, "_roundText", "", {}, 190.0f)),
       _connectingOverlay(AddOverlay(*this, "_connectingOverlay", UiLook::BACKGROUND, SCORE_BAR.Y)),
       _connectingImage(AddPicture(_connectingOverlay, "_connectingImage", "UI/ball", {})),
+      _roomText(AddHeading(_connectingOverlay, "_roomText", "YOUR ROOM IS OPEN", {}, 60.0f)),
       _game(*this, networking, _messages, database.AllPlayers(), cards.Unseeded, cards.Tasks)
 {
     _scoreText.SetTint(UiLook::GOLD);
@@ -111,6 +112,9 @@ PlayerPickerOnlineView::PlayerPickerOnlineView(std::string name, UIManager& ui, 
     Centred(hint, { WIDTH - 160.0f, 120.0f }, { 0.0f, 170.0f });
     hint.SetWrap(true);
     hint.SetTint(UiLook::TEXT_MUTED);
+    Centred(_roomText, { WIDTH - 160.0f, 80.0f }, { 0.0f, 290.0f });
+    _roomText.SetTint(UiLook::GOLD);
+    _roomText.SetActive(false);
     for (Box* overlay : { &_roundOverlay, &_connectingOverlay })
         overlay->SetBlocksTouches(false);
     TopMenuController& topMenu = ui.TopMenu();
@@ -180,6 +184,8 @@ void PlayerPickerOnlineView::SetOverlay(Node& overlay, bool opaque, bool tappabl
 {
     _ui.Tweens().Kill(overlay);
     overlay.SetOpacity(opaque ? 1.0f : 0.0f);
+    // A transparent overlay is not drawn at all, and not found by a script's wait.
+    overlay.SetVisible(opaque);
     overlay.SetTakesTouches(tappable);
 }
 
@@ -218,6 +224,8 @@ void PlayerPickerOnlineView::ClosePacks()
 
 void PlayerPickerOnlineView::SetBackTappable(bool tappable)
 {
+    // The back button opens once this phone waits in a room of its own.
+    _roomText.SetActive(tappable);
     LeftButton->SetVisible(true);
     LeftButton->GetButton().SetInteractable(tappable);
 }
@@ -256,6 +264,7 @@ void PlayerPickerOnlineView::ShowRound(const std::string& text, const RoundCards
     _ui.Tweens().Scale(_roundText, ROUND_TEXT_GROWN, seconds * 0.5).Delay(seconds * 0.5);
     _ui.Tweens().Opacity(_roundOverlay, 0.0f, seconds * 0.15).Delay(seconds * 0.85).OnComplete([this] {
         _roundText.SetScale(1.0f);
+        _roundOverlay.SetVisible(false);
     });
 }
 

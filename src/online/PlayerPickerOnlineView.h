@@ -82,6 +82,7 @@ private:
     RichText& _roundText;
     Box& _connectingOverlay;
     Image& _connectingImage;
+    RichText& _roomText;
     PlayerPickerGame _game;
 };
 
