@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the game and plays it against a content server of its own on loopback.
+# Builds the game and plays it against a content server and a rooms server of its own on loopback.
 #   ./play.sh                          opens the game window
 #   ./play.sh --headless --script FILE runs an automation script instead
 # Any other arguments go to the game (see README.md); the game runs in the folder play.sh was
@@ -13,34 +13,45 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 
 server_log=$(mktemp)
+rooms_log=$(mktemp)
 server_pid=""
-stop_server() {
-  if [ -n "$server_pid" ]; then
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-  fi
-  rm -f "$server_log"
+rooms_pid=""
+stop_servers() {
+  for pid in $server_pid $rooms_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -f "$server_log" "$rooms_log"
 }
-trap stop_server EXIT
+trap stop_servers EXIT
 trap 'exit 130' INT TERM
+
+# Each server's first line is "listening on HOST:PORT"; prints the port.
+port_of() {
+  local log=$1 pid=$2 name=$3 port=""
+  for _ in $(seq 1 100); do
+    port=$(sed -n '1s/^listening on [^:]*:\([0-9][0-9]*\)$/\1/p' "$log")
+    [ -n "$port" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$port" ]; then
+    echo "play.sh: the $name server did not start:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+  echo "$port"
+}
 
 build/bin/korvel23-content-server --host 127.0.0.1 --port 0 --root build/package >"$server_log" 2>&1 &
 server_pid=$!
-
-# Its first line is "listening on HOST:PORT".
-port=""
-for _ in $(seq 1 100); do
-  port=$(sed -n '1s/^listening on [^:]*:\([0-9][0-9]*\)$/\1/p' "$server_log")
-  [ -n "$port" ] && break
-  kill -0 "$server_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$port" ]; then
-  echo "play.sh: the content server did not start:" >&2
-  cat "$server_log" >&2
-  exit 1
-fi
+port=$(port_of "$server_log" "$server_pid" content)
+# KORVEL_ROOMS_PORT pins the rooms server's port, so that a second game can be pointed at it.
+build/bin/korvel23-rooms-server --host 127.0.0.1 --port "${KORVEL_ROOMS_PORT:-0}" >"$rooms_log" 2>&1 &
+rooms_pid=$!
+rooms_port=$(port_of "$rooms_log" "$rooms_pid" rooms)
+echo "play.sh: rooms server on 127.0.0.1:$rooms_port" >&2
 
 status=0
-(cd "$caller" && "$root/build/bin/korvel23" --content-server "http://127.0.0.1:$port/" --face-server "http://127.0.0.1:$port/faces/" "$@") || status=$?
+(cd "$caller" && "$root/build/bin/korvel23" --content-server "http://127.0.0.1:$port/" --face-server "http://127.0.0.1:$port/faces/" --rooms-server "127.0.0.1:$rooms_port" "$@") || status=$?
 exit "$status"

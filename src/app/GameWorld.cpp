@@ -2,6 +2,8 @@
 
 #include "club/TransferList.h"
 #include "core/Log.h"
+#include "services/NoRoomsService.h"
+#include "services/RoomsClient.h"
 #include "services/SqlError.h"
 #include "engine/ScriptRunner.h"
 #include "home/MainScreenSet.h"
@@ -64,6 +66,13 @@ AppOptions AppFor(const GameWorldOptions& options)
                         .Background = UiLook::BACKGROUND };
 }
 
+std::unique_ptr<RoomsService> RoomsFor(const GameWorldOptions& options)
+{
+    if (options.RoomsServer == "none")
+        return std::make_unique<NoRoomsService>();
+    return std::make_unique<RoomsClient>(RoomsClient::Options { .Address = options.RoomsServer });
+}
+
 std::optional<Random> OwnUnseeded(const GameWorldOptions& options)
 {
     if (options.Unseeded)
@@ -82,6 +91,7 @@ GameWorld::GameWorld(GameWorldOptions options)
       _unseeded(_options.Unseeded ? *_options.Unseeded : *_ownUnseeded),
       _ownHttp(_options.Http ? nullptr : std::make_unique<HttpClient>()),
       _http(_options.Http ? *_options.Http : *_ownHttp),
+      _rooms(RoomsFor(_options)),
       _ads(_app.Root(), _app.Loop(), _options.Ads),
       _gameServices(_options.GameServices == GameWorldOptions::GameServicesChoice::Local
                         ? std::optional<LocalGameServices>(std::in_place, _settings, _options.PersistentFolder)
@@ -137,8 +147,11 @@ GameWorld::GameWorld(GameWorldOptions options)
         // request is on its way, a frame lasts until the network stirs, at most its own length,
         // so a script's "30 seconds" is that long for a silent server too, and a loopback
         // server's reply is taken as soon as it comes.
-        if (headless)
+        if (headless) {
             _http.WaitForActivity(std::chrono::milliseconds(std::lround(seconds * 1000.0)));
+            KeepRoomsPace(seconds);
+        }
+        _rooms->Poll();
     });
     // The static event is every world's; this world's managers hear only the end of its own
     // stage, which comes once a run.
@@ -173,6 +186,24 @@ GameWorld::~GameWorld()
         _game.SetTopMenu(nullptr);
     if (_preload)
         _preload->Destroy();
+}
+
+void GameWorld::KeepRoomsPace(double seconds)
+{
+    using std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<steady_clock::duration>(std::chrono::duration<double>(seconds));
+    auto now = steady_clock::now();
+    // A frame that ran long (a load, a slow save) is not made up for by a burst of short ones.
+    if (!_roomsFrameEnd || *_roomsFrameEnd < now - frame)
+        _roomsFrameEnd = now;
+    *_roomsFrameEnd += frame;
+    while (now < *_roomsFrameEnd) {
+        if (!_rooms->WaitForActivity(std::chrono::ceil<std::chrono::milliseconds>(*_roomsFrameEnd - now))) {
+            _roomsFrameEnd.reset();
+            return;
+        }
+        now = steady_clock::now();
+    }
 }
 
 bool GameWorld::RunUntil(const std::function<bool()>& done, double seconds)

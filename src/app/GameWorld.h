@@ -13,6 +13,7 @@
 #include "services/HttpClient.h"
 #include "services/LocalGameServices.h"
 #include "services/LocalShareSheet.h"
+#include "services/RoomsService.h"
 #include "services/SettingsStore.h"
 #include "ui/HouseAdvertising.h"
 #include "ui/FaceLibrary.h"
@@ -20,6 +21,7 @@
 #include "ui/SoundManager.h"
 #include "ui/SystemBrowser.h"
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -56,7 +58,8 @@ public:
     GameWorld& operator=(const GameWorld&) = delete;
 
     // One frame of the whole game (headless: on the virtual clock, waiting for the network
-    // at most a frame's length while a request is out).
+    // at most a frame's length while a request is out, and keeping to real time while the
+    // rooms service has a connection).
     void StepFrame() { _app.StepFrame(); }
     void Advance(double seconds) { _app.Advance(seconds); }
     // Runs frames until `done` holds; false once `seconds` of the app's clock have passed.
@@ -85,6 +88,8 @@ public:
     SettingsStore& Settings() { return _settings; }
     Random& Unseeded() { return _unseeded; }
     IHttpClient& Http() { return _http; }
+    // The online rooms service of the options' address; one that never connects for "none".
+    RoomsService& Rooms() { return *_rooms; }
     HouseAdvertising& Ads() { return _ads; }
     // Empty when the options chose none.
     GameServices* Services() { return _gameServices ? &*_gameServices : nullptr; }
@@ -106,6 +111,10 @@ public:
     GameEvent& OnlineStageDone() { return _onlineStageDone; }
 
 private:
+    // Headless, a frame with a rooms connection lasts its real length, so that two games
+    // playing each other share one pace however fast each could run alone.
+    void KeepRoomsPace(double seconds);
+
     GameWorldOptions _options;
     // Held before anything in the folder is read, for the life of the world.
     FolderLock _folderLock;
@@ -117,6 +126,9 @@ private:
     Random& _unseeded;
     std::unique_ptr<HttpClient> _ownHttp;
     IHttpClient& _http;
+    std::unique_ptr<RoomsService> _rooms;
+    // Headless, while the rooms service has a connection: the real time the frame should end.
+    std::optional<std::chrono::steady_clock::time_point> _roomsFrameEnd;
     HouseAdvertising _ads;
     std::optional<LocalGameServices> _gameServices;
     SystemBrowser _browser;

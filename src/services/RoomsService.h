@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,14 @@ public:
 
     // Sends what is queued and delivers what has arrived, as the notifications below.
     virtual void Poll() = 0;
+    // Blocks until the connection has something for Poll or `most` has passed; false at once
+    // when no connection is open or being opened. For loops that must keep to real time while
+    // another phone plays along (the headless frame loop).
+    virtual bool WaitForActivity(std::chrono::milliseconds most)
+    {
+        (void)most;
+        return false;
+    }
 
     Event<> ConnectedToMaster;
     Event<const std::string&> Disconnected; // the reason, for the log

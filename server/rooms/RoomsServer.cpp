@@ -1,0 +1,272 @@
+#include "RoomsServer.h"
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+namespace korvel {
+
+using nlohmann::json;
+using Clock = RoomRules::Clock;
+
+namespace {
+std::string FrameOf(const json& message)
+{
+    return RoomsFrame::Encode(message.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+}
+
+RoomsServer::RoomsServer(RoomsServerSettings settings, std::ostream& log)
+    : _settings(std::move(settings)),
+      _log(log),
+      _acceptor(_io),
+      _signals(_io, SIGTERM, SIGINT),
+      _sweep(_io),
+      _rules([this](int playerId, const json& message) { Send(playerId, message); },
+             [this](const std::string& line) { LogLine(line); })
+{
+}
+
+RoomsServer::~RoomsServer() = default;
+
+int RoomsServer::Bind()
+{
+    asio::error_code error;
+    asio::ip::tcp::resolver resolver(_io);
+    auto endpoints = resolver.resolve(_settings.Host, std::to_string(_settings.Port), error);
+    if (error || endpoints.empty())
+        return -1;
+    const asio::ip::tcp::endpoint endpoint = *endpoints.begin();
+    _acceptor.open(endpoint.protocol(), error);
+    if (!error)
+        _acceptor.set_option(asio::socket_base::reuse_address(true), error);
+    if (!error)
+        _acceptor.bind(endpoint, error);
+    if (!error)
+        _acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error)
+        return -1;
+    return _acceptor.local_endpoint().port();
+}
+
+void RoomsServer::Run()
+{
+    _signals.async_wait([this](const asio::error_code& error, int) {
+        if (!error)
+            Stop();
+    });
+    Accept();
+    Sweep();
+    _io.run();
+}
+
+void RoomsServer::Accept()
+{
+    _acceptor.async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
+        if (_stopping)
+            return;
+        if (!error) {
+            if (static_cast<int>(_peers.size()) >= _settings.MaxConnections) {
+                LogLine("refused a connection: " + std::to_string(_peers.size()) + " are open");
+                Refuse(std::move(socket), "the rooms server is full");
+            } else {
+                asio::error_code ignored;
+                socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                const int id = ++_lastPeerId;
+                const auto now = Clock::now();
+                auto peer = std::make_shared<Peer>(id, std::move(socket),
+                                                   RateLimiter(_settings.RateLimit, 2.0 * _settings.RateLimit, now));
+                peer->LastHeard = now;
+                _peers.emplace(id, peer);
+                _rules.Add(id);
+                ReadHeader(peer);
+            }
+        } else if (error == asio::error::no_descriptors) {
+            // Out of file descriptors: try again once some have been closed.
+            LogLine("cannot accept: " + error.message());
+        }
+        Accept();
+    });
+}
+
+void RoomsServer::Refuse(asio::ip::tcp::socket socket, const std::string& reason)
+{
+    auto refused = std::make_shared<std::pair<asio::ip::tcp::socket, std::string>>(
+        std::move(socket), FrameOf({ { "ev", "disconnect" }, { "reason", reason } }));
+    asio::async_write(refused->first, asio::buffer(refused->second), [refused](const asio::error_code&, std::size_t) {
+        asio::error_code ignored;
+        refused->first.shutdown(asio::socket_base::shutdown_both, ignored);
+        refused->first.close(ignored);
+    });
+}
+
+void RoomsServer::ReadHeader(const PeerHandle& peer)
+{
+    asio::async_read(peer->Socket, asio::buffer(peer->Header), [this, peer](const asio::error_code& error, std::size_t) {
+        if (peer->Closed)
+            return;
+        if (error) {
+            Close(peer);
+            return;
+        }
+        const std::uint32_t length = RoomsFrame::Length(peer->Header);
+        if (length == 0 || length > _settings.MaxFrameBytes) {
+            LogLine("closing player " + std::to_string(peer->Id) + ": a frame of " + std::to_string(length) + " bytes");
+            Close(peer,
+                  "a frame of " + std::to_string(length) + " bytes is outside 1 to " + std::to_string(_settings.MaxFrameBytes));
+            return;
+        }
+        peer->Body.resize(length);
+        ReadBody(peer);
+    });
+}
+
+void RoomsServer::ReadBody(const PeerHandle& peer)
+{
+    asio::async_read(peer->Socket, asio::buffer(peer->Body), [this, peer](const asio::error_code& error, std::size_t) {
+        if (peer->Closed)
+            return;
+        if (error) {
+            Close(peer);
+            return;
+        }
+        OnFrame(peer);
+    });
+}
+
+void RoomsServer::OnFrame(const PeerHandle& peer)
+{
+    const auto now = Clock::now();
+    peer->LastHeard = now;
+    if (!peer->Limiter.Take(now)) {
+        // One line when the flood starts, not one per message.
+        if (!peer->OverRateLimit)
+            LogLine("dropping messages from player " + std::to_string(peer->Id) + ": over " + std::to_string(_settings.RateLimit)
+                    + " a second");
+        peer->OverRateLimit = true;
+        ReadHeader(peer);
+        return;
+    }
+    peer->OverRateLimit = false;
+    const json request = json::parse(peer->Body, nullptr, false);
+    if (request.is_discarded() || !_rules.Handle(peer->Id, request, now)) {
+        LogLine("closing player " + std::to_string(peer->Id) + ": a malformed message");
+        Close(peer, "a malformed message");
+        return;
+    }
+    if (!peer->Closed)
+        ReadHeader(peer);
+}
+
+void RoomsServer::Send(int playerId, const json& message)
+{
+    auto found = _peers.find(playerId);
+    if (found == _peers.end())
+        return;
+    Write(found->second, FrameOf(message));
+}
+
+void RoomsServer::Write(const PeerHandle& peer, std::string frame)
+{
+    if (peer->Closed && !peer->CloseWhenSent)
+        return;
+    if (peer->UnsentBytes + frame.size() > MAX_UNSENT_BYTES) {
+        // Called from inside the rules: the player leaves its room once they are done.
+        if (!peer->Closed) {
+            LogLine("closing player " + std::to_string(peer->Id) + ": it does not read what it is sent");
+            asio::post(_io, [this, peer] { Close(peer); });
+        }
+        return;
+    }
+    peer->UnsentBytes += frame.size();
+    peer->Unsent.push_back(std::move(frame));
+    if (!peer->Writing)
+        WriteNext(peer);
+}
+
+void RoomsServer::WriteNext(const PeerHandle& peer)
+{
+    peer->Writing = true;
+    asio::async_write(peer->Socket, asio::buffer(peer->Unsent.front()), [this, peer](const asio::error_code& error, std::size_t) {
+        peer->Writing = false;
+        peer->UnsentBytes -= peer->Unsent.front().size();
+        peer->Unsent.pop_front();
+        if (error) {
+            peer->Unsent.clear();
+            Close(peer);
+            return;
+        }
+        if (!peer->Unsent.empty()) {
+            WriteNext(peer);
+        } else if (peer->CloseWhenSent) {
+            asio::error_code ignored;
+            peer->Socket.shutdown(asio::socket_base::shutdown_both, ignored);
+            peer->Socket.close(ignored);
+        }
+    });
+}
+
+void RoomsServer::Close(const PeerHandle& peer, const std::string& reason)
+{
+    if (!peer->Closed) {
+        peer->Closed = true;
+        _peers.erase(peer->Id);
+        _rules.Disconnect(peer->Id, Clock::now());
+    }
+    if (reason.empty() || peer->CloseWhenSent) {
+        if (!peer->Writing) {
+            asio::error_code ignored;
+            peer->Socket.close(ignored);
+        }
+        peer->CloseWhenSent = peer->Writing;
+        return;
+    }
+    peer->CloseWhenSent = true;
+    Write(peer, FrameOf({ { "ev", "disconnect" }, { "reason", reason } }));
+}
+
+void RoomsServer::Sweep()
+{
+    const auto now = Clock::now();
+    const std::chrono::milliseconds timeout(_settings.HeartbeatTimeoutMs);
+    std::vector<PeerHandle> silent;
+    for (const auto& [id, peer] : _peers)
+        if (now - peer->LastHeard > timeout)
+            silent.push_back(peer);
+    for (const auto& peer : silent) {
+        LogLine("closing player " + std::to_string(peer->Id) + ": silent for " + std::to_string(_settings.HeartbeatTimeoutMs)
+                + " ms");
+        Close(peer);
+    }
+    _rules.ExpireEmptyRooms(now);
+    _sweep.expires_after(std::max(std::chrono::milliseconds(10), timeout / 4));
+    _sweep.async_wait([this](const asio::error_code& error) {
+        if (!error && !_stopping)
+            Sweep();
+    });
+}
+
+void RoomsServer::Stop()
+{
+    LogLine("stopping");
+    _stopping = true;
+    asio::error_code ignored;
+    _acceptor.close(ignored);
+    _sweep.cancel();
+    std::vector<PeerHandle> open;
+    for (const auto& [id, peer] : _peers)
+        open.push_back(peer);
+    for (const auto& peer : open) {
+        peer->Closed = true;
+        peer->Socket.close(ignored);
+    }
+    _peers.clear();
+    _io.stop();
+}
+
+void RoomsServer::LogLine(const std::string& line)
+{
+    _log << line << std::endl;
+}
+
+}
