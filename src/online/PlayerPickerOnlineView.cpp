@@ -49,7 +49,8 @@ constexpr std::array<Vec2, PlayerPickerGame::PACKS> PACK_PLACES { Vec2 { -350.0f
                                                                   Vec2 { 350.0f, -280.0f }, Vec2 { -175.0f, 280.0f },
                                                                   Vec2 { 175.0f, 280.0f } };
 constexpr float MAX_PLAY_SCALE = 1.3f;
-constexpr float MAX_RESULT_SCALE = 1.25f;
+// As wide as the screen, less its margins.
+constexpr float MAX_RESULT_SCALE = (WIDTH - 2 * MARGIN) / RoundOverController::SIZE.X;
 constexpr double TURN_DELAY_SECONDS = 0.5;
 constexpr double TURN_SECONDS = 1.0;
 constexpr float ROUND_TEXT_GROWN = 1.5f;

@@ -36,14 +36,8 @@ Lines ScriptLines(const char* name)
     return lines;
 }
 
-// Where the screenshots go: KORVEL_SHOTS when set, else the run's folder.
-fs::path ShotFolder(const fs::path& folder)
-{
-    const char* shots = std::getenv("KORVEL_SHOTS");
-    return shots ? fs::path(shots) : folder;
-}
-
-// The players' folders: under KORVEL_SHOTS when set, so that their logs stay to be read.
+// The players' folders, with their screenshots beside them: under KORVEL_SHOTS when set, so
+// that the pictures and the logs stay to be seen.
 fs::path RunFolder(const TempFolder& temporary, const char* test)
 {
     const char* shots = std::getenv("KORVEL_SHOTS");
@@ -149,11 +143,11 @@ public:
     Lines Output;
 
 private:
-    // One line of the script; a tap's answer is read, a screenshot goes to the shot folder.
+    // One line of the script; a screenshot goes beside the player's folder.
     void Send(std::string line)
     {
         if (line.starts_with("shot "))
-            line = "shot " + (ShotFolder(_folder.parent_path()) / (_folder.filename().string() + "_" + line.substr(5))).string();
+            line = "shot " + (_folder.parent_path() / (_folder.filename().string() + "_" + line.substr(5))).string();
         EXPECT_TRUE(_game->Send(line)) << line;
     }
     std::string Read() { return _game->ReadLine(120.0).value_or("(nothing)"); }
