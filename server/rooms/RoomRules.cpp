@@ -75,7 +75,7 @@ bool RoomRules::Handle(int playerId, const json& request, Clock::time_point now)
     if (!op)
         return false;
     if (*op == "ping") {
-        _send(playerId, { { "ev", "pong" } });
+        _send({ playerId }, { { "ev", "pong" } });
         return true;
     }
     if (*op == "hello")
@@ -120,7 +120,7 @@ bool RoomRules::Hello(int playerId, Player& player, const json& request)
     player.Greeted = true;
     player.Nickname = *nickname;
     player.GameVersion = *version;
-    _send(playerId, { { "ev", "connected" }, { "playerId", playerId } });
+    _send({ playerId }, { { "ev", "connected" }, { "playerId", playerId } });
     return true;
 }
 
@@ -134,7 +134,7 @@ bool RoomRules::JoinLobby(int playerId, Player& player, const json& request)
         return true;
     }
     player.Lobby = *lobby;
-    _send(playerId, { { "ev", "lobbyJoined" }, { "lobby", *lobby } });
+    _send({ playerId }, { { "ev", "lobbyJoined" }, { "lobby", *lobby } });
     return true;
 }
 
@@ -147,7 +147,7 @@ void RoomRules::LeaveLobby(int playerId, Player& player, Clock::time_point now)
     if (player.Room)
         LeaveRoom(playerId, player, now);
     player.Lobby.reset();
-    _send(playerId, { { "ev", "lobbyLeft" } });
+    _send({ playerId }, { { "ev", "lobbyLeft" } });
 }
 
 void RoomRules::JoinRandomRoom(int playerId, Player& player)
@@ -164,7 +164,7 @@ void RoomRules::JoinRandomRoom(int playerId, Player& player)
             return;
         }
     }
-    _send(playerId, { { "ev", "randomJoinFailed" } });
+    _send({ playerId }, { { "ev", "randomJoinFailed" } });
 }
 
 bool RoomRules::CreateRoom(int playerId, Player& player, const json& request)
@@ -192,7 +192,7 @@ bool RoomRules::CreateRoom(int playerId, Player& player, const json& request)
     room.EmptyTimeToLive = std::chrono::milliseconds(*timeToLive);
     room.Creator = playerId;
     room.Master = playerId;
-    _send(playerId, { { "ev", "roomCreated" } });
+    _send({ playerId }, { { "ev", "roomCreated" } });
     Enter(playerId, player, roomId);
     return true;
 }
@@ -207,7 +207,7 @@ void RoomRules::Enter(int playerId, Player& player, int roomId)
     if (room.Master == 0)
         room.Master = playerId;
     player.Room = roomId;
-    _send(playerId, { { "ev", "roomJoined" }, { "room", Describe(roomId, room) } });
+    _send({ playerId }, { { "ev", "roomJoined" }, { "room", Describe(roomId, room) } });
 }
 
 void RoomRules::LeaveRoom(int playerId, Player& player, Clock::time_point now)
@@ -217,7 +217,7 @@ void RoomRules::LeaveRoom(int playerId, Player& player, Clock::time_point now)
         return;
     }
     Vacate(playerId, player, now);
-    _send(playerId, { { "ev", "roomLeft" } });
+    _send({ playerId }, { { "ev", "roomLeft" } });
 }
 
 void RoomRules::Vacate(int playerId, Player& player, Clock::time_point now)
@@ -345,7 +345,7 @@ void RoomRules::ExpireEmptyRooms(Clock::time_point now)
 void RoomRules::SendToRoom(const Room& room, const json& message)
 {
     for (int playerId : room.Players)
-        _send(playerId, message);
+        _send({ playerId }, message);
 }
 
 json RoomRules::Describe(int roomId, const Room& room) const

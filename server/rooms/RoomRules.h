@@ -24,8 +24,8 @@ namespace korvel {
 class RoomRules {
 public:
     using Clock = std::chrono::steady_clock;
-    // Delivers one message to one player.
-    using Send = std::function<void(int playerId, const nlohmann::json& message)>;
+    // Delivers one message to each of the players (a room's fan-out is encoded once).
+    using Send = std::function<void(const std::vector<int>& playerIds, const nlohmann::json& message)>;
     using LogLine = std::function<void(const std::string& line)>;
 
     static constexpr std::size_t MAX_NAME_BYTES = 128;

@@ -10,9 +10,9 @@ using nlohmann::json;
 using Clock = RoomRules::Clock;
 
 namespace {
-std::string FrameOf(const json& message)
+std::shared_ptr<const std::string> FrameOf(const json& message)
 {
-    return RoomsFrame::Encode(message.dump(-1, ' ', false, json::error_handler_t::replace));
+    return std::make_shared<const std::string>(RoomsFrame::Encode(message.dump(-1, ' ', false, json::error_handler_t::replace)));
 }
 }
 
@@ -22,7 +22,8 @@ RoomsServer::RoomsServer(RoomsServerSettings settings, std::ostream& log)
       _acceptor(_io),
       _signals(_io, SIGTERM, SIGINT),
       _sweep(_io),
-      _rules([this](int playerId, const json& message) { Send(playerId, message); },
+      _acceptRetry(_io),
+      _rules([this](const std::vector<int>& playerIds, const json& message) { Send(playerIds, message); },
              [this](const std::string& line) { LogLine(line); })
 {
 }
@@ -79,11 +80,18 @@ void RoomsServer::Accept()
                 peer->LastHeard = now;
                 _peers.emplace(id, peer);
                 _rules.Add(id);
-                ReadHeader(peer);
+                Read(peer);
             }
-        } else if (error == asio::error::no_descriptors) {
-            // Out of file descriptors: try again once some have been closed.
-            LogLine("cannot accept: " + error.message());
+        } else {
+            // Out of file descriptors, most likely: try again once some may have been closed,
+            // rather than spinning on the same failure.
+            LogLine("cannot accept a connection: " + error.message());
+            _acceptRetry.expires_after(std::chrono::milliseconds(100));
+            _acceptRetry.async_wait([this](const asio::error_code& waited) {
+                if (!waited && !_stopping)
+                    Accept();
+            });
+            return;
         }
         Accept();
     });
@@ -92,7 +100,7 @@ void RoomsServer::Accept()
 void RoomsServer::Refuse(asio::ip::tcp::socket socket, const std::string& reason)
 {
     auto refused = std::make_shared<std::pair<asio::ip::tcp::socket, std::string>>(
-        std::move(socket), FrameOf({ { "ev", "disconnect" }, { "reason", reason } }));
+        std::move(socket), *FrameOf({ { "ev", "disconnect" }, { "reason", reason } }));
     asio::async_write(refused->first, asio::buffer(refused->second), [refused](const asio::error_code&, std::size_t) {
         asio::error_code ignored;
         refused->first.shutdown(asio::socket_base::shutdown_both, ignored);
@@ -100,41 +108,45 @@ void RoomsServer::Refuse(asio::ip::tcp::socket socket, const std::string& reason
     });
 }
 
-void RoomsServer::ReadHeader(const PeerHandle& peer)
+void RoomsServer::Read(const PeerHandle& peer)
 {
-    asio::async_read(peer->Socket, asio::buffer(peer->Header), [this, peer](const asio::error_code& error, std::size_t) {
+    peer->Socket.async_read_some(asio::buffer(peer->Chunk), [this, peer](const asio::error_code& error, std::size_t count) {
         if (peer->Closed)
             return;
         if (error) {
             Close(peer);
             return;
         }
-        const std::uint32_t length = RoomsFrame::Length(peer->Header);
-        if (length == 0 || length > _settings.MaxFrameBytes) {
-            LogLine("closing player " + std::to_string(peer->Id) + ": a frame of " + std::to_string(length) + " bytes");
-            Close(peer,
-                  "a frame of " + std::to_string(length) + " bytes is outside 1 to " + std::to_string(_settings.MaxFrameBytes));
-            return;
+        // What has come may hold several frames and the start of another: every whole one is
+        // handled now, the rest waits. A header is judged as soon as it is in, so at most one
+        // frame of the largest size waits here.
+        peer->Incoming.append(peer->Chunk.data(), count);
+        std::size_t used = 0;
+        while (peer->Incoming.size() - used >= RoomsFrame::HEADER_BYTES) {
+            RoomsFrame::Header header;
+            std::copy_n(peer->Incoming.begin() + static_cast<std::ptrdiff_t>(used), RoomsFrame::HEADER_BYTES, header.begin());
+            const std::uint32_t length = RoomsFrame::Length(header);
+            if (length == 0 || length > _settings.MaxFrameBytes) {
+                LogLine("closing player " + std::to_string(peer->Id) + ": a frame of " + std::to_string(length) + " bytes");
+                Close(peer,
+                      "a frame of " + std::to_string(length) + " bytes is outside 1 to "
+                          + std::to_string(_settings.MaxFrameBytes));
+                return;
+            }
+            if (peer->Incoming.size() - used - RoomsFrame::HEADER_BYTES < length)
+                break;
+            const std::string_view body(peer->Incoming.data() + used + RoomsFrame::HEADER_BYTES, length);
+            used += RoomsFrame::HEADER_BYTES + length;
+            OnFrame(peer, body);
+            if (peer->Closed)
+                return;
         }
-        peer->Body.resize(length);
-        ReadBody(peer);
+        peer->Incoming.erase(0, used);
+        Read(peer);
     });
 }
 
-void RoomsServer::ReadBody(const PeerHandle& peer)
-{
-    asio::async_read(peer->Socket, asio::buffer(peer->Body), [this, peer](const asio::error_code& error, std::size_t) {
-        if (peer->Closed)
-            return;
-        if (error) {
-            Close(peer);
-            return;
-        }
-        OnFrame(peer);
-    });
-}
-
-void RoomsServer::OnFrame(const PeerHandle& peer)
+void RoomsServer::OnFrame(const PeerHandle& peer, std::string_view body)
 {
     const auto now = Clock::now();
     peer->LastHeard = now;
@@ -144,33 +156,29 @@ void RoomsServer::OnFrame(const PeerHandle& peer)
             LogLine("dropping messages from player " + std::to_string(peer->Id) + ": over " + std::to_string(_settings.RateLimit)
                     + " a second");
         peer->OverRateLimit = true;
-        ReadHeader(peer);
         return;
     }
     peer->OverRateLimit = false;
-    const json request = json::parse(peer->Body, nullptr, false);
+    const json request = json::parse(body, nullptr, false);
     if (request.is_discarded() || !_rules.Handle(peer->Id, request, now)) {
         LogLine("closing player " + std::to_string(peer->Id) + ": a malformed message");
         Close(peer, "a malformed message");
-        return;
     }
-    if (!peer->Closed)
-        ReadHeader(peer);
 }
 
-void RoomsServer::Send(int playerId, const json& message)
+void RoomsServer::Send(const std::vector<int>& playerIds, const json& message)
 {
-    auto found = _peers.find(playerId);
-    if (found == _peers.end())
-        return;
-    Write(found->second, FrameOf(message));
+    const auto frame = FrameOf(message);
+    for (int playerId : playerIds)
+        if (auto found = _peers.find(playerId); found != _peers.end())
+            Write(found->second, frame);
 }
 
-void RoomsServer::Write(const PeerHandle& peer, std::string frame)
+void RoomsServer::Write(const PeerHandle& peer, const std::shared_ptr<const std::string>& frame)
 {
     if (peer->Closed && !peer->CloseWhenSent)
         return;
-    if (peer->UnsentBytes + frame.size() > MAX_UNSENT_BYTES) {
+    if (peer->UnsentBytes + frame->size() > MAX_UNSENT_BYTES) {
         // Called from inside the rules: the player leaves its room once they are done.
         if (!peer->Closed) {
             LogLine("closing player " + std::to_string(peer->Id) + ": it does not read what it is sent");
@@ -178,8 +186,8 @@ void RoomsServer::Write(const PeerHandle& peer, std::string frame)
         }
         return;
     }
-    peer->UnsentBytes += frame.size();
-    peer->Unsent.push_back(std::move(frame));
+    peer->UnsentBytes += frame->size();
+    peer->Unsent.push_back(frame);
     if (!peer->Writing)
         WriteNext(peer);
 }
@@ -187,23 +195,24 @@ void RoomsServer::Write(const PeerHandle& peer, std::string frame)
 void RoomsServer::WriteNext(const PeerHandle& peer)
 {
     peer->Writing = true;
-    asio::async_write(peer->Socket, asio::buffer(peer->Unsent.front()), [this, peer](const asio::error_code& error, std::size_t) {
-        peer->Writing = false;
-        peer->UnsentBytes -= peer->Unsent.front().size();
-        peer->Unsent.pop_front();
-        if (error) {
-            peer->Unsent.clear();
-            Close(peer);
-            return;
-        }
-        if (!peer->Unsent.empty()) {
-            WriteNext(peer);
-        } else if (peer->CloseWhenSent) {
-            asio::error_code ignored;
-            peer->Socket.shutdown(asio::socket_base::shutdown_both, ignored);
-            peer->Socket.close(ignored);
-        }
-    });
+    asio::async_write(peer->Socket, asio::buffer(*peer->Unsent.front()),
+                      [this, peer](const asio::error_code& error, std::size_t) {
+                          peer->Writing = false;
+                          peer->UnsentBytes -= peer->Unsent.front()->size();
+                          peer->Unsent.pop_front();
+                          if (error) {
+                              peer->Unsent.clear();
+                              Close(peer);
+                              return;
+                          }
+                          if (!peer->Unsent.empty()) {
+                              WriteNext(peer);
+                          } else if (peer->CloseWhenSent) {
+                              asio::error_code ignored;
+                              peer->Socket.shutdown(asio::socket_base::shutdown_both, ignored);
+                              peer->Socket.close(ignored);
+                          }
+                      });
 }
 
 void RoomsServer::Close(const PeerHandle& peer, const std::string& reason)
@@ -253,6 +262,7 @@ void RoomsServer::Stop()
     asio::error_code ignored;
     _acceptor.close(ignored);
     _sweep.cancel();
+    _acceptRetry.cancel();
     std::vector<PeerHandle> open;
     for (const auto& [id, peer] : _peers)
         open.push_back(peer);

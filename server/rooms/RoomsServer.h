@@ -7,11 +7,14 @@
 #include <asio.hpp>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <deque>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace korvel {
 
@@ -40,9 +43,12 @@ private:
         int Id;
         asio::ip::tcp::socket Socket;
         RateLimiter Limiter;
-        RoomsFrame::Header Header {};
-        std::string Body;
-        std::deque<std::string> Unsent;
+        // Enough for most of the game's messages at once, and small beside thousands of peers.
+        std::array<char, 512> Chunk {};
+        // Bytes read and not yet handled: part of a frame at most.
+        std::string Incoming;
+        // Frames of a fan-out are shared by everyone they go to.
+        std::deque<std::shared_ptr<const std::string>> Unsent;
         std::size_t UnsentBytes = 0;
         bool Writing = false;
         bool Closed = false;
@@ -54,11 +60,10 @@ private:
 
     void Accept();
     void Refuse(asio::ip::tcp::socket socket, const std::string& reason);
-    void ReadHeader(const PeerHandle& peer);
-    void ReadBody(const PeerHandle& peer);
-    void OnFrame(const PeerHandle& peer);
-    void Send(int playerId, const nlohmann::json& message);
-    void Write(const PeerHandle& peer, std::string frame);
+    void Read(const PeerHandle& peer);
+    void OnFrame(const PeerHandle& peer, std::string_view body);
+    void Send(const std::vector<int>& playerIds, const nlohmann::json& message);
+    void Write(const PeerHandle& peer, const std::shared_ptr<const std::string>& frame);
     void WriteNext(const PeerHandle& peer);
     // Ends the connection; with a reason, the player is told it first.
     void Close(const PeerHandle& peer, const std::string& reason = {});
@@ -72,6 +77,7 @@ private:
     asio::ip::tcp::acceptor _acceptor;
     asio::signal_set _signals;
     asio::steady_timer _sweep;
+    asio::steady_timer _acceptRetry;
     RoomRules _rules;
     std::unordered_map<int, PeerHandle> _peers;
     int _lastPeerId = 0;

@@ -50,6 +50,7 @@ public:
     // 0 removes the room as soon as its last player leaves.
     virtual void CreateRoom(const std::string& name, int maxPlayers, int emptyRoomTimeToLiveMs) = 0;
     virtual bool InRoom() const = 0;
+    // The player stays in the lobby. Its properties are cleared: the next room starts afresh.
     virtual void LeaveRoom() = 0;
     // Nobody else can find or join the room afterwards.
     virtual void HideAndCloseRoom() = 0;
@@ -63,7 +64,8 @@ public:
     virtual void SetLocalProperty(const std::string& key, const nlohmann::json& value) = 0;
     virtual std::optional<nlohmann::json> PlayerProperty(int playerId, const std::string& key) const = 0;
 
-    // Calls `name` on every player of the room, this one included.
+    // Calls `name` on every player of the room, this one included: it arrives here too, through
+    // the server, which may refuse it (the wrong sender, arguments of the wrong shape).
     virtual void CallOnAll(const std::string& name, const nlohmann::json& arguments) = 0;
 
     // Sends what is queued and delivers what has arrived, as the notifications below.

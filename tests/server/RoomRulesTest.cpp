@@ -77,7 +77,10 @@ struct RoomRulesTest : ::testing::Test {
     std::vector<std::pair<int, json>> sent;
     std::vector<std::string> logged;
     RoomRules::Clock::time_point now {};
-    RoomRules rules { [this](int to, const json& message) { sent.emplace_back(to, message); },
+    RoomRules rules { [this](const std::vector<int>& to, const json& message) {
+                         for (int id : to)
+                             sent.emplace_back(id, message);
+                     },
                       [this](const std::string& line) { logged.push_back(line); } };
 };
 

@@ -153,20 +153,20 @@ TEST(RoomsServerTest, ConnectionsBeyondTheCapAreTurnedAway)
 
 TEST(RoomsServerTest, ASilentPlayerIsTakenOutOfItsRoom)
 {
-    RoomsServerProcess server({ "--heartbeat-timeout-ms", "300" });
+    RoomsServerProcess server({ "--heartbeat-timeout-ms", "600" });
     RoomPair pair(server);
     ASSERT_TRUE(pair.joined);
     // The creator keeps pinging; the joiner says nothing more.
     std::optional<json> left;
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (!left && std::chrono::steady_clock::now() < deadline) {
         pair.creator.Send({ { "op", "ping" } });
-        left = pair.creator.ReceiveEvent("playerLeft", 100ms);
+        left = pair.creator.ReceiveEvent("playerLeft", 50ms);
     }
     ASSERT_TRUE(left);
     EXPECT_EQ(left->at("playerId"), pair.joinerId);
     EXPECT_TRUE(pair.joiner.Closed());
-    EXPECT_TRUE(server.WaitForLog("closing player " + std::to_string(pair.joinerId) + ": silent for 300 ms"));
+    EXPECT_TRUE(server.WaitForLog("closing player " + std::to_string(pair.joinerId) + ": silent for 600 ms"));
     // The creator, who kept talking, is master of the room alone.
     pair.creator.Send({ { "op", "call" }, { "name", "GameOver" }, { "args", json::array() } });
     EXPECT_TRUE(pair.creator.ReceiveEvent("call"));

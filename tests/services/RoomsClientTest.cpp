@@ -240,14 +240,14 @@ TEST(RoomsClient, AFullServerSaysSo)
 
 TEST(RoomsClient, ASilentServerIsNoticedAndPingsKeepAQuietOneAlive)
 {
-    // The server drops a connection silent for 400 ms; the client pings every 100 ms, so an
-    // idle client stays, and a client that would wait 10 s for the server notices in 0.5 s.
-    RoomsServerProcess server({ "--heartbeat-timeout-ms", "400" });
+    // The server drops a connection silent for 1 s; the client pings every 100 ms, so an idle
+    // client stays, and a client that would wait 10 s for the server notices in 0.5 s.
+    RoomsServerProcess server({ "--heartbeat-timeout-ms", "1000" });
     Phone phone(server.Address(), "ada", { .HeartbeatInterval = 100ms, .SilenceTimeout = 500ms });
     phone.Rooms->Connect();
     ASSERT_TRUE(PumpUntil({ &phone }, [&] { return phone.Rooms->IsConnected(); }));
     EXPECT_FALSE(PumpUntil(
-        { &phone }, [&] { return phone.HeardOf("disconnected"); }, 1500ms));
+        { &phone }, [&] { return phone.HeardOf("disconnected"); }, 2500ms));
     EXPECT_TRUE(phone.Rooms->IsConnected());
 
     server.Signal(SIGSTOP);

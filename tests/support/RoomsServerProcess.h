@@ -24,6 +24,7 @@ public:
     RoomsServerProcess& operator=(const RoomsServerProcess&) = delete;
 
     int Port() const { return _port; }
+    pid_t Pid() const { return _pid; }
     // "127.0.0.1:PORT", the rooms server address the game is given.
     std::string Address() const;
 
