@@ -140,6 +140,8 @@ Task PlayerPickerGame::RoundIntro()
     if (_phase != Phase::Intro)
         co_return;
     _awaitingRoundStart = true;
+    Log::Line(std::string("PlayerPickerGame: round ") + std::to_string(_round) + " introduced"
+              + (_messages.IsMaster() ? ", starting it" : ""));
     if (_messages.IsMaster())
         _messages.SendNextRoundStarted();
 }
@@ -156,6 +158,7 @@ void PlayerPickerGame::NextRoundStarted()
 
 void PlayerPickerGame::StartPicks()
 {
+    Log::Line("PlayerPickerGame: round " + std::to_string(_round) + " picks open");
     _phase = Phase::Picking;
     _awaitingRoundStart = false;
     _stage.OpenPicks();
@@ -185,6 +188,7 @@ Task PlayerPickerGame::PickTime()
     }
     _gameOver = true;
     _awaitingGameOver = true;
+    Log::Line(std::string("PlayerPickerGame: the last round is over") + (_messages.IsMaster() ? ", ending the game" : ""));
     if (_messages.IsMaster())
         _messages.SendGameOver();
 }

@@ -85,7 +85,7 @@ public:
           .InternetUpdateDone = [] { return true; },
           .Warn = [this](const std::string& message) { UI.ShowPanel(*UI.GetPanel<WarningPanel>(), message); } }
     };
-    PickPhone Opponent { Hub, "ben", Data.Database->AllPlayers(), Cards.Unseeded, Cards.Tasks };
+    PickPhone Opponent { Hub, "ben", Data.Database->AllPlayers(), Cards.Unseeded, &Cards.Tasks };
 
 private:
     Subscription _polling;

@@ -84,7 +84,7 @@ public:
 
 // One phone of the pick game: its matchmaking, messages, game and recording screen.
 struct PickPhone {
-    PickPhone(RoomsHub& hub, std::string user, std::vector<Player>& catalogue, Random& unseeded, TaskScheduler& tasks)
+    PickPhone(RoomsHub& hub, std::string user, std::vector<Player>& catalogue, Random& unseeded, TaskScheduler* tasks = nullptr)
         : Online(hub, std::move(user)),
           Messages(Online.Rooms,
                    [&catalogue](const std::string& key) -> Player* {
@@ -93,10 +93,13 @@ struct PickPhone {
                                return &card;
                        return nullptr;
                    }),
-          Game(Stage, Online.Networking, Messages, catalogue, unseeded, tasks)
+          Game(Stage, Online.Networking, Messages, catalogue, unseeded, tasks ? *tasks : OwnTasks)
     {
     }
 
+    // A phone of its own runs on its own clock, as a phone does.
+    VirtualClock Clock;
+    TaskScheduler OwnTasks { Clock };
     OnlinePhone Online;
     PlayerPickerNetworking Messages;
     RecordingPickStage Stage;
@@ -107,8 +110,6 @@ struct PickPhone {
 struct PickGameTable {
     static constexpr double FRAME = 1.0 / 60.0;
 
-    VirtualClock Clock;
-    TaskScheduler Tasks { Clock };
     Random Unseeded { 23 };
     RoomsHub Hub;
     std::vector<Player> Catalogue = Cards();
@@ -117,7 +118,7 @@ struct PickGameTable {
     PickGameTable()
     {
         for (const char* user : { "ana", "ben" })
-            Phones.push_back(std::make_unique<PickPhone>(Hub, user, Catalogue, Unseeded, Tasks));
+            Phones.push_back(std::make_unique<PickPhone>(Hub, user, Catalogue, Unseeded));
     }
     PickPhone& First() { return *Phones[0]; }
     PickPhone& Second() { return *Phones[1]; }
@@ -138,12 +139,22 @@ struct PickGameTable {
         return cards;
     }
 
-    void Step()
+    // One frame of every phone but a stalled one.
+    void Step(const PickPhone* stalled = nullptr)
     {
-        Clock.Advance(FRAME);
-        Tasks.Step();
-        for (auto& phone : Phones)
+        for (auto& phone : Phones) {
+            if (phone.get() == stalled)
+                continue;
+            phone->Clock.Advance(FRAME);
+            phone->OwnTasks.Step();
             phone->Online.Rooms.Poll();
+        }
+    }
+    // The phone's frames stop for a while (a busy phone), the others' go on.
+    void Stall(const PickPhone& phone, double seconds)
+    {
+        for (auto frames = std::llround(seconds / FRAME); frames > 0; --frames)
+            Step(&phone);
     }
     void Wait(double seconds)
     {

@@ -162,6 +162,36 @@ TEST(PlayerPickerGameTest, APlayerWhoNeverTapsGetsARandomPackEveryRoundAndTheGam
     EXPECT_FLOAT_EQ(table.First().Stage.TimerFill, 1.0f);
 }
 
+TEST(PlayerPickerGameTest, APhoneFallingBehindTheMasterStillPlaysEveryRound)
+{
+    // The second phone stalls in the first round's pause, in the second round's pick, and
+    // after the master has left, longer each time than the pause between rounds.
+    for (const bool masterLeaves : { false, true }) {
+        PickGameTable table;
+        table.StartGame();
+        PickPhone& late = table.Second();
+        ASSERT_TRUE(table.RunUntil([&] { return late.Game.CurrentPhase() == PlayerPickerGame::Phase::Pause; }));
+        table.Stall(late, 2.5);
+        ASSERT_TRUE(table.RunUntil([&] { return late.Game.Round() == 2 && late.Stage.PicksOpen; }));
+        table.Stall(late, 3.0);
+        if (masterLeaves) {
+            table.First().Game.Stop();
+            table.Stall(late, 3.0);
+        }
+        table.Play([](const PickPhone&, int) -> std::optional<int> { return 1; });
+        ASSERT_TRUE(late.Stage.Ended) << masterLeaves;
+        EXPECT_EQ(late.Stage.Picked.size(), 5u) << masterLeaves;
+        if (masterLeaves) {
+            EXPECT_EQ(late.Stage.Ended->Text, "playerPicker:disconnect");
+        } else {
+            // A pick the late phone made after the master's end counts as none on both.
+            ASSERT_TRUE(table.First().Stage.Ended);
+            const std::string& score = table.First().Game.ScoreText();
+            EXPECT_EQ(late.Game.ScoreText(), score.substr(score.find(':') + 1) + ":" + score.substr(0, score.find(':')));
+        }
+    }
+}
+
 TEST(PlayerPickerGameTest, EachPhonePicksAtMostOnePackARound)
 {
     PickGameTable table;
