@@ -46,12 +46,14 @@ port_of() {
 build/bin/korvel23-content-server --host 127.0.0.1 --port 0 --root build/package >"$server_log" 2>&1 &
 server_pid=$!
 port=$(port_of "$server_log" "$server_pid" content)
-# KORVEL_ROOMS_PORT pins the rooms server's port, so that a second game can be pointed at it.
-build/bin/korvel23-rooms-server --host 127.0.0.1 --port "${KORVEL_ROOMS_PORT:-0}" >"$rooms_log" 2>&1 &
+build/bin/korvel23-rooms-server --host 127.0.0.1 --port 0 >"$rooms_log" 2>&1 &
 rooms_pid=$!
 rooms_port=$(port_of "$rooms_log" "$rooms_pid" rooms)
-echo "play.sh: rooms server on 127.0.0.1:$rooms_port" >&2
+servers="--content-server http://127.0.0.1:$port/ --face-server http://127.0.0.1:$port/faces/ --rooms-server 127.0.0.1:$rooms_port"
+# One data folder serves one running game: a second player needs a folder of its own.
+echo "play.sh: a second game against the same servers: $root/build/bin/korvel23 --data-dir OTHER_FOLDER $servers" >&2
 
 status=0
-(cd "$caller" && "$root/build/bin/korvel23" --content-server "http://127.0.0.1:$port/" --face-server "http://127.0.0.1:$port/faces/" --rooms-server "127.0.0.1:$rooms_port" "$@") || status=$?
+# shellcheck disable=SC2086 # the addresses hold no spaces
+(cd "$caller" && "$root/build/bin/korvel23" $servers "$@") || status=$?
 exit "$status"

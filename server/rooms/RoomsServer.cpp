@@ -222,16 +222,18 @@ void RoomsServer::Close(const PeerHandle& peer, const std::string& reason)
         _peers.erase(peer->Id);
         _rules.Disconnect(peer->Id, Clock::now());
     }
-    if (reason.empty() || peer->CloseWhenSent) {
-        if (!peer->Writing) {
-            asio::error_code ignored;
-            peer->Socket.close(ignored);
-        }
-        peer->CloseWhenSent = peer->Writing;
+    if (!reason.empty() && !peer->CloseWhenSent) {
+        peer->CloseWhenSent = true;
+        Write(peer, FrameOf({ { "ev", "disconnect" }, { "reason", reason } }));
+    }
+    if (!peer->Writing) {
+        asio::error_code ignored;
+        peer->Socket.close(ignored);
         return;
     }
+    // The last frames go out first; a player who does not take them loses them at the next sweep.
     peer->CloseWhenSent = true;
-    Write(peer, FrameOf({ { "ev", "disconnect" }, { "reason", reason } }));
+    _closing.push_back({ peer, Clock::now() });
 }
 
 void RoomsServer::Sweep()
@@ -247,6 +249,13 @@ void RoomsServer::Sweep()
                 + " ms");
         Close(peer);
     }
+    std::erase_if(_closing, [&](const auto& closing) {
+        if (closing.first->Socket.is_open() && now - closing.second < timeout / 4)
+            return false;
+        asio::error_code ignored;
+        closing.first->Socket.close(ignored);
+        return true;
+    });
     _rules.ExpireEmptyRooms(now);
     _sweep.expires_after(std::max(std::chrono::milliseconds(10), timeout / 4));
     _sweep.async_wait([this](const asio::error_code& error) {
@@ -263,14 +272,14 @@ void RoomsServer::Stop()
     _acceptor.close(ignored);
     _sweep.cancel();
     _acceptRetry.cancel();
-    std::vector<PeerHandle> open;
-    for (const auto& [id, peer] : _peers)
-        open.push_back(peer);
-    for (const auto& peer : open) {
+    for (const auto& [id, peer] : _peers) {
         peer->Closed = true;
         peer->Socket.close(ignored);
     }
     _peers.clear();
+    for (const auto& [peer, since] : _closing)
+        peer->Socket.close(ignored);
+    _closing.clear();
     _io.stop();
 }
 

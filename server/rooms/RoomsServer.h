@@ -80,6 +80,8 @@ private:
     asio::steady_timer _acceptRetry;
     RoomRules _rules;
     std::unordered_map<int, PeerHandle> _peers;
+    // Closed peers whose last frames are still being written, and since when.
+    std::vector<std::pair<PeerHandle, RoomRules::Clock::time_point>> _closing;
     int _lastPeerId = 0;
     bool _stopping = false;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -35,6 +37,13 @@ struct RoomPair {
     int joinerId = 0;
     bool joined = false;
 };
+
+// The server's open file descriptors: its sockets.
+std::ptrdiff_t OpenFiles(const RoomsServerProcess& server)
+{
+    const auto folder = std::filesystem::path("/proc") / std::to_string(server.Pid()) / "fd";
+    return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+}
 
 // The server still answers a new player.
 bool Answers(const RoomsServerProcess& server)
@@ -170,6 +179,41 @@ TEST(RoomsServerTest, ASilentPlayerIsTakenOutOfItsRoom)
     // The creator, who kept talking, is master of the room alone.
     pair.creator.Send({ { "op", "call" }, { "name", "GameOver" }, { "args", json::array() } });
     EXPECT_TRUE(pair.creator.ReceiveEvent("call"));
+}
+
+TEST(RoomsServerTest, APlayerWhoReadsNothingIsDroppedBeforeItsBacklogGrows)
+{
+    RoomsServerProcess server({ "--rate-limit", "100000", "--heartbeat-timeout-ms", "1000" });
+    RoomPair pair(server);
+    ASSERT_TRUE(pair.joined);
+    // The creator publishes large properties, each once it has seen the last; the joiner never
+    // reads.
+    const json big = std::string(7000, 'p');
+    const auto openBefore = OpenFiles(server);
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    std::optional<json> left;
+    while (!left && std::chrono::steady_clock::now() < deadline) {
+        pair.creator.Send({ { "op", "setProperty" }, { "playerId", pair.creatorId }, { "key", "k" }, { "value", big } });
+        while (auto message = pair.creator.Receive()) {
+            if (message->at("ev") == "playerLeft")
+                left = message;
+            if (message->at("ev") == "propertyChanged")
+                break;
+        }
+    }
+    ASSERT_TRUE(left) << server.Output();
+    EXPECT_EQ(left->at("playerId"), pair.joinerId);
+    EXPECT_TRUE(server.WaitForLog("closing player " + std::to_string(pair.joinerId) + ": it does not read"));
+    // Its connection ends although it never takes what is still on its way.
+    for (int wait = 0; wait < 100 && OpenFiles(server) != openBefore - 1; ++wait) {
+        // The creator stays: only the joiner's socket may go.
+        pair.creator.Send({ { "op", "ping" } });
+        pair.creator.ReceiveEvent("pong");
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(OpenFiles(server), openBefore - 1) << server.Output();
+    EXPECT_EQ(server.Output().find("closing player " + std::to_string(pair.creatorId)), std::string::npos);
+    EXPECT_TRUE(Answers(server));
 }
 
 TEST(RoomsServerTest, SigtermStopsTheServerWithPlayersConnected)
