@@ -251,6 +251,17 @@ void PlayerPickerGame::MasterChanged()
         _messages.SendGameOver();
 }
 
+void PlayerPickerGame::ConnectionLost()
+{
+    // No call can reach this phone any more: rather than wait for one with no way back, the
+    // player is taken back. The results, once they are counting, need nothing from the room.
+    if (_phase == Phase::Idle || _phase == Phase::Over || _phase == Phase::Ending)
+        return;
+    Log::Error("PlayerPickerGame: the connection is lost, the game cannot go on");
+    _phase = Phase::Over;
+    _stage.GoBack();
+}
+
 Task PlayerPickerGame::Results()
 {
     for (int i = 0; i < ROUNDS; ++i)

@@ -83,6 +83,7 @@ private:
     void NextRoundStarted() override;
     void GameOver() override;
     void MasterChanged() override;
+    void ConnectionLost() override;
 
     void OpponentArrived();
     void SetRound();

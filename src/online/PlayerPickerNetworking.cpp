@@ -21,6 +21,10 @@ void PlayerPickerNetworking::Bind(Receiver& receiver)
         if (_receiver)
             _receiver->MasterChanged();
     });
+    _subscriptions += _rooms.Disconnected.Subscribe([this](const std::string&) {
+        if (_receiver)
+            _receiver->ConnectionLost();
+    });
 }
 
 void PlayerPickerNetworking::Unbind()

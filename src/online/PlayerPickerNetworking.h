@@ -40,6 +40,8 @@ public:
         virtual void GameOver() = 0;
         // The room's master has changed (the other player left).
         virtual void MasterChanged() = 0;
+        // The connection to the rooms service is gone, and the room with it.
+        virtual void ConnectionLost() = 0;
     };
 
     PlayerPickerNetworking(RoomsService& rooms, CardLookup cards);

@@ -234,6 +234,17 @@ TEST(PlayerPickerGameTest, APlayerWhoseOpponentLeavesWinsByDisconnect)
     }
 }
 
+TEST(PlayerPickerGameTest, ALostConnectionTakesThePlayerBackInsteadOfWaitingForever)
+{
+    PickGameTable table;
+    table.StartGame();
+    ASSERT_TRUE(table.RunUntil([&] { return table.Second().Game.Round() == 2; }));
+    table.Second().Online.Rooms.Disconnected.Fire("the network is gone");
+    EXPECT_EQ(table.Second().Stage.WentBack, 1);
+    EXPECT_EQ(table.Second().Game.CurrentPhase(), PlayerPickerGame::Phase::Over);
+    EXPECT_FALSE(table.Second().Stage.Ended);
+}
+
 TEST(PlayerPickerGameTest, AnOpponentsPickStillMissingAtTheEndCountsAsNoCard)
 {
     PickGameTable table;
