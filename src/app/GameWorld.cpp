@@ -94,6 +94,16 @@ GameWorld::GameWorld(GameWorldOptions options)
           [this](const std::string& name) { return _database.HasCardImage(name); }),
       _game(_settings, _database),
       _achievements(_settings, _database, Services()),
+      _networking({ .Rooms = *_rooms,
+                    .Settings = _settings,
+                    .Services = Services(),
+                    .AppVersion = _options.AppVersion,
+                    .InternetUpdateDone = [this] { return _game.InternetUpdateDone(); },
+                    .Warn =
+                        [this](const std::string& message) {
+                            if (WarningPanel* warning = UI() ? UI()->GetPanel<WarningPanel>() : nullptr)
+                                UI()->ShowPanel(*warning, message);
+                        } }),
       _sound(_settings, _app.Sound(), _app.Root()),
       _faces(_app.Images(), _database, _http, _options.FaceServer),
       _cards { .Database = _database,
@@ -108,8 +118,8 @@ GameWorld::GameWorld(GameWorldOptions options)
 {
     switch (_options.ScreenSet) {
     case GameWorldOptions::Screens::Main:
-        _screens = std::make_unique<MainScreenSet>(
-            MainScreenServices { _app, _settings, _game, _database, _sound, _ads, _browser, _cards, _achievements, _shareSheet });
+        _screens = std::make_unique<MainScreenSet>(MainScreenServices { _app, _settings, _game, _database, _sound, _ads, _browser,
+                                                                        _cards, _achievements, _shareSheet, &_networking });
         _preload = &_app.Root().Add<PreloadController>(PreloadController::NAME, _app, _database, _screens->Load());
         break;
     case GameWorldOptions::Screens::Own:
@@ -147,6 +157,7 @@ GameWorld::GameWorld(GameWorldOptions options)
         _onlineStageDone.Fire();
     });
     _database.OnEnable(_onlineStageDone, _app.Loop().Tasks());
+    _networking.OnEnable(_onlineStageDone);
     // A save the disk refused is told on whatever screen is up; the game goes on as stored.
     _saveFailed = _database.SaveFailed.Subscribe([this](const std::string& message) {
         if (WarningPanel* warning = UI() ? UI()->GetPanel<WarningPanel>() : nullptr)
@@ -229,6 +240,7 @@ Task GameWorld::KeepSnapshot()
 
 GameWorld::~GameWorld()
 {
+    _networking.OnDisable();
     _database.OnDisable();
     if (_ownUi)
         _game.SetTopMenu(nullptr);

@@ -10,6 +10,7 @@
 #include "economy/OnlineSync.h"
 #include "engine/App.h"
 #include "engine/AutomationHost.h"
+#include "online/NetworkingManager.h"
 #include "progress/AchievementsManager.h"
 #include "services/FolderLock.h"
 #include "services/HttpClient.h"
@@ -102,6 +103,7 @@ public:
     OnlineSync& Sync() { return _sync; }
     GameManager& Game() { return _game; }
     AchievementsManager& Achievements() { return _achievements; }
+    NetworkingManager& Networking() { return _networking; }
     SoundManager& Sound() { return _sound; }
     PlayerControllerContext& Cards() { return _cards; }
     FaceLibrary& Faces() { return _faces; }
@@ -157,6 +159,7 @@ private:
     OnlineSync _sync;
     GameManager _game;
     AchievementsManager _achievements;
+    NetworkingManager _networking;
     SoundManager _sound;
     FaceLibrary _faces;
     PlayerControllerContext _cards;

@@ -26,6 +26,8 @@
 #include "home/SettingsPanel.h"
 #include "matches/MatchSelectionView.h"
 #include "minigames/MinigamesView.h"
+#include "online/NetworkingManager.h"
+#include "online/PlayerPickerOnlineView.h"
 #include "packs/PackStoreView.h"
 #include "sbc/SbcCategoryView.h"
 #include "squads/SquadsView.h"
@@ -168,7 +170,7 @@ MainMenuView::MainMenuView(std::string name, UIManager& ui, GameManager& game, D
                { &_sellPlayersButton, "SellPlayersView" },
                { &_matchSelectionButton, "MatchSelectionView" },
                { &_minigamesButton, MinigamesView::NAME },
-               { &_playerPickerButton, "PlayerPickerOnlineView" } };
+               { &_playerPickerButton, PlayerPickerOnlineView::NAME } };
     _collectionsText.SetTint(UiLook::GOLD);
     TopMenuController& topMenu = ui.TopMenu();
     MiddleButton = &topMenu.Middle();
@@ -231,6 +233,12 @@ void MainMenuView::BindModeButtons()
     Bindings() += _newPlayersButton.Clicked.Subscribe([this] { _ui.ShowView<NewPlayersView>(true); });
     Bindings() += _achievementsButton.Clicked.Subscribe([this] { _ui.ShowView<AchievementsView>(true); });
     Bindings() += _minigamesButton.Clicked.Subscribe([this] { _ui.ShowView<MinigamesView>(true); });
+    // The matchmaking says itself why the game cannot open yet.
+    Bindings() += _playerPickerButton.Clicked.Subscribe([this] {
+        NetworkingManager* networking = NetworkingManager::Instance();
+        if (networking && _ui.HasScreen(PlayerPickerOnlineView::NAME) && networking->JoinPlayerPickerLobby())
+            _ui.ShowView<PlayerPickerOnlineView>(true);
+    });
     BindOnlineMode(_dailyRewardsButton, [this] { _ui.ShowView<DailyRewardView>(true); });
     BindOnlineMode(_buyPlayersButton, [this] { _ui.ShowView<BuyPlayersView>(true); });
     BindOnlineMode(_matchSelectionButton, [this] { _ui.ShowView<MatchSelectionView>(true); });

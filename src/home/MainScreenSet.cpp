@@ -11,6 +11,7 @@
 #include "home/SettingsPanel.h"
 #include "matches/MatchScreens.h"
 #include "minigames/MinigameScreens.h"
+#include "online/OnlineScreens.h"
 #include "packs/PackScreens.h"
 #include "progress/ProgressScreens.h"
 #include "sbc/SbcScreens.h"
@@ -77,6 +78,8 @@ std::vector<ScreenSetLoad::Step> MainScreenSet::Steps()
                                  { s.Database, s.Game, s.Achievements, s.Settings, s.Ads, s.Cards,
                                    DraftMatchResults(*_ui, s.Database, s.Cards.Unseeded) });
             RegisterMinigameScreens(*_ui, { s.Database, s.Settings, s.Ads, s.Cards });
+            if (s.Networking)
+                RegisterOnlineScreens(*_ui, { *s.Networking, s.Database, s.Cards });
         },
     };
 }

@@ -12,6 +12,7 @@ class App;
 class Browser;
 class DatabaseManager;
 class GameManager;
+class NetworkingManager;
 struct PlayerControllerContext;
 class SettingsStore;
 class ShareSheet;
@@ -30,6 +31,8 @@ struct MainScreenServices {
     PlayerControllerContext& Cards;
     AchievementsManager& Achievements;
     ShareSheet& Share;
+    // The online game's matchmaking; without it the online game has no screen.
+    NetworkingManager* Networking = nullptr;
 };
 
 // The main screen set: UIManager with every view and panel, built in the background while the

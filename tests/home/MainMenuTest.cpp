@@ -2,6 +2,7 @@
 
 #include "club/NewPlayersView.h"
 #include "home/MainMenuView.h"
+#include "online/NetworkingManager.h"
 #include "progress/AchievementRows.h"
 #include "ui/FillBar.h"
 #include "ui/PlayerController.h"
@@ -82,16 +83,14 @@ TEST(MainMenuTest, WithoutTheDaysValuesTheOnlineModesRefuse)
 
     // A refusal comes before the coming-soon message: it is the mode's own answer.
     const std::vector<std::pair<const char*, const char*>> refusals {
-        { "_buyPlayersButton", MainMenuView::NO_INTERNET },
-        { "_matchSelectionButton", MainMenuView::NO_INTERNET },
-        { "_dailyRewardsButton", MainMenuView::NO_INTERNET },
-        { "_sellPlayersButton", MainMenuView::NO_DUPLICATES },
+        { "_buyPlayersButton", MainMenuView::NO_INTERNET },        { "_matchSelectionButton", MainMenuView::NO_INTERNET },
+        { "_dailyRewardsButton", MainMenuView::NO_INTERNET },      { "_sellPlayersButton", MainMenuView::NO_DUPLICATES },
+        { "_playerPickerButton", NetworkingManager::NO_INTERNET },
     };
     for (const auto& [button, warning] : refusals)
         EXPECT_EQ(WarningAfterTap(run, button), warning) << button;
-    for (const char* button :
-         { "_packStoreButton", "_collectionsCategoryButton", "_minigamesButton", "_squadsButton", "_achievementsButton",
-           "_newPlayersButton", "_draftOfflineButton", "_sbcButton", "_playerPickerButton" })
+    for (const char* button : { "_packStoreButton", "_collectionsCategoryButton", "_minigamesButton", "_squadsButton",
+                                "_achievementsButton", "_newPlayersButton", "_draftOfflineButton", "_sbcButton" })
         EXPECT_EQ(WarningAfterTap(run, button), Opening(run, button)) << button;
 }
 
