@@ -144,7 +144,12 @@ GameWorld::GameWorld(GameWorldOptions options)
             if (_settingsOpening.valid())
                 _settingsOpening.wait_for(frame);
             _database.WaitForStage(frame);
-            KeepRoomsPace(seconds);
+            // A game connecting, asking, or waiting for or playing with another phone keeps
+            // its pace; connected and idle (the menu), a script runs on the virtual clock.
+            if (!_rooms->IsConnected() || _rooms->AwaitingAnswer() || _rooms->InLobby() || _rooms->InRoom())
+                KeepRoomsPace(seconds);
+            else
+                _roomsFrameEnd.reset();
         }
         _rooms->Poll();
     });

@@ -119,8 +119,8 @@ public:
 
 private:
     Task KeepSnapshot();
-    // Headless, a frame with a rooms connection lasts its real length, so that two games
-    // playing each other share one pace however fast each could run alone.
+    // Headless, a frame while connecting, asking or in a lobby or a room lasts its real length,
+    // so that two games playing each other share one pace however fast each could run alone.
     void KeepRoomsPace(double seconds);
     // The player's settings store's file, opened (or made) with its key from `keys`, and the
     // failed check that made the kept copy come back (empty when it did not).
@@ -148,7 +148,7 @@ private:
     std::unique_ptr<HttpClient> _ownHttp;
     IHttpClient& _http;
     std::unique_ptr<RoomsService> _rooms;
-    // Headless, while the rooms service has a connection: the real time the frame should end.
+    // Headless, while pacing: the real time the frame should end.
     std::optional<std::chrono::steady_clock::time_point> _roomsFrameEnd;
     HouseAdvertising _ads;
     std::optional<LocalGameServices> _gameServices;

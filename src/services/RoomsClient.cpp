@@ -106,21 +106,25 @@ void RoomsClient::Connect()
 
 void RoomsClient::JoinLobby(const std::string& lobby)
 {
+    Ask();
     Send({ { "op", "joinLobby" }, { "lobby", lobby } });
 }
 
 void RoomsClient::LeaveLobby()
 {
+    Ask();
     Send({ { "op", "leaveLobby" } });
 }
 
 void RoomsClient::JoinRandomRoom()
 {
+    Ask();
     Send({ { "op", "joinRandomRoom" } });
 }
 
 void RoomsClient::CreateRoom(const std::string& name, int maxPlayers, int emptyRoomTimeToLiveMs)
 {
+    Ask();
     Send({ { "op", "createRoom" },
            { "name", Shortened(name, MAX_NICKNAME_BYTES) },
            { "maxPlayers", maxPlayers },
@@ -129,6 +133,7 @@ void RoomsClient::CreateRoom(const std::string& name, int maxPlayers, int emptyR
 
 void RoomsClient::LeaveRoom()
 {
+    Ask();
     Send({ { "op", "leaveRoom" } });
 }
 
@@ -319,9 +324,19 @@ void RoomsClient::Fail(const std::string& reason)
     _arrivals.push_back({ {}, closedByServer ? reason + ": " + _serverReason : reason });
 }
 
+void RoomsClient::Ask()
+{
+    if (_connected)
+        ++_awaiting;
+}
+
 void RoomsClient::Apply(const json& message)
 {
     const std::string event = message.at("ev").get<std::string>();
+    // The answers to a lobby or room request; a room being created is answered by its joining.
+    for (const char* answer : { "lobbyJoined", "lobbyLeft", "randomJoinFailed", "roomJoined", "roomLeft" })
+        if (event == answer)
+            _awaiting = std::max(0, _awaiting - 1);
     if (event == "connected") {
         _localId = message.at("playerId").get<int>();
         _connected = true;
@@ -375,6 +390,7 @@ void RoomsClient::Apply(const json& message)
 void RoomsClient::Forget()
 {
     _connected = false;
+    _awaiting = 0;
     _inLobby = false;
     _localId = 0;
     _room.reset();

@@ -55,6 +55,7 @@ public:
     void CallOnAll(const std::string& name, const nlohmann::json& arguments) override;
     void Poll() override;
     bool WaitForActivity(std::chrono::milliseconds most) override;
+    bool AwaitingAnswer() const override { return _awaiting > 0; }
 
 private:
     struct RoomPlayer {
@@ -78,6 +79,8 @@ private:
     void Heartbeat();
     // Ends the connection; Poll reports `reason` as Disconnected.
     void Fail(const std::string& reason);
+    // Counts a lobby or room request about to be sent.
+    void Ask();
     void Apply(const nlohmann::json& message);
     void Forget();
     RoomPlayer* Find(int playerId);
@@ -107,6 +110,9 @@ private:
     std::string _gameVersion;
     bool _connected = false;
     bool _inLobby = false;
+    // Lobby and room requests sent and not answered yet (a request the server drops stays
+    // counted until the connection goes).
+    int _awaiting = 0;
     int _localId = 0;
     std::optional<Room> _room;
 };

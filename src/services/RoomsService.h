@@ -78,6 +78,8 @@ public:
         (void)most;
         return false;
     }
+    // Whether a lobby or room request was sent and its answer has not come yet.
+    virtual bool AwaitingAnswer() const { return false; }
 
     Event<> ConnectedToMaster;
     Event<const std::string&> Disconnected; // the reason, for the log

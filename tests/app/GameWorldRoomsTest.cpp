@@ -36,7 +36,7 @@ TEST(GameWorldRoomsTest, NoRoomsServerMeansAConnectThatFails)
     EXPECT_EQ(reasons, std::vector<std::string> { NoRoomsService::REASON });
 }
 
-TEST(GameWorldRoomsTest, HeadlessFramesKeepToRealTimeWhileConnected)
+TEST(GameWorldRoomsTest, HeadlessFramesKeepToRealTimeWhileAskingOrInARoom)
 {
     RoomsServerProcess server;
     TempFolder folder;
@@ -45,10 +45,10 @@ TEST(GameWorldRoomsTest, HeadlessFramesKeepToRealTimeWhileConnected)
     world.Rooms().Connect();
     ASSERT_TRUE(world.RunUntil([&] { return world.Rooms().IsConnected(); }, 5.0));
 
-    // A second of the virtual clock lasts a second for the other phone too.
-    const auto start = std::chrono::steady_clock::now();
+    // Connected and idle, as in the menu, a script keeps to the virtual clock.
+    auto start = std::chrono::steady_clock::now();
     world.Advance(1.0);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(950));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 
     // The frame loop polls the service: a room is reached on the virtual clock alone.
     world.Rooms().JoinLobby("PlayerPicker");
@@ -56,6 +56,12 @@ TEST(GameWorldRoomsTest, HeadlessFramesKeepToRealTimeWhileConnected)
     world.Rooms().CreateRoom("ada", 2, 0);
     ASSERT_TRUE(world.RunUntil([&] { return world.Rooms().InRoom(); }, 2.0));
     EXPECT_TRUE(world.Rooms().IsMasterClient());
+
+    // Waiting in the room for the other phone, a second of the virtual clock lasts a second
+    // for it too.
+    start = std::chrono::steady_clock::now();
+    world.Advance(1.0);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(950));
 }
 
 }
