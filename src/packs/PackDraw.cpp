@@ -1,5 +1,6 @@
 #include "packs/PackDraw.h"
 #include "core/Log.h"
+#include "packs/PackFallbacks.h"
 #include "core/Random.h"
 #include "core/SplitText.h"
 #include "core/WholeNumber.h"
@@ -9,19 +10,6 @@
 namespace korvel {
 
 namespace {
-bool HasName(const std::vector<Player*>& cards, const std::string& name)
-{
-    return std::any_of(cards.begin(), cards.end(), [&](const Player* card) { return card->Name == name; });
-}
-
-template <typename T>
-T* PickUniform(const std::vector<T*>& candidates, Random& random)
-{
-    if (candidates.empty())
-        return nullptr;
-    return candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size()) - 1))];
-}
-
 const std::vector<Player*> NO_CARDS;
 const std::vector<const PlayerQuality*> NO_QUALITIES;
 
@@ -64,7 +52,7 @@ bool CanYieldNewName(const StorePack& pack, const std::vector<PlayerQuality>& qu
         return (pack.AllNation.empty() || card->Nation == pack.AllNation)
             && (pack.AllLeague.empty() || card->League == pack.AllLeague)
             && (pack.AllPosition.empty() || pack.AllPosition.find(card->Position) != std::string::npos)
-            && !HasName(drawn, card->Name) && rolled(card->ClassId);
+            && !PackFallbacks::HasName(drawn, card->Name) && rolled(card->ClassId);
     });
 }
 }
@@ -159,7 +147,7 @@ int PackDraw::RollTier(const std::array<int, 4>& thresholds)
 
 const PlayerQuality* PackDraw::GetPackPlayerQuality(const StorePack& pack)
 {
-    return PickUniform(QualitiesOfTier(RollTier(ThresholdsOf(pack.QualityOdds))), _random);
+    return PackFallbacks::PickUniform(QualitiesOfTier(RollTier(ThresholdsOf(pack.QualityOdds))), _random);
 }
 
 Player* PackDraw::SelectRandomSinglePlayer(const PlayerQuality& quality, const std::string& nation, const std::string& league,
@@ -172,7 +160,7 @@ Player* PackDraw::SelectRandomSinglePlayerOverride(const std::string& quality, i
 {
     const auto& cards = ByRatingOf(quality);
     if (overrideRating == 0)
-        return PickUniform(cards, _random);
+        return PackFallbacks::PickUniform(cards, _random);
     Player bound;
     bound.Rating = overrideRating;
     const auto from = std::lower_bound(cards.begin(), cards.end(), &bound, ByRating);
@@ -198,7 +186,7 @@ PackDraw::Outcome PackDraw::Draw(const StorePack& pack)
     const auto guarantee = SplitText(pack.OverrideQuality, ':');
     if (guarantee.size() >= 2 && _random.Range(0, 100) <= ReadWholeNumber(guarantee[1])) {
         if (guarantee[0] == "sp") {
-            if (const auto* chosen = PickUniform(_specialQualities, _random))
+            if (const auto* chosen = PackFallbacks::PickUniform(_specialQualities, _random))
                 guaranteedQuality = chosen->Id;
         } else {
             guaranteedQuality = guarantee[0];
@@ -223,14 +211,14 @@ PackDraw::Outcome PackDraw::Draw(const StorePack& pack)
             if (!ofTier.empty())
                 card = ofTier[static_cast<std::size_t>(_random.Range(0, static_cast<int>(ofTier.size()) - 1))].second->Pick(
                     _random);
-            if (!card || HasName(drawn, card->Name))
+            if (!card || PackFallbacks::HasName(drawn, card->Name))
                 continue;
         } else {
             if (!relaxed)
                 Log::Error("ERROR: Pack " + pack.Id + " cannot yield " + std::to_string(count)
                            + " different names under its filters; filling from the nearest cards");
             relaxed = true;
-            card = FillUnfillable(pack, drawn);
+            card = PackFallbacks::FillUnfillable(pack, _inPacks, drawn, _random);
             if (!card)
                 break; // no card in the content at all
         }
@@ -248,57 +236,14 @@ PackDraw::Outcome PackDraw::Draw(const StorePack& pack)
     if ((overrideRating != 0 || hasQuality) && !found && !drawn.empty()) {
         Player* replacement = SelectRandomSinglePlayerOverride(guaranteedQuality, overrideRating);
         if (!replacement)
-            replacement = GuaranteeFallback(guaranteedQuality, overrideRating);
+            replacement = PackFallbacks::GuaranteeFallback(guaranteedQuality.empty() ? _inPacks : CardsOf(guaranteedQuality),
+                                                           guaranteedQuality, overrideRating, _random);
         if (replacement) {
             drawn[static_cast<std::size_t>(_random.Range(0, static_cast<int>(drawn.size()) - 1))] = replacement;
             outcome.GuaranteeApplied = true;
         }
     }
     return outcome;
-}
-
-Player* PackDraw::FillUnfillable(const StorePack& pack, const std::vector<Player*>& drawn)
-{
-    // Relax one rule at a time: first keep the filters and the different names across every
-    // quality, then allow a repeated name, then drop the filters.
-    auto matches = [&](const Player* card) {
-        return (pack.AllNation.empty() || card->Nation == pack.AllNation)
-            && (pack.AllLeague.empty() || card->League == pack.AllLeague)
-            && (pack.AllPosition.empty() || pack.AllPosition.find(card->Position) != std::string::npos);
-    };
-    std::vector<Player*> candidates;
-    for (Player* card : _inPacks)
-        if (matches(card) && !HasName(drawn, card->Name))
-            candidates.push_back(card);
-    if (candidates.empty())
-        for (Player* card : _inPacks)
-            if (matches(card))
-                candidates.push_back(card);
-    if (candidates.empty())
-        candidates = _inPacks;
-    return PickUniform(candidates, _random);
-}
-
-Player* PackDraw::GuaranteeFallback(const std::string& quality, int overrideRating)
-{
-    Log::Error("ERROR: no card of quality " + quality + " rated " + std::to_string(overrideRating) + " to "
-               + std::to_string(overrideRating + 4) + " for a pack guarantee");
-    // The nearest rating of the guaranteed quality keeps the promise of the quality; without
-    // a quality, the nearest card at or above the rating keeps the promise of the rating.
-    const auto& pool = quality.empty() ? _inPacks : CardsOf(quality);
-    std::vector<Player*> nearest;
-    int bestDistance = 0;
-    for (Player* card : pool) {
-        const int distance = card->Rating >= overrideRating ? card->Rating - overrideRating
-                                                            : 1000 + overrideRating - card->Rating;
-        if (nearest.empty() || distance < bestDistance) {
-            nearest.assign(1, card);
-            bestDistance = distance;
-        } else if (distance == bestDistance) {
-            nearest.push_back(card);
-        }
-    }
-    return PickUniform(nearest, _random);
 }
 
 }

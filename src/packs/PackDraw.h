@@ -65,8 +65,6 @@ private:
     int RollTier(const std::array<int, 4>& thresholds);
     const std::vector<Player*>& CardsOf(const std::string& qualityId) const;
     const std::vector<Player*>& ByRatingOf(const std::string& qualityId) const;
-    Player* FillUnfillable(const StorePack& pack, const std::vector<Player*>& drawn);
-    Player* GuaranteeFallback(const std::string& quality, int overrideRating);
 
     const std::vector<PlayerQuality>& _qualities;
     std::array<std::vector<const PlayerQuality*>, 6> _qualitiesOfTier;

@@ -1,5 +1,6 @@
 #include "packs/ReferencePackDraw.h"
 #include "core/Log.h"
+#include "packs/PackFallbacks.h"
 #include "core/Random.h"
 #include "core/SplitText.h"
 #include "core/WholeNumber.h"
@@ -9,19 +10,6 @@
 namespace korvel {
 
 namespace {
-bool HasName(const std::vector<Player*>& cards, const std::string& name)
-{
-    return std::any_of(cards.begin(), cards.end(), [&](const Player* card) { return card->Name == name; });
-}
-
-template <typename T>
-T* PickUniform(const std::vector<T*>& candidates, Random& random)
-{
-    if (candidates.empty())
-        return nullptr;
-    return candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size()) - 1))];
-}
-
 const std::vector<Player*> NO_CARDS;
 
 // Whether a natural draw can still add a card: one in packs, of a quality whose tier the odds
@@ -49,7 +37,7 @@ bool CanYieldNewName(const StorePack& pack, const std::vector<PlayerQuality>& qu
         return (pack.AllNation.empty() || card->Nation == pack.AllNation)
             && (pack.AllLeague.empty() || card->League == pack.AllLeague)
             && (pack.AllPosition.empty() || pack.AllPosition.find(card->Position) != std::string::npos)
-            && !HasName(drawn, card->Name) && rolled(card->ClassId);
+            && !PackFallbacks::HasName(drawn, card->Name) && rolled(card->ClassId);
     });
 }
 }
@@ -90,7 +78,7 @@ const PlayerQuality* ReferencePackDraw::GetPackPlayerQuality(const StorePack& pa
     for (const auto& quality : _qualities)
         if (quality.SortQuality == tier)
             ofTier.push_back(&quality);
-    return PickUniform(ofTier, _random);
+    return PackFallbacks::PickUniform(ofTier, _random);
 }
 
 Player* ReferencePackDraw::SelectRandomSinglePlayer(const PlayerQuality& quality, const std::string& nation,
@@ -113,8 +101,8 @@ Player* ReferencePackDraw::SelectRandomSinglePlayer(const PlayerQuality& quality
         if (card->Rating <= 83 || _random.Range(1, 99) < 70)
             kept.push_back(card);
     if (!kept.empty())
-        return PickUniform(kept, _random);
-    return PickUniform(candidates, _random);
+        return PackFallbacks::PickUniform(kept, _random);
+    return PackFallbacks::PickUniform(candidates, _random);
 }
 
 Player* ReferencePackDraw::SelectRandomSinglePlayerOverride(const std::string& quality, int overrideRating)
@@ -123,7 +111,7 @@ Player* ReferencePackDraw::SelectRandomSinglePlayerOverride(const std::string& q
     for (Player* card : CardsOf(quality))
         if (overrideRating == 0 || (card->Rating >= overrideRating && card->Rating <= overrideRating + 4))
             candidates.push_back(card);
-    return PickUniform(candidates, _random);
+    return PackFallbacks::PickUniform(candidates, _random);
 }
 
 std::vector<Player*> ReferencePackDraw::GetPlayersFromPack(const StorePack& pack)
@@ -139,7 +127,7 @@ std::vector<Player*> ReferencePackDraw::GetPlayersFromPack(const StorePack& pack
             for (const auto& quality : _qualities)
                 if (quality.SortQuality == 3 || quality.SortQuality == 4)
                     special.push_back(&quality);
-            if (const auto* chosen = PickUniform(special, _random))
+            if (const auto* chosen = PackFallbacks::PickUniform(special, _random))
                 guaranteedQuality = chosen->Id;
         } else {
             guaranteedQuality = guarantee[0];
@@ -161,14 +149,14 @@ std::vector<Player*> ReferencePackDraw::GetPlayersFromPack(const StorePack& pack
             const auto* quality = GetPackPlayerQuality(pack);
             if (quality)
                 card = SelectRandomSinglePlayer(*quality, pack.AllNation, pack.AllLeague, pack.AllPosition);
-            if (!card || HasName(drawn, card->Name))
+            if (!card || PackFallbacks::HasName(drawn, card->Name))
                 continue;
         } else {
             if (!relaxed)
                 Log::Error("ERROR: Pack " + pack.Id + " cannot yield " + std::to_string(count)
                            + " different names under its filters; filling from the nearest cards");
             relaxed = true;
-            card = FillUnfillable(pack, drawn);
+            card = PackFallbacks::FillUnfillable(pack, _inPacks, drawn, _random);
             if (!card)
                 break; // no card in the content at all
         }
@@ -184,55 +172,12 @@ std::vector<Player*> ReferencePackDraw::GetPlayersFromPack(const StorePack& pack
     if ((overrideRating != 0 || hasQuality) && !found && !drawn.empty()) {
         Player* replacement = SelectRandomSinglePlayerOverride(guaranteedQuality, overrideRating);
         if (!replacement)
-            replacement = GuaranteeFallback(guaranteedQuality, overrideRating);
+            replacement = PackFallbacks::GuaranteeFallback(guaranteedQuality.empty() ? _inPacks : CardsOf(guaranteedQuality),
+                                                           guaranteedQuality, overrideRating, _random);
         if (replacement)
             drawn[static_cast<std::size_t>(_random.Range(0, static_cast<int>(drawn.size()) - 1))] = replacement;
     }
     return drawn;
-}
-
-Player* ReferencePackDraw::FillUnfillable(const StorePack& pack, const std::vector<Player*>& drawn)
-{
-    // Relax one rule at a time: first keep the filters and the different names across every
-    // quality, then allow a repeated name, then drop the filters.
-    auto matches = [&](const Player* card) {
-        return (pack.AllNation.empty() || card->Nation == pack.AllNation)
-            && (pack.AllLeague.empty() || card->League == pack.AllLeague)
-            && (pack.AllPosition.empty() || pack.AllPosition.find(card->Position) != std::string::npos);
-    };
-    std::vector<Player*> candidates;
-    for (Player* card : _inPacks)
-        if (matches(card) && !HasName(drawn, card->Name))
-            candidates.push_back(card);
-    if (candidates.empty())
-        for (Player* card : _inPacks)
-            if (matches(card))
-                candidates.push_back(card);
-    if (candidates.empty())
-        candidates = _inPacks;
-    return PickUniform(candidates, _random);
-}
-
-Player* ReferencePackDraw::GuaranteeFallback(const std::string& quality, int overrideRating)
-{
-    Log::Error("ERROR: no card of quality " + quality + " rated " + std::to_string(overrideRating) + " to "
-               + std::to_string(overrideRating + 4) + " for a pack guarantee");
-    // The nearest rating of the guaranteed quality keeps the promise of the quality; without
-    // a quality, the nearest card at or above the rating keeps the promise of the rating.
-    const auto& pool = quality.empty() ? _inPacks : CardsOf(quality);
-    std::vector<Player*> nearest;
-    int bestDistance = 0;
-    for (Player* card : pool) {
-        const int distance = card->Rating >= overrideRating ? card->Rating - overrideRating
-                                                            : 1000 + overrideRating - card->Rating;
-        if (nearest.empty() || distance < bestDistance) {
-            nearest.assign(1, card);
-            bestDistance = distance;
-        } else if (distance == bestDistance) {
-            nearest.push_back(card);
-        }
-    }
-    return PickUniform(nearest, _random);
 }
 
 }

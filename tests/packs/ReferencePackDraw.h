@@ -32,8 +32,6 @@ public:
 
 private:
     const std::vector<Player*>& CardsOf(const std::string& qualityId) const;
-    Player* FillUnfillable(const StorePack& pack, const std::vector<Player*>& drawn);
-    Player* GuaranteeFallback(const std::string& quality, int overrideRating);
 
     const std::vector<PlayerQuality>& _qualities;
     std::vector<Player*> _inPacks;
