@@ -2,9 +2,9 @@
 // tests/scripts/draft_road.txt against the content server over the game's own package, from the
 // first pick to the reward; then the save is read back with the sqlcipher tool.
 #include "config/BuildConfig.h"
-#include "support/CommandOutcome.h"
 #include "support/ContentServerProcess.h"
 #include "support/SaveQuery.h"
+#include "support/ScriptedGame.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +22,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 namespace fs = std::filesystem;
-
-CommandOutcome RunGame(const fs::path& folder, const fs::path& script, const ContentServerProcess& server)
-{
-    const fs::path program = fs::path(KORVEL_BIN_DIR) / "korvel23";
-    return RunCommand("cd '" + folder.string() + "' && '" + program.string() + "' --headless --script '" + script.string()
-                      + "' --data-dir '" + (folder / "data").string() + "' --package-dir '" + KORVEL_PACKAGE_DIR
-                      + "' --content-server " + server.BaseUrl() + " --face-server " + server.FaceServerUrl()
-                      + " --random-seed 23 --log '" + (folder / "game.log").string() + "' 2>/dev/null");
-}
 
 // What `text PATH` printed for the path the last time (a text of one line).
 std::string Printed(const std::string& output, const std::string& path)
@@ -67,9 +58,10 @@ TEST(DraftRoadTest, AWholeDraftFromTheFirstPickToTheReward)
     // A first start makes the player's save.
     const fs::path first = folder.Path() / "first.txt";
     std::ofstream(first) << "waitfor MainMenuView 60\nquit\n";
-    ASSERT_EQ(RunGame(folder.Path(), first, server).ExitCode, 0);
+    ASSERT_EQ(RunScriptedGame(folder.Path(), first, server).ExitCode, 0);
 
-    const CommandOutcome run = RunGame(folder.Path(), fs::path(KORVEL_SOURCE_DIR) / "tests/scripts/draft_road.txt", server);
+    const CommandOutcome run = RunScriptedGame(folder.Path(), fs::path(KORVEL_SOURCE_DIR) / "tests/scripts/draft_road.txt",
+                                               server);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     for (const char* shot : { "draft_01_formation.png", "draft_02_card_pick.png", "draft_03_pitch_and_bench.png",
                               "draft_04_summary.png", "draft_05_matches.png", "draft_match_half_time.png",

@@ -2,9 +2,9 @@
 // tests/scripts/daily_match.txt against the content server over the game's own package, for a
 // player whose save holds one squad; then the save is read back with the sqlcipher tool.
 #include "config/BuildConfig.h"
-#include "support/CommandOutcome.h"
 #include "support/ContentServerProcess.h"
 #include "support/SaveQuery.h"
+#include "support/ScriptedGame.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +22,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 namespace fs = std::filesystem;
-
-// Runs the game once with a script; its output.
-CommandOutcome RunGame(const fs::path& folder, const fs::path& script, const ContentServerProcess& server)
-{
-    const fs::path program = fs::path(KORVEL_BIN_DIR) / "korvel23";
-    return RunCommand("cd '" + folder.string() + "' && '" + program.string() + "' --headless --script '" + script.string()
-                      + "' --data-dir '" + (folder / "data").string() + "' --package-dir '" + KORVEL_PACKAGE_DIR
-                      + "' --content-server " + server.BaseUrl() + " --face-server " + server.FaceServerUrl()
-                      + " --random-seed 23 --log '" + (folder / "game.log").string() + "' 2>/dev/null");
-}
 
 // What `text PATH` printed for the path.
 std::string Printed(const std::string& output, const std::string& path)
@@ -59,7 +49,7 @@ TEST(DailyMatchRoadTest, TheEasyMatchPlayedToTheEndIsRecordedAsTheScoreSays)
     // A first start makes the player's save; then one squad goes into it, as saving one would.
     const fs::path first = folder.Path() / "first.txt";
     std::ofstream(first) << "waitfor MainMenuView 60\nquit\n";
-    ASSERT_EQ(RunGame(folder.Path(), first, server).ExitCode, 0);
+    ASSERT_EQ(RunScriptedGame(folder.Path(), first, server).ExitCode, 0);
     QuerySave(
         folder.Path(), data / "saved23.db",
         "ATTACH DATABASE '" + (data / "info23.db").string() + "' AS info KEY '" + config::DATABASE_KEY
@@ -70,7 +60,8 @@ TEST(DailyMatchRoadTest, TheEasyMatchPlayedToTheEndIsRecordedAsTheScoreSays)
               "FROM info.presavedsquads WHERE Name = 'Icon Legends';");
     ASSERT_EQ(QuerySave(folder.Path(), data / "saved23.db", "SELECT COUNT(*) FROM savedSquads;"), Lines { "1" });
 
-    const CommandOutcome run = RunGame(folder.Path(), fs::path(KORVEL_SOURCE_DIR) / "tests/scripts/daily_match.txt", server);
+    const CommandOutcome run = RunScriptedGame(folder.Path(), fs::path(KORVEL_SOURCE_DIR) / "tests/scripts/daily_match.txt",
+                                               server);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     for (const char* shot : { "01_daily_list.png", "02_opponent.png", "03_squad_choice.png", "04_half_time.png",
                               "05_chance_after_tap.png", "06_after_the_match.png" })
