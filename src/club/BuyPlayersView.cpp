@@ -109,8 +109,8 @@ void BuyPlayersView::WhenFirstShown()
 void BuyPlayersView::OnShown()
 {
     View::OnShown();
-    // Joins the settings store to the save (one key derivation) once the list is on screen, so
-    // that neither the tap that opened it nor the first purchase waits for it.
+    // Joins the settings store to the save now, off the tap that first saves (its key was
+    // derived at start, so this is an open of a few milliseconds).
     _cards.Database.AttachSettingsStore();
 }
 

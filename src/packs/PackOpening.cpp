@@ -19,7 +19,8 @@ PackOpening::PackOpening(DatabaseManager& database, AchievementsManager& achieve
 
 void PackOpening::Show(StorePack& pack)
 {
-    // Pays the one-off cost of joining the settings store to the save now, not at the tap.
+    // Joins the settings store to the save now, off the tap that first saves (its key was
+    // derived at start, so this is an open of a few milliseconds).
     _database.AttachSettingsStore();
     _storePack = &pack;
     _opened = false;

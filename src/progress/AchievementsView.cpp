@@ -51,7 +51,8 @@ void AchievementsView::Initialize()
 
 void AchievementsView::WhenShown()
 {
-    // Pays the one-off cost of joining the settings store to the save now, not at the tap.
+    // Joins the settings store to the save now, off the tap that first saves (its key was
+    // derived at start, so this is an open of a few milliseconds).
     _database.AttachSettingsStore();
     ShowCollectedCount();
     BindTopMenu(LeftButton->GetButton(), [this] { _ui.ShowPreviousView(); });

@@ -75,7 +75,8 @@ void DailyRewardView::Initialize()
 
 void DailyRewardView::WhenShown()
 {
-    // Pays the one-off cost of joining the settings store to the save now, not at the tap.
+    // Joins the settings store to the save now, off the tap that first saves (its key was
+    // derived at start, so this is an open of a few milliseconds).
     _database.AttachSettingsStore();
     MiddleButton->ShowTitle(TITLE,
                             "Day " + std::to_string(_gifts->CurrentGiftIndex() + 1) + " of " + std::to_string(DailyGifts::DAYS));

@@ -69,7 +69,8 @@ void SbcSubCategoryView::Show(const std::vector<Sbc*>& groups)
 
 void SbcSubCategoryView::WhenShown()
 {
-    // The one-off cost of joining the settings store to the save, now rather than at a tap.
+    // Joins the settings store to the save now, off the tap that first saves (its key was
+    // derived at start, so this is an open of a few milliseconds).
     _database.AttachSettingsStore();
     const std::string category = _sbcSubCategoryList.empty()
         ? std::string()
